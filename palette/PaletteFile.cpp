@@ -1,0 +1,81 @@
+#include "palette/PaletteFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "platform/FileIo.h"
+
+namespace kestrin {
+
+PaletteFormat PaletteFormatForName(const std::string& path) {
+  if (path.size() < 3) return PaletteFormat::Photoshop;
+  std::string tail = path.substr(path.size() - 3);
+  for (char& ch : tail) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return tail == "rgb" ? PaletteFormat::Gba : PaletteFormat::Photoshop;
+}
+
+std::string ForcePaletteExtension(const std::string& path, PaletteFormat format) {
+  const char* ext = format == PaletteFormat::Gba ? ".rgb" : ".act";
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+    return path.substr(0, dot) + ext;
+  return path + ext;
+}
+
+void DecodeActPalette(std::span<const std::uint8_t> bytes,
+                      std::array<TColor, kPaletteSize>& palette) {
+  const std::size_t entries = std::min<std::size_t>(bytes.size() / 3, kPaletteSize);
+  for (std::size_t i = 0; i < entries; ++i)
+    palette[i] = MakeColor(bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]);
+}
+
+void DecodeGbaPalette(std::span<const std::uint8_t> bytes, std::array<TColor, kPaletteSize>& palette,
+                      const std::string& path) {
+  if (bytes.size() < kRgbFileBytes)
+    throw InOutError(FileErrorText("Read beyond end of file", path));
+  GbaColor colors[kPaletteSize];
+  for (int i = 0; i < kPaletteSize; ++i)
+    colors[i] = static_cast<GbaColor>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+  PaletteFromGba(colors, palette.data(), kPaletteSize);
+}
+
+std::array<std::uint8_t, kActFileBytes> EncodeActPalette(const std::array<TColor, kPaletteSize>& p) {
+  std::array<std::uint8_t, kActFileBytes> bytes{};
+  for (int i = 0; i < kPaletteSize; ++i) {
+    bytes[3 * i] = RedOf(p[i]);
+    bytes[3 * i + 1] = GreenOf(p[i]);
+    bytes[3 * i + 2] = BlueOf(p[i]);
+  }
+  return bytes;
+}
+
+std::array<std::uint8_t, kRgbFileBytes> EncodeGbaPalette(const std::array<TColor, kPaletteSize>& p) {
+  GbaColor colors[kPaletteSize];
+  PaletteToGba(p.data(), colors, kPaletteSize);
+  std::array<std::uint8_t, kRgbFileBytes> bytes{};
+  for (int i = 0; i < kPaletteSize; ++i) {
+    bytes[2 * i] = static_cast<std::uint8_t>(colors[i]);
+    bytes[2 * i + 1] = static_cast<std::uint8_t>(colors[i] >> 8);
+  }
+  return bytes;
+}
+
+void LoadPaletteFile(const std::string& path) {
+  std::array<TColor, kPaletteSize> loaded = Palette;
+  if (PaletteFormatForName(path) == PaletteFormat::Gba)
+    DecodeGbaPalette(ReadFilePrefix(path, kRgbFileBytes), loaded, path);
+  else
+    DecodeActPalette(ReadFilePrefix(path, kActReadBytes), loaded);
+  Palette = loaded;
+}
+
+void SavePaletteFile(const std::string& path, PaletteFormat format) {
+  if (format == PaletteFormat::Gba)
+    WriteFileAtomic(path, EncodeGbaPalette(Palette));
+  else
+    WriteFileAtomic(path, EncodeActPalette(Palette));
+}
+
+}  // namespace kestrin

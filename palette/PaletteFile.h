@@ -1,0 +1,45 @@
+// Palette files: Photoshop colour tables (.act) and GBA palettes (.rgb).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "palette/Palette.h"
+
+namespace kestrin {
+
+enum class PaletteFormat { Photoshop = 1, Gba = 2 };
+
+constexpr std::size_t kActFileBytes = 768;
+constexpr std::size_t kActReadBytes = 48;
+constexpr std::size_t kRgbFileBytes = 32;
+
+// The GBA format for a name ending in "rgb" in any case, else Photoshop.
+PaletteFormat PaletteFormatForName(const std::string& path);
+
+// Gives the name the extension of the save dialog's filter (1 ".act",
+// 2 ".rgb"), replacing the extension of its last path component.
+std::string ForcePaletteExtension(const std::string& path, PaletteFormat format);
+
+// Decodes file bytes into palette. A Photoshop table shorter than 48 bytes
+// changes only the entries its bytes fully cover; a GBA palette shorter than
+// 32 bytes throws InOutError ("Read beyond end of file") naming path and
+// changes nothing.
+void DecodeActPalette(std::span<const std::uint8_t> bytes,
+                      std::array<TColor, kPaletteSize>& palette);
+void DecodeGbaPalette(std::span<const std::uint8_t> bytes, std::array<TColor, kPaletteSize>& palette,
+                      const std::string& path);
+
+std::array<std::uint8_t, kActFileBytes> EncodeActPalette(const std::array<TColor, kPaletteSize>& p);
+std::array<std::uint8_t, kRgbFileBytes> EncodeGbaPalette(const std::array<TColor, kPaletteSize>& p);
+
+// Reads a palette file into Palette, the format chosen by the name. On any
+// error Palette is unchanged.
+void LoadPaletteFile(const std::string& path);
+
+// Writes Palette to path in the given format (path is used as it is).
+void SavePaletteFile(const std::string& path, PaletteFormat format);
+
+}  // namespace kestrin
