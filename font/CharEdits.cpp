@@ -8,8 +8,12 @@ namespace kestrin {
 namespace {
 
 // The cell bounds, never beyond the record's fixed 8 x 12 layout.
-int Columns() { return std::min<int>(CellWidth, kRecordColumns); }
-int Rows() { return std::min<int>(CellHeight, kRecordRows); }
+int Columns() {
+  return std::min<int>(CellWidth, kRecordColumns);
+}
+int Rows() {
+  return std::min<int>(CellHeight, kRecordRows);
+}
 
 // Moves every pixel (x, y) of the cell to (x + dx, y + dy), wrapping round.
 void Shift(CharRecord& record, int dx, int dy) {
@@ -24,13 +28,21 @@ void Shift(CharRecord& record, int dx, int dy) {
 }
 
 // The last column a flip touches, or -1 and less when it touches none.
-int FlipLimit(const CharRecord& record) { return std::min(record.Width - 1, Columns() - 1); }
+int FlipLimit(const CharRecord& record) {
+  return std::min(record.Width - 1, Columns() - 1);
+}
 
 }  // namespace
 
-void CopyChar(const CharRecord& record) { CopyBuffer = record; }
-void PasteChar(CharRecord& record) { record = CopyBuffer; }
-void ClearChar(CharRecord& record) { record = CharRecord{}; }
+void CopyChar(const CharRecord& record) {
+  CopyBuffer = record;
+}
+void PasteChar(CharRecord& record) {
+  record = CopyBuffer;
+}
+void ClearChar(CharRecord& record) {
+  record = CharRecord{};
+}
 
 bool FlipHorisontal(CharRecord& record) {
   const int m = FlipLimit(record);
@@ -55,9 +67,17 @@ bool FlipVertical(CharRecord& record) {
   return true;
 }
 
-void MoveUp(CharRecord& record) { Shift(record, 0, -1); }
-void MoveDown(CharRecord& record) { Shift(record, 0, 1); }
-void MoveLeft(CharRecord& record) { Shift(record, -1, 0); }
-void MoveRight(CharRecord& record) { Shift(record, 1, 0); }
+void MoveUp(CharRecord& record) {
+  Shift(record, 0, -1);
+}
+void MoveDown(CharRecord& record) {
+  Shift(record, 0, 1);
+}
+void MoveLeft(CharRecord& record) {
+  Shift(record, -1, 0);
+}
+void MoveRight(CharRecord& record) {
+  Shift(record, 1, 0);
+}
 
 }  // namespace kestrin

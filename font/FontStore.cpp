@@ -12,7 +12,9 @@ std::uint8_t CellWidth = 0;
 std::uint8_t CellHeight = 0;
 CharRecord CopyBuffer = {};
 
-CharRecord& CurrentChar() { return FontData[CurFont][CurChar]; }
+CharRecord& CurrentChar() {
+  return FontData[CurFont][CurChar];
+}
 
 void ResetFontStore() {
   std::memset(FontData, 0, sizeof(FontData));

@@ -23,21 +23,23 @@ static_assert(sizeof(CharRecord) == 97);
 
 using Font = CharRecord[kCharCount];
 
-constexpr std::size_t kFontBytes = sizeof(Font);                   // 24832
+constexpr std::size_t kFontBytes = sizeof(Font);                 // 24832
 constexpr std::size_t kFontDataBytes = kFontCount * kFontBytes;  // 74496
 static_assert(kFontBytes == 24832 && kFontDataBytes == 74496);
 
 // Font f, char c: FontData[f][c], at byte f * 24832 + c * 97.
 extern Font FontData[kFontCount];
 
-extern std::int32_t CurFont;   // 0..2
-extern std::uint8_t CurChar;   // wraps modulo 256
-extern std::uint8_t CurColor;  // the value painting stores
+extern std::int32_t CurFont;     // 0..2
+extern std::uint8_t CurChar;     // wraps modulo 256
+extern std::uint8_t CurColor;    // the value painting stores
 extern std::uint8_t CellWidth;   // 8 once the window exists
 extern std::uint8_t CellHeight;  // 12 once the window exists
 extern CharRecord CopyBuffer;    // Edit > Copy keeps one whole char here
 
-inline std::uint8_t* FontDataBytes() { return reinterpret_cast<std::uint8_t*>(FontData); }
+inline std::uint8_t* FontDataBytes() {
+  return reinterpret_cast<std::uint8_t*>(FontData);
+}
 
 // The record of CurChar in CurFont.
 CharRecord& CurrentChar();

@@ -24,6 +24,8 @@ void PaletteToGba(const TColor* source, GbaColor* destination, std::int32_t coun
   for (std::int32_t i = 0; i < count; ++i) destination[i] = GbaFromColor(source[i]);
 }
 
-void ResetPalette() { Palette = kDefaultPalette; }
+void ResetPalette() {
+  Palette = kDefaultPalette;
+}
 
 }  // namespace kestrin

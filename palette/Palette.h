@@ -22,9 +22,15 @@ extern std::array<TColor, kPaletteSize> Palette;
 constexpr TColor MakeColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return TColor(red) | TColor(green) << 8 | TColor(blue) << 16;
 }
-constexpr std::uint8_t RedOf(TColor c) { return static_cast<std::uint8_t>(c); }
-constexpr std::uint8_t GreenOf(TColor c) { return static_cast<std::uint8_t>(c >> 8); }
-constexpr std::uint8_t BlueOf(TColor c) { return static_cast<std::uint8_t>(c >> 16); }
+constexpr std::uint8_t RedOf(TColor c) {
+  return static_cast<std::uint8_t>(c);
+}
+constexpr std::uint8_t GreenOf(TColor c) {
+  return static_cast<std::uint8_t>(c >> 8);
+}
+constexpr std::uint8_t BlueOf(TColor c) {
+  return static_cast<std::uint8_t>(c >> 16);
+}
 
 // Each 5-bit channel c becomes c * 8 (31 gives 248); bit 15 is ignored.
 TColor ColorFromGba(GbaColor value);

@@ -31,8 +31,8 @@ void DecodeActPalette(std::span<const std::uint8_t> bytes,
     palette[i] = MakeColor(bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]);
 }
 
-void DecodeGbaPalette(std::span<const std::uint8_t> bytes, std::array<TColor, kPaletteSize>& palette,
-                      const std::string& path) {
+void DecodeGbaPalette(std::span<const std::uint8_t> bytes,
+                      std::array<TColor, kPaletteSize>& palette, const std::string& path) {
   if (bytes.size() < kRgbFileBytes)
     throw InOutError(FileErrorText("Read beyond end of file", path));
   GbaColor colors[kPaletteSize];
@@ -41,7 +41,8 @@ void DecodeGbaPalette(std::span<const std::uint8_t> bytes, std::array<TColor, kP
   PaletteFromGba(colors, palette.data(), kPaletteSize);
 }
 
-std::array<std::uint8_t, kActFileBytes> EncodeActPalette(const std::array<TColor, kPaletteSize>& p) {
+std::array<std::uint8_t, kActFileBytes> EncodeActPalette(
+    const std::array<TColor, kPaletteSize>& p) {
   std::array<std::uint8_t, kActFileBytes> bytes{};
   for (int i = 0; i < kPaletteSize; ++i) {
     bytes[3 * i] = RedOf(p[i]);
@@ -51,7 +52,8 @@ std::array<std::uint8_t, kActFileBytes> EncodeActPalette(const std::array<TColor
   return bytes;
 }
 
-std::array<std::uint8_t, kRgbFileBytes> EncodeGbaPalette(const std::array<TColor, kPaletteSize>& p) {
+std::array<std::uint8_t, kRgbFileBytes> EncodeGbaPalette(
+    const std::array<TColor, kPaletteSize>& p) {
   GbaColor colors[kPaletteSize];
   PaletteToGba(p.data(), colors, kPaletteSize);
   std::array<std::uint8_t, kRgbFileBytes> bytes{};

@@ -29,8 +29,8 @@ std::string ForcePaletteExtension(const std::string& path, PaletteFormat format)
 // changes nothing.
 void DecodeActPalette(std::span<const std::uint8_t> bytes,
                       std::array<TColor, kPaletteSize>& palette);
-void DecodeGbaPalette(std::span<const std::uint8_t> bytes, std::array<TColor, kPaletteSize>& palette,
-                      const std::string& path);
+void DecodeGbaPalette(std::span<const std::uint8_t> bytes,
+                      std::array<TColor, kPaletteSize>& palette, const std::string& path);
 
 std::array<std::uint8_t, kActFileBytes> EncodeActPalette(const std::array<TColor, kPaletteSize>& p);
 std::array<std::uint8_t, kRgbFileBytes> EncodeGbaPalette(const std::array<TColor, kPaletteSize>& p);

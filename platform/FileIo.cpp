@@ -107,9 +107,8 @@ void WriteAll(int fd, const std::uint8_t* data, std::size_t size, const std::str
     if (n < 0) {
       if (errno == EINTR) continue;
       int err = errno;
-      throw InOutError(
-          FileErrorText(err == ENOSPC || err == EDQUOT ? "Disk full" : "File access denied", path,
-                        err));
+      throw InOutError(FileErrorText(
+          err == ENOSPC || err == EDQUOT ? "Disk full" : "File access denied", path, err));
     }
     done += static_cast<std::size_t>(n);
   }
@@ -195,7 +194,8 @@ void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> data
     }
     if (::fsync(fd.get()) != 0) {
       int err = errno;
-      throw InOutError(FileErrorText(err == ENOSPC ? "Disk full" : "File access denied", path, err));
+      throw InOutError(
+          FileErrorText(err == ENOSPC ? "Disk full" : "File access denied", path, err));
     }
     if (::close(fd.release()) != 0) {
       int err = errno;

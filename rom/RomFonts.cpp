@@ -28,8 +28,9 @@ void TransferImageFonts(std::span<std::uint8_t> image, RomDirection direction,
     std::uint8_t* block = image.data() + kRomFontBase + font * kRomFontStride;
     std::uint8_t* tiles = block + kRomWidthTableBytes;
     for (int c = 0; c < kCharCount; ++c)
-      ConvertCharTile(std::span<std::uint8_t, kCharTileBytes>(tiles + kCharTileBytes * c, kCharTileBytes),
-                      FontData[font][c].Pixels, direction);
+      ConvertCharTile(
+          std::span<std::uint8_t, kCharTileBytes>(tiles + kCharTileBytes * c, kCharTileBytes),
+          FontData[font][c].Pixels, direction);
     for (int n = 0; n < kCharCount / 2; ++n) {
       CharRecord& even = FontData[font][2 * n];
       CharRecord& odd = FontData[font][2 * n + 1];

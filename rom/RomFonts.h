@@ -13,8 +13,8 @@
 
 namespace kestrin {
 
-constexpr std::size_t kRomFontBase = 0x51B018;   // width table of font 0
-constexpr std::size_t kRomFontStride = 0x1884;   // 6276: blocks lie 4 bytes apart
+constexpr std::size_t kRomFontBase = 0x51B018;  // width table of font 0
+constexpr std::size_t kRomFontStride = 0x1884;  // 6276: blocks lie 4 bytes apart
 constexpr std::size_t kRomWidthTableBytes = 128;
 constexpr std::size_t kRomFontBlockBytes = kRomWidthTableBytes + kCharCount * kCharTileBytes;
 constexpr std::size_t kRomMinimumSize = kRomFontBase + 2 * kRomFontStride + kRomFontBlockBytes;

@@ -1,1 +1,157 @@
+#include "palette/PaletteFile.h"
+
 #include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "platform/FileIo.h"
+
+namespace kestrin {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+std::array<TColor, kPaletteSize> Distinct() {
+  std::array<TColor, kPaletteSize> p;
+  for (int i = 0; i < kPaletteSize; ++i)
+    p[i] = MakeColor(static_cast<std::uint8_t>(17 * i + 1), static_cast<std::uint8_t>(255 - 9 * i),
+                     static_cast<std::uint8_t>(3 * i + 200));
+  return p;
+}
+
+class PaletteFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetPalette(); }
+  TempDir dir;
+};
+
+TEST_F(PaletteFileTest, PhotoshopRoundTripKeepsEveryColour) {
+  Palette = Distinct();
+  Palette[5] |= 0x7F000000u;  // the top byte is not stored
+  const std::string path = dir.file("pal.act");
+  SavePaletteFile(path, PaletteFormat::Photoshop);
+  const auto bytes = ReadBytes(path);
+  ASSERT_EQ(bytes.size(), 768u);
+  EXPECT_EQ(bytes[3], RedOf(Palette[1]));
+  EXPECT_EQ(bytes[4], GreenOf(Palette[1]));
+  EXPECT_EQ(bytes[5], BlueOf(Palette[1]));
+  EXPECT_TRUE(std::all_of(bytes.begin() + 48, bytes.end(), [](auto b) { return b == 0; }));
+
+  ResetPalette();
+  LoadPaletteFile(path);
+  auto expected = Distinct();
+  EXPECT_EQ(Palette, expected);
+}
+
+TEST_F(PaletteFileTest, GbaRoundTripClearsTheLowThreeBits) {
+  Palette = Distinct();
+  Palette[0] = MakeColor(255, 255, 255);
+  Palette[1] = MakeColor(216, 200, 208);
+  const std::string path = dir.file("pal.rgb");
+  SavePaletteFile(path, PaletteFormat::Gba);
+  const auto bytes = ReadBytes(path);
+  ASSERT_EQ(bytes.size(), 32u);
+  EXPECT_EQ(bytes[0], 0xFF);
+  EXPECT_EQ(bytes[1], 0x7F);
+  EXPECT_EQ(bytes[2], 0x3B);
+  EXPECT_EQ(bytes[3], 0x6B);
+
+  ResetPalette();
+  LoadPaletteFile(path);
+  EXPECT_EQ(Palette[0], MakeColor(248, 248, 248));
+  EXPECT_EQ(Palette[1], MakeColor(216, 200, 208));
+  for (int i = 2; i < kPaletteSize; ++i) EXPECT_EQ(Palette[i], Distinct()[i] & 0xF8F8F8u);
+}
+
+TEST_F(PaletteFileTest, GbaFilesOfOtherLengthsAndBit15) {
+  std::vector<std::uint8_t> bytes(40, 0);
+  bytes[0] = 0x1F;
+  bytes[1] = 0x80;  // bit 15 set: ignored
+  bytes[30] = 0xFF;
+  bytes[31] = 0x7F;
+  bytes[32] = 0xFF;  // past the 16 colours: ignored
+  const std::string longer = dir.file("long.rgb");
+  WriteBytes(longer, bytes);
+  LoadPaletteFile(longer);
+  EXPECT_EQ(Palette[0], MakeColor(248, 0, 0));
+  EXPECT_EQ(Palette[15], MakeColor(248, 248, 248));
+
+  // 31 bytes: refused, nothing changes.
+  Palette = Distinct();
+  const std::string shorter = dir.file("short.rgb");
+  WriteBytes(shorter, std::vector<std::uint8_t>(31, 0));
+  try {
+    LoadPaletteFile(shorter);
+    FAIL() << "a 31-byte GBA palette loaded";
+  } catch (const InOutError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Read beyond end of file: " + shorter, 0), 0u);
+  }
+  EXPECT_EQ(Palette, Distinct());
+}
+
+TEST_F(PaletteFileTest, PhotoshopFilesLongAndShort) {
+  // A 256-colour table made elsewhere: only the first 16 colours count.
+  std::vector<std::uint8_t> big(772, 0xEE);
+  for (int i = 0; i < 48; ++i) big[i] = static_cast<std::uint8_t>(i);
+  const std::string bigPath = dir.file("big.act");
+  WriteBytes(bigPath, big);
+  LoadPaletteFile(bigPath);
+  EXPECT_EQ(Palette[0], MakeColor(0, 1, 2));
+  EXPECT_EQ(Palette[15], MakeColor(45, 46, 47));
+
+  // 10 bytes cover entries 0..2 fully; entry 3 is only partly there and
+  // keeps its colour, like every entry after it.
+  Palette = Distinct();
+  const std::string shortPath = dir.file("short.act");
+  WriteBytes(shortPath, std::vector<std::uint8_t>(10, 0x40));
+  LoadPaletteFile(shortPath);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Palette[i], MakeColor(0x40, 0x40, 0x40)) << i;
+  for (int i = 3; i < kPaletteSize; ++i) EXPECT_EQ(Palette[i], Distinct()[i]) << i;
+}
+
+TEST_F(PaletteFileTest, FormatFollowsTheNameInAnyCase) {
+  struct Case {
+    const char* name;
+    PaletteFormat format;
+  };
+  for (Case c :
+       {Case{"pal.rgb", PaletteFormat::Gba}, Case{"PAL.RGB", PaletteFormat::Gba},
+        Case{"pal.Rgb", PaletteFormat::Gba}, Case{"palrgb", PaletteFormat::Gba},
+        Case{"pal.act", PaletteFormat::Photoshop}, Case{"rgb.act", PaletteFormat::Photoshop},
+        Case{"gb", PaletteFormat::Photoshop}, Case{"", PaletteFormat::Photoshop}}) {
+    EXPECT_EQ(PaletteFormatForName(c.name), c.format) << c.name;
+  }
+  // An upper-case name really is read as a GBA palette.
+  std::vector<std::uint8_t> bytes(32, 0);
+  bytes[0] = 0x1F;
+  const std::string path = dir.file("PAL.RGB");
+  WriteBytes(path, bytes);
+  LoadPaletteFile(path);
+  EXPECT_EQ(Palette[0], MakeColor(248, 0, 0));
+}
+
+TEST_F(PaletteFileTest, SaveForcesTheFiltersExtension) {
+  struct Case {
+    const char* typed;
+    PaletteFormat format;
+    const char* saved;
+  };
+  for (Case c : {Case{"pal", PaletteFormat::Gba, "pal.rgb"},
+                 Case{"pal", PaletteFormat::Photoshop, "pal.act"},
+                 Case{"pal.act", PaletteFormat::Gba, "pal.rgb"},
+                 Case{"a.b/pal", PaletteFormat::Gba, "a.b/pal.rgb"},
+                 Case{"/x/my.pal.txt", PaletteFormat::Photoshop, "/x/my.pal.act"}}) {
+    EXPECT_EQ(ForcePaletteExtension(c.typed, c.format), c.saved) << c.typed;
+  }
+}
+
+TEST_F(PaletteFileTest, MissingFileIsAnErrorAndChangesNothing) {
+  Palette = Distinct();
+  EXPECT_THROW(LoadPaletteFile(dir.file("none.act")), InOutError);
+  EXPECT_THROW(LoadPaletteFile(dir.file("none.rgb")), InOutError);
+  EXPECT_EQ(Palette, Distinct());
+}
+
+}  // namespace
+}  // namespace kestrin

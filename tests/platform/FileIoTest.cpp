@@ -1,1 +1,115 @@
+#include "platform/FileIo.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "TempDir.h"
+
+namespace kestrin {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+const std::vector<std::uint8_t> kOld = {1, 2, 3, 4};
+const std::vector<std::uint8_t> kNew = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0);
+  return st.st_mode;
+}
+
+class FileIoTest : public ::testing::Test {
+ protected:
+  void TearDown() override { testing::FailWriteAfter.reset(); }
+  TempDir dir;
+};
+
+TEST_F(FileIoTest, WriteCreatesAndReplacesLeavingNoTemporaryFile) {
+  const std::string target = dir.file("font.kft");
+  WriteFileAtomic(target, kOld);
+  EXPECT_EQ(ReadBytes(target), kOld);
+  WriteFileAtomic(target, kNew);
+  EXPECT_EQ(ReadBytes(target), kNew);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"font.kft"});
+}
+
+TEST_F(FileIoTest, FailureHalfwayLeavesOldFileWholeAndNoTemporaryFile) {
+  const std::string target = dir.file("rom.gba");
+  WriteBytes(target, kOld);
+  testing::FailWriteAfter = 3;
+  try {
+    WriteFileAtomic(target, kNew);
+    FAIL() << "the injected failure did not surface";
+  } catch (const InOutError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Disk full: " + target, 0), 0u) << e.what();
+  }
+  EXPECT_EQ(ReadBytes(target), kOld);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"rom.gba"});
+}
+
+TEST_F(FileIoTest, ReplacementKeepsPermissionBits) {
+  const std::string target = dir.file("pal.act");
+  WriteBytes(target, kOld);
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  WriteFileAtomic(target, kNew);
+  EXPECT_EQ(ModeOf(target) & 07777, 0640u);
+  EXPECT_EQ(ReadBytes(target), kNew);
+}
+
+TEST_F(FileIoTest, SymbolicLinkIsWrittenThroughAndStaysALink) {
+  std::filesystem::create_directory(dir.file("real"));
+  const std::string real = dir.file("real/font.kft");
+  const std::string link = dir.file("link.kft");
+  WriteBytes(real, kOld);
+  std::filesystem::create_symlink("real/font.kft", link);
+  WriteFileAtomic(link, kNew);
+  EXPECT_TRUE(S_ISLNK(ModeOf(link)));
+  EXPECT_EQ(ReadBytes(real), kNew);
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link.kft", "real"}));
+}
+
+TEST_F(FileIoTest, ReadOnlyTargetIsRefusedAndKept) {
+  const std::string target = dir.file("locked.gba");
+  WriteBytes(target, kOld);
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  try {
+    WriteFileAtomic(target, kNew);
+    FAIL() << "a read-only file was replaced";
+  } catch (const InOutError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("File access denied: " + target, 0), 0u) << e.what();
+  }
+  EXPECT_EQ(ReadBytes(target), kOld);
+  EXPECT_EQ(ModeOf(target) & 07777, 0444u);
+}
+
+TEST_F(FileIoTest, FolderAsTargetOrSourceIsAnError) {
+  EXPECT_THROW(WriteFileAtomic(dir.path(), kNew), InOutError);
+  EXPECT_THROW(ReadFileBytes(dir.path()), InOutError);
+  EXPECT_FALSE(FileExists(dir.path()));
+}
+
+TEST_F(FileIoTest, ReadingAMissingFileNamesIt) {
+  const std::string missing = dir.file("missing.kft");
+  try {
+    ReadFileBytes(missing);
+    FAIL();
+  } catch (const InOutError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("File not found: " + missing, 0), 0u) << e.what();
+  }
+}
+
+TEST_F(FileIoTest, PrefixReadStopsAtTheEndOfAShortFile) {
+  const std::string path = dir.file("short.act");
+  WriteBytes(path, kNew);
+  EXPECT_EQ(ReadFilePrefix(path, 4), std::vector<std::uint8_t>(kNew.begin(), kNew.begin() + 4));
+  EXPECT_EQ(ReadFilePrefix(path, 100), kNew);
+}
+
+}  // namespace
+}  // namespace kestrin

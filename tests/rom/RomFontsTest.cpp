@@ -1,1 +1,143 @@
+#include "rom/RomFonts.h"
+
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "TempDir.h"
+#include "platform/FileIo.h"
+
+namespace kestrin {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+constexpr std::size_t kWidthTable[3] = {5353496, 5359772, 5366048};
+constexpr std::size_t kTileTable[3] = {5353624, 5359900, 5366176};
+
+std::vector<std::uint8_t> RandomImage(std::size_t size, unsigned seed) {
+  std::vector<std::uint8_t> image(size);
+  std::mt19937 rng(seed);
+  for (auto& b : image) b = static_cast<std::uint8_t>(rng());
+  return image;
+}
+
+std::vector<std::uint8_t> StoreBytes() {
+  return {FontDataBytes(), FontDataBytes() + kFontDataBytes};
+}
+
+class RomFontsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetFontStore(); }
+  TempDir dir;
+};
+
+TEST_F(RomFontsTest, TablesLieAtTheirFixedOffsets) {
+  for (int f = 0; f < 3; ++f) {
+    EXPECT_EQ(kRomFontBase + f * kRomFontStride, kWidthTable[f]);
+    EXPECT_EQ(kRomFontBase + f * kRomFontStride + kRomWidthTableBytes, kTileTable[f]);
+  }
+  EXPECT_EQ(kRomMinimumSize, 5372320u);
+}
+
+TEST_F(RomFontsTest, LoadThenInsertLeavesTheImageByteForByteUnchanged) {
+  const std::string rom = dir.file("game.gba");
+  const auto image = RandomImage(kRomMinimumSize + 1000, 1);
+  WriteBytes(rom, image);
+  TransferRomFonts(rom, RomDirection::FromRom);
+  for (int f = 0; f < 3; ++f)
+    for (int c = 0; c < 256; ++c) {
+      ASSERT_LE(FontData[f][c].Width, 15);
+      for (auto p : FontData[f][c].Pixels) ASSERT_LE(p, 3);
+    }
+  TransferRomFonts(rom, RomDirection::ToRom);
+  EXPECT_TRUE(ReadBytes(rom) == image);
+}
+
+TEST_F(RomFontsTest, InsertWritesOnlyTheFontBlocksWithWidthsAndPixelsReduced) {
+  const std::string rom = dir.file("game.gba");
+  const auto image = RandomImage(kRomMinimumSize, 2);  // exactly long enough
+  WriteBytes(rom, image);
+  FontData[0][0].Width = 8;
+  FontData[0][1].Width = 5;
+  FontData[1][2].Width = 16;  // reaches the ROM as 0
+  FontData[1][3].Width = 0xF3;
+  FontData[2][0].Pixels[0] = 7;  // reaches the ROM as 3
+  TransferRomFonts(rom, RomDirection::ToRom);
+
+  const auto after = ReadBytes(rom);
+  ASSERT_EQ(after.size(), image.size());
+  EXPECT_EQ(after[kWidthTable[0]], 0x58);
+  EXPECT_EQ(after[kWidthTable[1] + 1], 0x30);
+  EXPECT_EQ(after[kTileTable[2]], 0x01);
+  EXPECT_EQ(after[kTileTable[2] + 4], 0x01);
+  EXPECT_EQ(FontData[2][0].Pixels[0], 7);  // the store keeps the whole value
+  EXPECT_EQ(FontData[1][2].Width, 16);
+
+  // Every byte outside the three blocks, the 4 bytes between them included,
+  // is the image's own.
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    bool inBlock = false;
+    for (int f = 0; f < 3; ++f)
+      inBlock |= i >= kWidthTable[f] && i < kWidthTable[f] + kRomFontBlockBytes;
+    if (!inBlock) ASSERT_EQ(after[i], image[i]) << "offset " << i;
+  }
+  for (std::size_t gap : {5359768u, 5359769u, 5359770u, 5359771u, 5366044u, 5366047u})
+    EXPECT_EQ(after[gap], image[gap]);
+}
+
+TEST_F(RomFontsTest, LoadUnpacksWidthNibblesIntoEveryFont) {
+  const std::string rom = dir.file("game.gba");
+  auto image = RandomImage(kRomMinimumSize, 3);
+  image[kWidthTable[2] + 127] = 0x9C;
+  WriteBytes(rom, image);
+  CurFont = 1;  // the current font plays no part
+  TransferRomFonts(rom, RomDirection::FromRom);
+  EXPECT_EQ(FontData[2][254].Width, 0x0C);
+  EXPECT_EQ(FontData[2][255].Width, 0x09);
+  EXPECT_EQ(FontData[0][0].Width, image[kWidthTable[0]] & 0x0F);
+}
+
+TEST_F(RomFontsTest, ShortImageIsRefusedBeforeAnythingChanges) {
+  const std::string rom = dir.file("short.gba");
+  const auto image = RandomImage(kRomMinimumSize - 1, 4);
+  WriteBytes(rom, image);
+  FontData[0][0].Width = 200;
+  FontData[2][255].Pixels[95] = 99;
+  const auto before = StoreBytes();
+  for (auto direction : {RomDirection::FromRom, RomDirection::ToRom}) {
+    try {
+      TransferRomFonts(rom, direction);
+      FAIL() << "a short image was accepted";
+    } catch (const InOutError& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find(rom), std::string::npos) << text;
+      EXPECT_NE(text.find("5372319"), std::string::npos) << text;
+      EXPECT_NE(text.find("5372320"), std::string::npos) << text;
+    }
+    EXPECT_EQ(StoreBytes(), before);
+    EXPECT_TRUE(ReadBytes(rom) == image);
+  }
+}
+
+TEST_F(RomFontsTest, MissingImageChangesNothing) {
+  FontData[1][1].Width = 3;
+  const auto before = StoreBytes();
+  TransferRomFonts(dir.file("missing.gba"), RomDirection::FromRom);
+  EXPECT_EQ(StoreBytes(), before);
+  EXPECT_FALSE(ReadWholeFile(dir.file("missing.gba")).has_value());
+}
+
+TEST_F(RomFontsTest, InMemoryTransferRefusesShortImagesOfAnyLength) {
+  for (std::size_t size : {std::size_t{0}, std::size_t{1}, kRomFontBase, kRomMinimumSize - 1}) {
+    std::vector<std::uint8_t> image(size, 0xAB);
+    EXPECT_THROW(TransferImageFonts(image, RomDirection::ToRom, "x.gba"), InOutError) << size;
+    EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](auto b) { return b == 0xAB; }));
+  }
+}
+
+}  // namespace
+}  // namespace kestrin
