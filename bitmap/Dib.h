@@ -1,11 +1,16 @@
 // An in-memory device-independent bitmap of 1, 4, 8, 16, 24 or 32 bits per
 // pixel with a 256-entry colour table, as the editor's views and its picture
-// exchange use it. No GUI toolkit inside.
+// exchange use it: BMP reading (files and clipboard data) and writing, and
+// drawing a picture onto an 8-bit bitmap by nearest colour. No GUI toolkit
+// inside.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kestrin {
@@ -18,12 +23,22 @@ struct RgbQuad {
 
 using ColorTable = std::array<RgbQuad, 256>;
 
-// Raised for a picture the bitmap cannot hold or read ("Invalid DIB." and the
-// like) and for a row outside it ("Scanline index out of bounds (%d)").
+// Where red, green and blue lie in a 16- or 32-bit pixel.
+struct ChannelMasks {
+  std::uint32_t Red = 0, Green = 0, Blue = 0;
+  friend bool operator==(const ChannelMasks&, const ChannelMasks&) = default;
+};
+
+// Raised for a picture the bitmap cannot hold or read ("Invalid DIB.",
+// "Invalid DIB bit count (%d).", "Invalid DIB pixel format.", "Stream read
+// error") and for a row outside it ("Scanline index out of bounds (%d)").
 class DibError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Neither side of a bitmap may exceed this many pixels.
+constexpr int kMaxDibSide = 16384;
 
 class Dib {
  public:
@@ -31,7 +46,10 @@ class Dib {
   // grey levels: entry n is (n, n, n).
   Dib();
 
-  // Set the bit count, then the width, then the height; each keeps the others.
+  // Set the bit count, then the width, then the height; each keeps the others
+  // and clears every pixel to 0. A side above kMaxDibSide is refused with
+  // "Invalid DIB."; a negative one counts as 0. Setting the bit count also
+  // gives a 16- or 32-bit bitmap its standard channel masks.
   void SetBitCount(int bits);
   void SetWidth(int width);
   void SetHeight(int height);
@@ -46,8 +64,14 @@ class Dib {
   const ColorTable& Colors() const { return colors_; }
   void UpdatePalette() {}
 
+  // The channels of a 16- or 32-bit bitmap (5-5-5 and 8-8-8 unless the
+  // picture read gave its own).
+  const ChannelMasks& Masks() const { return masks_; }
+
   // Bytes per row, rounded up to 4 as in a BMP.
   int RowStride() const { return stride_; }
+  // Bytes of all rows together.
+  std::size_t ImageSize() const { return bits_.size(); }
   // Row y counted from the top; throws "Scanline index out of bounds (%d)".
   std::uint8_t* ScanLine(int y);
   const std::uint8_t* ScanLine(int y) const;
@@ -55,14 +79,47 @@ class Dib {
   // Sets every pixel byte to value.
   void Fill(std::uint8_t value);
 
+  // The stored value of pixel (x, y) from the top left: a colour-table index
+  // at 1, 4 and 8 bits, the raw pixel otherwise. (x, y) must lie inside.
+  std::uint32_t PixelValue(int x, int y) const;
+  // The colour of pixel (x, y); an index beyond the colour table the picture
+  // came with is black.
+  RgbQuad PixelColor(int x, int y) const;
+
+  // Reading a BMP. On any error the bitmap is left as it was. A file that
+  // cannot be read raises the file layer's InOutError naming the file.
+  void LoadFromFile(const std::string& path);
+  // The whole file's bytes, file header included.
+  void LoadFromBytes(std::span<const std::uint8_t> bytes);
+  // Clipboard data: the BMP without its 14-byte file header.
+  void LoadFromClipboardData(std::span<const std::uint8_t> data);
+
+  // Writing a BMP: file header, 40-byte info header, colour table (256
+  // entries at 8 bits), pixels bottom row first.
+  std::vector<std::uint8_t> SaveToBytes() const;
+  // Writes SaveToBytes() through the file layer's atomic replacement.
+  void SaveToFile(const std::string& path) const;
+  // SaveToBytes() without its 14-byte file header.
+  std::vector<std::uint8_t> ClipboardData() const;
+
+  // Draws picture onto this 8-bit bitmap with its top-left corner at (0, 0),
+  // unscaled: every picture pixel that falls inside becomes the index of the
+  // colour-table entry nearest to its colour (squared distance in RGB, the
+  // lowest index on a tie); the rest of the picture is cut off and the pixels
+  // it does not cover keep their values. Throws "Invalid DIB bit count (%d)."
+  // when this bitmap is not 8 bits per pixel.
+  void DrawByNearestColor(const Dib& picture);
+
  private:
   void Allocate();
+  friend class DibReader;
 
   int bitCount_ = 8;
   int width_ = 0;
   int height_ = 0;
   int stride_ = 0;
   ColorTable colors_;
+  ChannelMasks masks_;
   std::vector<std::uint8_t> bits_;  // top row first
 };
 

@@ -1,0 +1,68 @@
+#include "bitmap/FontSheet.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "palette/Palette.h"
+
+namespace kestrin {
+
+namespace {
+
+constexpr int kSheetCells = 16;  // cells per sheet row and per sheet column
+
+void CheckSheet(const Dib& sheet, int width, int height) {
+  if (sheet.BitCount() != 8)
+    throw DibError("A font sheet must have 8 bits per pixel; this picture has " +
+                   std::to_string(sheet.BitCount()) + ".");
+  if (sheet.Height() < height || sheet.Height() == 0)
+    throw DibError("Scanline index out of bounds (" + std::to_string(sheet.Height()) + ")");
+  if (sheet.Width() < width || sheet.Width() == 0)
+    throw DibError("A font sheet must be at least " + std::to_string(width) +
+                   " pixels wide; this picture is " + std::to_string(sheet.Width()) + ".");
+}
+
+}  // namespace
+
+void TransferFontSheet(CharRecord* font, std::unique_ptr<Dib>& sheet, SheetDirection direction) {
+  const int cellWidth = std::min(int{CellWidth}, kRecordColumns);
+  const int cellHeight = std::min(int{CellHeight}, kRecordRows);
+  const int sheetWidth = cellWidth * kSheetCells;
+
+  if (!sheet) {
+    sheet = std::make_unique<Dib>();
+    sheet->SetBitCount(8);
+    sheet->SetWidth(sheetWidth);
+    sheet->SetHeight(cellHeight * kSheetCells);
+    for (int i = 0; i < kPaletteSize; ++i) {
+      RgbQuad& entry = sheet->Colors()[i];
+      entry.Blue = BlueOf(Palette[i]);
+      entry.Green = GreenOf(Palette[i]);
+      entry.Red = RedOf(Palette[i]);
+    }
+    sheet->UpdatePalette();
+  }
+  CheckSheet(*sheet, sheetWidth, cellHeight * kSheetCells);
+  if (cellWidth == 0 || cellHeight == 0) return;  // no cell, nothing to move
+
+  int column = 0, rowBase = 0;
+  for (int c = 0; c < kCharCount; ++c) {
+    std::uint8_t* pixels = font[c].Pixels;
+    for (int y = 0; y < cellHeight; ++y) {
+      std::uint8_t* row = sheet->ScanLine(rowBase + y) + column;
+      std::uint8_t* record = pixels + kRecordColumns * y;
+      if (direction == SheetDirection::FontToSheet)
+        std::memcpy(row, record, cellWidth);
+      else
+        std::memcpy(record, row, cellWidth);
+    }
+    column += cellWidth;
+    if (column == sheetWidth) {
+      column = 0;
+      rowBase += cellHeight;
+    }
+  }
+}
+
+}  // namespace kestrin
