@@ -1,0 +1,230 @@
+// The 24 actions, built from one table that the main menu, the tool bar and
+// the short cuts share.
+#include <QAction>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ui/icons/Icons.h"
+#include "ui/main/MainForm.h"
+
+namespace kestrin {
+
+namespace {
+
+struct ActionEntry {
+  const char* name;
+  const char* category;
+  const char* caption;
+  const char* hint;      // nullptr: none
+  const char* shortcut;  // nullptr: none
+  int image;             // -1: none
+  void (TMainForm::*handler)();
+};
+
+// In the order of the action list.
+const ActionEntry kActions[] = {
+    {"FileNewAction", "File", "&New...", "New", "Ctrl+N", 0, &TMainForm::FileNewActionExecute},
+    {"FileOpenAction", "File", "&Open...", "Open", "Ctrl+O", 5, &TMainForm::FileOpenActionExecute},
+    {"FileSaveAction", "File", "&Save", "Save", "Ctrl+S", 4, &TMainForm::FileSaveActionExecute},
+    {"FileSaveAsAction", "File", "Save &As...", "Save As", nullptr, -1,
+     &TMainForm::FileSaveAsActionExecute},
+    {"FileExitAction", "File", "E&xit", nullptr, nullptr, -1, &TMainForm::FileExitActionExecute},
+    {"EditCopyAction", "Edit", "&Copy", "Copy", "Ctrl+C", 14, &TMainForm::EditCopyActionExecute},
+    {"EditPasteAction", "Edit", "Pas&te", "Paste", "Ctrl+V", 15,
+     &TMainForm::EditPasteActionExecute},
+    {"EditClearAction", "Edit", "Cle&ar", "Clear", "Ctrl+X", 3, &TMainForm::EditClearActionExecute},
+    {"EditCopyToBitmapAction", "Edit", "Copy To Bitmap", "Copy &To Bitmap", "Ctrl+Ins", 19,
+     &TMainForm::EditCopyToBitmapActionExecute},
+    {"EditSaveAllToBitmap", "Edit", "Save All To Bitmap...", nullptr, nullptr, 7,
+     &TMainForm::EditSaveAllToBitmapExecute},
+    {"EditPasteFromBitmapAction", "Edit", "Paste &From Bitmap", "Paste From Bitmap", "Shift+Ins",
+     18, &TMainForm::EditPasteFromBitmapActionExecute},
+    {"EditSaveToBitmapAction", "Edit", "Save To Bitmap...", "Save To &Bitmap", "Ctrl+B", 7,
+     &TMainForm::EditSaveToBitmapActionExecute},
+    {"EditLoadFromBitmapAction", "Edit", "Load From Bitmap...", "&Load From Bitmap", "Ctrl+L", 10,
+     &TMainForm::EditLoadFromBitmapActionExecute},
+    {"EditFlipHorisontalAction", "Edit", "Flip &Horisontal", "Flip Horisontal", "F1", 12,
+     &TMainForm::EditFlipHorisontalActionExecute},
+    {"EditFlipVerticalAction", "Edit", "Flip &Vertical", "Flip Vertical", "F2", 11,
+     &TMainForm::EditFlipVerticalActionExecute},
+    {"EditMoveUpAction", "Edit", "Move &Up", "Move Up", "F3", 1,
+     &TMainForm::EditMoveUpActionExecute},
+    {"EditMoveDownAction", "Edit", "Move &Down", "Move Down", "F4", 2,
+     &TMainForm::EditMoveDownActionExecute},
+    {"EditMoveLeftAction", "Edit", "Move L&eft", "Move Left", "F5", 8,
+     &TMainForm::EditMoveLeftActionExecute},
+    {"EditMoveRightAction", "Edit", "Move &Right", "Move Right", "F6", 9,
+     &TMainForm::EditMoveRightActionExecute},
+    {"EditInsertToRomAction", "Edit", "&Insert To Rom...", "Insert To Rom", "Ctrl+I", -1,
+     &TMainForm::EditInsertToRomActionExecute},
+    {"PaletteLoadAction", "Palette", "L&oad...", "Load Palette", nullptr, -1,
+     &TMainForm::PaletteLoadActionExecute},
+    {"PaletteSaveAction", "Palette", "Sa&ve...", "Save Palette", nullptr, -1,
+     &TMainForm::PaletteSaveActionExecute},
+    {"EditLoadAllFromBitmap", "Edit", "Load All From Bitmap...", nullptr, nullptr, 10,
+     &TMainForm::EditLoadAllFromBitmapExecute},
+    {"EditLoadFromRomAction", "Edit", "Load From ROM...", nullptr, nullptr, -1,
+     &TMainForm::EditLoadFromRomActionExecute},
+};
+static_assert(std::size(kActions) == 24);
+
+// A menu: its title and object name, then its items as (item name, action
+// name); an action name of "-" is a separator.
+struct MenuItem {
+  const char* name;
+  const char* action;
+};
+
+const MenuItem kFileItems[] = {
+    {"FileNewMenuItem", "FileNewAction"},
+    {"FileOpenMenuItem", "FileOpenAction"},
+    {"FileSaveMenuItem", "FileSaveAction"},
+    {"FileSaveAsMenuItem", "FileSaveAsAction"},
+    {"FileSeparator", "-"},
+    {"FileExitMenuItem", "FileExitAction"},
+};
+const MenuItem kEditItems[] = {
+    {"Copy1", "EditCopyAction"},
+    {"Paste1", "EditPasteAction"},
+    {"N1", "-"},
+    {"Copytobitmap1", "EditCopyToBitmapAction"},
+    {"Pastefrombitmap1", "EditPasteFromBitmapAction"},
+    {"Saveasbitmap1", "EditSaveToBitmapAction"},
+    {"LoadFromBitmap1", "EditLoadFromBitmapAction"},
+    {"EditSaveAllToBitmap1", "EditSaveAllToBitmap"},
+    {"EditLoadAllFromBitmap1", "EditLoadAllFromBitmap"},
+    {"N2", "-"},
+    {"FlipHorisontal1", "EditFlipHorisontalAction"},
+    {"FlipVertical1", "EditFlipVerticalAction"},
+    {"MoveUp1", "EditMoveUpAction"},
+    {"MoveDown1", "EditMoveDownAction"},
+    {"MoveLeft1", "EditMoveLeftAction"},
+    {"MoveRight1", "EditMoveRightAction"},
+    {"ClearCharacter1", "EditClearAction"},
+    {"N3", "-"},
+    {"Clear1", "EditLoadFromRomAction"},
+    {"InsertToRom1", "EditInsertToRomAction"},
+};
+const MenuItem kPaletteItems[] = {
+    {"Load1", "PaletteLoadAction"},
+    {"Save1", "PaletteSaveAction"},
+};
+
+// The tool bar from left to right; an action name of "-" is an 8-pixel gap.
+const MenuItem kToolButtons[] = {
+    {"ToolButton1", "FileNewAction"},
+    {"ToolButton2", "FileOpenAction"},
+    {"ToolButton3", "FileSaveAction"},
+    {"ToolButton4", "-"},
+    {"ToolButton5", "EditCopyAction"},
+    {"ToolButton6", "EditPasteAction"},
+    {"ToolButton8", "-"},
+    {"ToolButton9", "EditCopyToBitmapAction"},
+    {"ToolButton10", "EditPasteFromBitmapAction"},
+    {"ToolButton11", "EditSaveToBitmapAction"},
+    {"ToolButton12", "EditLoadFromBitmapAction"},
+    {"ToolButton13", "-"},
+    {"ToolButton14", "EditFlipHorisontalAction"},
+    {"ToolButton15", "EditFlipVerticalAction"},
+    {"ToolButton16", "EditMoveUpAction"},
+    {"ToolButton17", "EditMoveDownAction"},
+    {"ToolButton7", "EditMoveLeftAction"},
+    {"ToolButton18", "EditMoveRightAction"},
+    {"ToolButton19", "EditClearAction"},
+};
+
+constexpr int kButtonWidth = 25;
+constexpr int kSeparatorWidth = 8;
+
+// Buttons 25 pixels wide side by side, separators 8 pixels, no margins.
+class ToolBarStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_ToolBarItemSpacing:
+      case PM_ToolBarItemMargin:
+      case PM_ToolBarFrameWidth:
+      case PM_ToolBarHandleExtent:
+        return 0;
+      case PM_ToolBarSeparatorExtent:
+        return kSeparatorWidth;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+template <std::size_t N>
+void FillMenu(QMenu* menu, const MenuItem (&items)[N], const TMainForm& form) {
+  for (const auto& item : items) {
+    QAction* entry = QString(item.action) == "-" ? menu->addSeparator() : form.Action(item.action);
+    if (QString(item.action) == "-") entry->setObjectName(item.name);
+    menu->addAction(entry);
+  }
+}
+
+}  // namespace
+
+void TMainForm::CreateActions() {
+  for (const auto& entry : kActions) {
+    auto* action = new QAction(QString::fromUtf8(entry.caption), this);
+    action->setObjectName(entry.name);
+    action->setProperty("category", QString::fromUtf8(entry.category));
+    if (entry.hint) action->setToolTip(QString::fromUtf8(entry.hint));
+    if (entry.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (entry.image >= 0) action->setIcon(ActionImage(entry.image));
+    action->setIconVisibleInMenu(true);
+    const auto handler = entry.handler;
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Run([&] { (this->*handler)(); }); });
+    addAction(action);  // short cuts work anywhere in the window
+    actions_[entry.name] = action;
+  }
+
+  QMenuBar* MainMenu = menuBar();
+  MainMenu->setObjectName("MainMenu");
+  FileMenu = MainMenu->addMenu(QStringLiteral("File"));
+  FileMenu->setObjectName("FileMenu");
+  FillMenu(FileMenu, kFileItems, *this);
+  EditMenu = MainMenu->addMenu(QStringLiteral("Edit"));
+  EditMenu->setObjectName("EditMenu");
+  FillMenu(EditMenu, kEditItems, *this);
+  PaletteMenu = MainMenu->addMenu(QStringLiteral("Palette"));
+  PaletteMenu->setObjectName("PaletteMenu");
+  FillMenu(PaletteMenu, kPaletteItems, *this);
+  Help1 = MainMenu->addMenu(QStringLiteral("Help"));
+  Help1->setObjectName("Help1");
+  QAction* about = Help1->addAction(QStringLiteral("About..."));
+  about->setObjectName("About1");
+  connect(about, &QAction::triggered, this, [this] { Run([&] { About1Click(); }); });
+
+  // Owned by the window, which deletes it after the tool bar.
+  auto* style = new ToolBarStyle;
+  style->setParent(this);
+  ToolBar1->setStyle(style);
+  for (const auto& button : kToolButtons) {
+    if (QString(button.action) == "-") {
+      QAction* gap = ToolBar1->addSeparator();
+      gap->setObjectName(button.name);
+      if (QWidget* w = ToolBar1->widgetForAction(gap)) {
+        w->setObjectName(button.name);
+        w->setStyle(style);
+        w->setFixedWidth(kSeparatorWidth);
+      }
+      continue;
+    }
+    ToolBar1->addAction(Action(button.action));
+    if (auto* w = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(Action(button.action)))) {
+      w->setObjectName(button.name);
+      w->setStyle(style);
+      w->setFixedSize(kButtonWidth, 27);
+      w->setFocusPolicy(Qt::NoFocus);
+    }
+  }
+}
+
+}  // namespace kestrin

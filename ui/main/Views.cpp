@@ -1,0 +1,216 @@
+// The character table and the char editor: drawing them, choosing a char,
+// painting pixels, picking the colour, setting the width, arrow keys and the
+// wheel.
+#include <QLabel>
+#include <cstring>
+
+#include "font/FontStore.h"
+#include "palette/Palette.h"
+#include "ui/main/MainForm.h"
+
+namespace kestrin {
+
+namespace {
+
+constexpr QRgb kRed = 0xFFFF0000;  // TColor $0000FF
+
+// Stretches an 8-bit bitmap over the whole picture, without smoothing: each
+// bitmap pixel becomes a block in the colour its value has in the bitmap's
+// colour table.
+void StretchDib(const Dib& dib, QImage& picture) {
+  QRgb lut[256];
+  const ColorTable& colors = dib.Colors();
+  for (int i = 0; i < 256; ++i)
+    lut[i] =
+        qRgb(colors[static_cast<std::size_t>(i)].Red, colors[static_cast<std::size_t>(i)].Green,
+             colors[static_cast<std::size_t>(i)].Blue);
+
+  const int width = picture.width();
+  const int height = picture.height();
+  const qsizetype stride = picture.bytesPerLine();
+  uchar* bits = picture.bits();
+  int sourceX[1024];
+  for (int x = 0; x < width && x < 1024; ++x) sourceX[x] = x * dib.Width() / width;
+
+  int lastSourceY = -1;
+  for (int y = 0; y < height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+    const int sy = y * dib.Height() / height;
+    if (sy == lastSourceY) {
+      std::memcpy(line, bits + (y - 1) * stride, static_cast<std::size_t>(width) * sizeof(QRgb));
+      continue;
+    }
+    lastSourceY = sy;
+    const std::uint8_t* source = dib.ScanLine(sy);
+    for (int x = 0; x < width; ++x) line[x] = lut[source[sourceX[x]]];
+  }
+}
+
+// Status panel 0 shows the char through Windows-1252, the code page of the
+// game's tools; code 0 shows nothing.
+QString CharText(std::uint8_t code) {
+  static const char16_t kHigh[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  if (code == 0) return {};
+  if (code >= 0x80 && code < 0xA0) return QString(QChar(kHigh[code - 0x80]));
+  return QString(QChar(static_cast<char16_t>(code)));
+}
+
+}  // namespace
+
+void TMainForm::ApplyPalette() {
+  ColorTable table{};  // every byte 0: values 16..255 draw black
+  for (int i = 0; i < kPaletteSize; ++i) {
+    const TColor c = Palette[static_cast<std::size_t>(i)];
+    table[static_cast<std::size_t>(i)] =
+        RgbQuad{BlueOf(c), GreenOf(c), RedOf(c), static_cast<std::uint8_t>(c >> 24)};
+  }
+  CharsDib->Colors() = table;
+  CharsDib->UpdatePalette();
+  CharDib->Colors() = table;
+  CharDib->UpdatePalette();
+  RedrawChars();
+  RedrawChar();
+}
+
+void TMainForm::RedrawChars() {
+  const Font& font = FontData[CurFont];
+  for (int c = 0; c < kCharCount; ++c) {
+    const int column = c % 16;
+    const int row = c / 16;
+    for (int r = 0; r < CellHeight; ++r)
+      std::memcpy(CharsDib->ScanLine(CellHeight * row + r) + CellWidth * column,
+                  &font[c].Pixels[kRecordColumns * r], CellWidth);
+  }
+  QImage& picture = CharsImage->Picture();
+  StretchDib(*CharsDib, picture);
+
+  // The red frame over the outermost pixels of the current char's block.
+  const int x0 = 16 * (CurChar % 16);
+  const int y0 = 24 * (CurChar / 16);
+  for (int x = x0; x < x0 + 16; ++x) {
+    reinterpret_cast<QRgb*>(picture.scanLine(y0))[x] = kRed;
+    reinterpret_cast<QRgb*>(picture.scanLine(y0 + 23))[x] = kRed;
+  }
+  for (int y = y0; y < y0 + 24; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    line[x0] = kRed;
+    line[x0 + 15] = kRed;
+  }
+  CharsImage->Changed();
+
+  StatusPanels[0]->setText(CharText(CurChar));
+  StatusPanels[1]->setText(QStringLiteral("$%1").arg(CurChar, 2, 16, QChar(u'0')).toUpper());
+  StatusPanels[2]->setText(QStringLiteral("#%1").arg(CurChar));
+}
+
+void TMainForm::RedrawChar() {
+  const CharRecord& record = CurrentChar();
+  for (int r = 0; r < CellHeight; ++r)
+    std::memcpy(CharDib->ScanLine(r), &record.Pixels[kRecordColumns * r], CellWidth);
+  QImage& picture = CharImage->Picture();
+  StretchDib(*CharDib, picture);
+
+  // The width marker: the outline from x = 32w to 32w + 32 over the whole
+  // height, drawn with a 2-pixel pen centred on it in mask mode, so each
+  // pixel under the pen keeps only its red part.
+  const int left = 32 * record.Width;
+  const int right = left + 32;
+  const int width = picture.width();
+  const int height = picture.height();
+  auto mask = [&](int x, int y) {
+    if (x < 0 || x >= width || y < 0 || y >= height) return;
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    line[x] &= kRed;
+  };
+  if (left - 1 < width) {
+    for (int y = 0; y < height; ++y) {
+      const bool edgeRow = y == 0 || y == height - 1;  // top and bottom sides
+      for (int x = left - 1; x <= right; ++x)
+        if (edgeRow || x == left - 1 || x == left || x == right - 1 || x == right) mask(x, y);
+    }
+  }
+  CharImage->Changed();
+}
+
+void TMainForm::CharsImageMouseDown(MouseButton Button, ShiftState, int X, int Y) {
+  if (Button != MouseButton::Left) return;
+  CurChar = static_cast<std::uint8_t>(((Y / 24) * 16 + X / 16) & 0xFF);
+  RedrawChars();
+  RedrawChar();
+}
+
+void TMainForm::CharImageMouseDown(MouseButton Button, ShiftState Shift, int X, int Y) {
+  const int width = CharImage->width();
+  const int height = CharImage->height();
+  if (Shift & ssCtrl) {
+    CurrentChar().Width = X > 248 ? CellWidth : static_cast<std::uint8_t>(X / 32);
+    RedrawChar();
+    RedrawChars();
+    SetSaved(false);
+  } else if (Button == MouseButton::Right) {
+    if (X < 0 || Y < 0 || X >= width || Y >= height) return;
+    CurColor = CurrentChar().Pixels[kRecordColumns * (Y / 32) + X / 32];
+    RedrawPalette();
+  } else {
+    CharImageMouseMove(Shift, X, Y);
+  }
+}
+
+void TMainForm::CharImageMouseMove(ShiftState Shift, int X, int Y) {
+  if (X >= CharImage->width() || Y >= CharImage->height()) return;
+  // Division truncates toward zero: up to 31 pixels left of or above the
+  // editor still give column or row 0.
+  const int column = X / 32;
+  const int row = Y / 32;
+  StatusPanels[4]->setText(QStringLiteral("X: %1; Y: %2").arg(column).arg(row));
+  if ((Shift & ssLeft) && !(Shift & (ssCtrl | ssShift)) && column >= 0 && row >= 0) {
+    CurrentChar().Pixels[kRecordColumns * row + column] = CurColor;
+    RedrawChar();
+    RedrawChars();
+    SetSaved(false);
+  }
+}
+
+void TMainForm::FormKeyDown(int& Key, ShiftState) {
+  switch (Key) {
+    case 37:
+      CurChar = static_cast<std::uint8_t>(CurChar - 1);
+      break;
+    case 38:
+      CurChar = static_cast<std::uint8_t>(CurChar - 16);
+      break;
+    case 39:
+      CurChar = static_cast<std::uint8_t>(CurChar + 1);
+      break;
+    case 40:
+      CurChar = static_cast<std::uint8_t>(CurChar + 16);
+      break;
+    default:
+      return;
+  }
+  RedrawChars();
+  RedrawChar();
+}
+
+void TMainForm::FormMouseWheelDown(ShiftState Shift) {
+  if (!(Shift & ssCtrl)) return;
+  CharRecord& record = CurrentChar();
+  record.Width = static_cast<std::uint8_t>(record.Width + 1);
+  SetSaved(false);
+  RedrawChars();
+  RedrawChar();
+}
+
+void TMainForm::FormMouseWheelUp(ShiftState Shift) {
+  if (!(Shift & ssCtrl)) return;
+  CharRecord& record = CurrentChar();
+  record.Width = static_cast<std::uint8_t>(record.Width - 1);
+  SetSaved(false);
+  RedrawChars();
+  RedrawChar();
+}
+
+}  // namespace kestrin
