@@ -88,6 +88,28 @@ class Dib {
 
   // Reading a BMP. On any error the bitmap is left as it was. A file that
   // cannot be read raises the file layer's InOutError naming the file.
+  //
+  // Where BMP readers disagree, ours does this:
+  // - Info header sizes 12, 40, 52, 56, 108 and 124 are read (the larger ones
+  //   as the 40-byte header with masks and colour data after it); any other
+  //   is "Invalid DIB.". Planes must be 1.
+  // - Width must be 1 or more and height not 0; a side above kMaxDibSide is
+  //   refused before anything is allocated.
+  // - A colour-table size above 2^bits, or a colour table that does not fit
+  //   before the pixel offset, is refused; the pixel offset must lie after the
+  //   colour table and inside the file. The image size, file size and
+  //   resolution fields are ignored.
+  // - An index beyond the colour table keeps its index and draws black.
+  // - Channel masks must be non-zero, contiguous, non-overlapping and inside
+  //   the pixel's bits ("Invalid DIB pixel format."), of any width; a channel
+  //   of n bits maps its full range onto 0..255, rounded (31 of 31 is 255).
+  //   An alpha mask is ignored.
+  // - RLE only bottom-up, RLE8 at 8 bits and RLE4 at 4 bits. Pixels that a
+  //   delta or end of line skips are index 0; a run or delta that would leave
+  //   the picture is refused; data that ends without its end-of-bitmap marker
+  //   ends the picture there. An RLE picture may hold no more pixels than
+  //   64 Ki or 1024 per byte of its data, whichever is more.
+  // - Pixel data cut short (uncompressed) is "Stream read error".
   void LoadFromFile(const std::string& path);
   // The whole file's bytes, file header included.
   void LoadFromBytes(std::span<const std::uint8_t> bytes);

@@ -1,0 +1,204 @@
+#include "bitmap/FontSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "font/FontStore.h"
+#include "palette/Palette.h"
+
+namespace kestrin {
+namespace {
+
+class FontSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetFontStore();
+    ResetPalette();
+    CellWidth = 8;
+    CellHeight = 12;
+    std::uint8_t* bytes = FontDataBytes();
+    for (std::size_t i = 0; i < kFontDataBytes; ++i)
+      bytes[i] = static_cast<std::uint8_t>(i * 13 + 5);
+    Palette[4] = MakeColor(1, 2, 3);
+  }
+
+  static std::vector<std::uint8_t> Store() {
+    return {FontDataBytes(), FontDataBytes() + kFontDataBytes};
+  }
+
+  // The sheet's bytes with its rows in the other order and a negative height.
+  static std::vector<std::uint8_t> TopDown(std::vector<std::uint8_t> bmp) {
+    std::vector<std::uint8_t> rows(bmp.begin() + 1078, bmp.end());
+    for (int y = 0; y < 192; ++y)
+      std::memcpy(&bmp[1078 + 128 * static_cast<std::size_t>(y)], &rows[128 * (191 - y)], 128);
+    const std::int32_t height = -192;
+    std::memcpy(&bmp[22], &height, 4);
+    return bmp;
+  }
+
+  // The sheet's bytes as RLE8: runs of equal values and absolute runs.
+  static std::vector<std::uint8_t> Rle8(const std::vector<std::uint8_t>& bmp) {
+    std::vector<std::uint8_t> out(bmp.begin(), bmp.begin() + 1078);
+    for (int y = 0; y < 192; ++y) {
+      const std::uint8_t* row = &bmp[1078 + 128 * static_cast<std::size_t>(y)];
+      int x = 0;
+      while (x < 128) {
+        int run = 1;
+        while (x + run < 128 && row[x + run] == row[x]) ++run;
+        if (run >= 2 || 128 - x < 3) {
+          out.push_back(static_cast<std::uint8_t>(run));
+          out.push_back(row[x]);
+          x += run;
+        } else {
+          const int n = std::min(128 - x, 9);  // odd: padded
+          out.push_back(0);
+          out.push_back(static_cast<std::uint8_t>(n));
+          out.insert(out.end(), row + x, row + x + n);
+          if (n % 2) out.push_back(0);
+          x += n;
+        }
+      }
+      out.push_back(0);
+      out.push_back(0);
+    }
+    out.push_back(0);
+    out.push_back(1);
+    out[30] = 1;  // compression
+    return out;
+  }
+
+  static void LoadInto(int font, const std::vector<std::uint8_t>& bmp) {
+    auto sheet = std::make_unique<Dib>();
+    sheet->LoadFromBytes(bmp);
+    TransferFontSheet(FontData[font], sheet, SheetDirection::SheetToFont);
+  }
+
+  test::TempDir dir;
+};
+
+TEST_F(FontSheetTest, NewSheetHasThePaletteGreysAndTheCharsInTheirCells) {
+  std::unique_ptr<Dib> sheet;
+  TransferFontSheet(FontData[1], sheet, SheetDirection::FontToSheet);
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->BitCount(), 8);
+  EXPECT_EQ(sheet->Width(), 128);
+  EXPECT_EQ(sheet->Height(), 192);
+  for (int n = 0; n < 256; ++n) {
+    const TColor c = n < kPaletteSize ? Palette[n] : 0x010101u * static_cast<TColor>(n);
+    EXPECT_EQ(sheet->Colors()[n], (RgbQuad{BlueOf(c), GreenOf(c), RedOf(c), 0})) << n;
+  }
+  for (int c : {0, 15, 16, 200, 255})
+    for (int y : {0, 11})
+      for (int x : {0, 7})
+        EXPECT_EQ(sheet->ScanLine(12 * (c / 16) + y)[8 * (c % 16) + x],
+                  FontData[1][c].Pixels[8 * y + x])
+            << c << " " << x << "," << y;
+
+  // The first row stored in the file is the bottom row of chars 240..255.
+  const auto bytes = sheet->SaveToBytes();
+  ASSERT_EQ(bytes.size(), 25654u);
+  for (int x = 0; x < 128; ++x)
+    ASSERT_EQ(bytes[1078 + x], FontData[1][240 + x / 8].Pixels[8 * 11 + x % 8]) << x;
+}
+
+TEST_F(FontSheetTest, SavedSheetLoadsBackEveryValue) {
+  // Every value 0..255 in every position of the font somewhere.
+  for (int c = 0; c < 256; ++c)
+    for (int i = 0; i < kPixelCount; ++i)
+      FontData[2][c].Pixels[i] = static_cast<std::uint8_t>(c + 7 * i);
+  const auto font = Store();
+
+  std::unique_ptr<Dib> sheet;
+  TransferFontSheet(FontData[2], sheet, SheetDirection::FontToSheet);
+  const std::string path = dir.file("font.bmp");
+  sheet->SaveToFile(path);
+
+  for (int c = 0; c < 256; ++c) std::memset(FontData[2][c].Pixels, 0xCC, kPixelCount);
+  const auto palette = Palette;
+  auto loaded = std::make_unique<Dib>();
+  loaded->LoadFromFile(path);
+  TransferFontSheet(FontData[2], loaded, SheetDirection::SheetToFont);
+  EXPECT_EQ(Store(), font);  // widths and the other fonts too
+  EXPECT_EQ(Palette, palette);
+}
+
+TEST_F(FontSheetTest, TopDownRleAndRecolouredSheetsLoadLikeThePlainOne) {
+  std::unique_ptr<Dib> sheet;
+  TransferFontSheet(FontData[0], sheet, SheetDirection::FontToSheet);
+  const auto plain = sheet->SaveToBytes();
+  auto recoloured = plain;
+  for (std::size_t i = 54; i < 1078; ++i) recoloured[i] = static_cast<std::uint8_t>(~i);
+  const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> sheets = {
+      {"top-down", TopDown(plain)}, {"RLE8", Rle8(plain)}, {"recoloured", recoloured}};
+  const auto expected = Store();
+  for (const auto& [name, bytes] : sheets) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(bytes, plain);
+    for (int c = 0; c < 256; ++c) std::memset(FontData[0][c].Pixels, 0, kPixelCount);
+    LoadInto(0, bytes);
+    EXPECT_EQ(Store(), expected);
+  }
+}
+
+TEST_F(FontSheetTest, LargerSheetLoadsFromItsTopLeft) {
+  auto sheet = std::make_unique<Dib>();
+  sheet->SetWidth(131);
+  sheet->SetHeight(200);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 131; ++x) sheet->ScanLine(y)[x] = static_cast<std::uint8_t>(x ^ y);
+  TransferFontSheet(FontData[1], sheet, SheetDirection::SheetToFont);
+  for (int c = 0; c < 256; ++c)
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 8; ++x)
+        ASSERT_EQ(FontData[1][c].Pixels[8 * y + x], ((8 * (c % 16) + x) ^ (12 * (c / 16) + y)))
+            << c;
+}
+
+TEST_F(FontSheetTest, UnfitSheetIsRefusedBeforeAnythingChanges) {
+  struct Case {
+    const char* name;
+    int bits, width, height;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"short", 8, 128, 100, "Scanline index out of bounds (100)"},
+      {"empty", 8, 0, 0, "Scanline index out of bounds (0)"},
+      {"no rows", 8, 128, 0, "Scanline index out of bounds (0)"},
+      {"narrow", 8, 127, 192,
+       "A font sheet must be at least 128 pixels wide; this picture is 127."},
+      {"24 bits", 24, 128, 192, "A font sheet must have 8 bits per pixel; this picture has 24."},
+      {"4 bits", 4, 256, 192, "A font sheet must have 8 bits per pixel; this picture has 4."},
+  };
+  const auto font = Store();
+  for (const Case& c : cases) {
+    for (auto direction : {SheetDirection::SheetToFont, SheetDirection::FontToSheet}) {
+      SCOPED_TRACE(std::string(c.name) +
+                   (direction == SheetDirection::SheetToFont ? " to font" : " from font"));
+      auto sheet = std::make_unique<Dib>();
+      sheet->SetBitCount(c.bits);
+      sheet->SetWidth(c.width);
+      sheet->SetHeight(c.height);
+      sheet->Fill(0xAB);
+      const Dib* same = sheet.get();
+      try {
+        TransferFontSheet(FontData[0], sheet, direction);
+        ADD_FAILURE() << "the sheet was taken";
+      } catch (const DibError& e) {
+        EXPECT_EQ(e.what(), c.message);
+      }
+      EXPECT_EQ(sheet.get(), same);
+      EXPECT_EQ(Store(), font);
+      for (int y = 0; y < sheet->Height(); ++y)
+        for (int i = 0; i < sheet->RowStride(); ++i) ASSERT_EQ(sheet->ScanLine(y)[i], 0xAB);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrin
