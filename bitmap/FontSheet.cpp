@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "palette/Palette.h"
 
@@ -46,23 +47,32 @@ void TransferFontSheet(CharRecord* font, std::unique_ptr<Dib>& sheet, SheetDirec
   CheckSheet(*sheet, sheetWidth, cellHeight * kSheetCells);
   if (cellWidth == 0 || cellHeight == 0) return;  // no cell, nothing to move
 
-  int column = 0, rowBase = 0;
-  for (int c = 0; c < kCharCount; ++c) {
-    std::uint8_t* pixels = font[c].Pixels;
-    for (int y = 0; y < cellHeight; ++y) {
-      std::uint8_t* row = sheet->ScanLine(rowBase + y) + column;
-      std::uint8_t* record = pixels + kRecordColumns * y;
-      if (direction == SheetDirection::FontToSheet)
-        std::memcpy(row, record, cellWidth);
-      else
-        std::memcpy(record, row, cellWidth);
+  // Every row exists now; walk them by the row stride.
+  std::uint8_t* const top = sheet->ScanLine(0);
+  const auto stride = static_cast<std::size_t>(sheet->RowStride());
+  const bool toSheet = direction == SheetDirection::FontToSheet;
+  auto transfer = [&](auto width) {
+    int column = 0, rowBase = 0;
+    for (int c = 0; c < kCharCount; ++c) {
+      std::uint8_t* record = font[c].Pixels;
+      std::uint8_t* row = top + static_cast<std::size_t>(rowBase) * stride + column;
+      for (int y = 0; y < cellHeight; ++y, row += stride, record += kRecordColumns) {
+        if (toSheet)
+          std::memcpy(row, record, width);
+        else
+          std::memcpy(record, row, width);
+      }
+      column += cellWidth;
+      if (column == sheetWidth) {
+        column = 0;
+        rowBase += cellHeight;
+      }
     }
-    column += cellWidth;
-    if (column == sheetWidth) {
-      column = 0;
-      rowBase += cellHeight;
-    }
-  }
+  };
+  if (cellWidth == kRecordColumns)
+    transfer(std::integral_constant<std::size_t, kRecordColumns>{});  // a fixed 8-byte copy
+  else
+    transfer(static_cast<std::size_t>(cellWidth));
 }
 
 }  // namespace kestrin

@@ -1,0 +1,1 @@
+kestrin_bench(bench_bitmap SOURCES BitmapBench.cpp LIBS kestrin_bitmap)
