@@ -253,7 +253,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   redelivering_ = true;
   QCoreApplication::sendEvent(watched, copy.get());
   redelivering_ = false;
-  event->setAccepted(copy->isAccepted());
+  // The copy has been through the control and its parents already: the
+  // original must not be passed up again.
+  event->accept();
   return true;
 }
 
