@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ struct RefusedPicture {
   bool fileHeader;
   std::string message;
 };
+
+// Test names show the picture's name, not its bytes.
+inline void PrintTo(const AcceptedPicture& p, std::ostream* os) {
+  *os << p.name;
+}
+inline void PrintTo(const RefusedPicture& p, std::ostream* os) {
+  *os << p.name;
+}
 
 std::vector<AcceptedPicture> AcceptedPictures();
 std::vector<RefusedPicture> RefusedPictures();
