@@ -49,6 +49,11 @@ TMainForm::TMainForm(const std::vector<std::string>& arguments, QWidget* parent)
   setObjectName("MainForm");
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setWindowIcon(WindowIcon());
+  // The window's controls use a small font, 11 pixels high, so the status
+  // panels hold their texts at their fixed widths.
+  QFont small = font();
+  small.setPixelSize(11);
+  setFont(small);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
