@@ -1,6 +1,9 @@
 #include "ui/Editor.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <string>
 #include <vector>
 
@@ -10,11 +13,49 @@
 
 namespace kestrin {
 
-int RunEditor(int argc, char** argv) {
-  QApplication app(argc, argv);
+namespace {
+
+// The platform style, except that the extension buttons of the menu bar and
+// tool bar (never shown: the window is fixed and everything fits) get a
+// chevron drawn here. The toolkit would otherwise read its own picture file
+// for them while the window is made, and to tell that file's format it loads
+// every image format plugin, which costs start-up time and memory.
+class EditorStyle : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+      return Chevron(icon == SP_ToolBarVerticalExtensionButton);
+    return QProxyStyle::standardIcon(icon, option, widget);
+  }
+
+ private:
+  static QIcon Chevron(bool vertical) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    for (int k : {0, 4}) {
+      const QPolygon arrow({{5 + k, 4}, {8 + k, 7}, {5 + k, 10}});
+      painter.drawPolyline(vertical ? QTransform().rotate(90).translate(0, -16).map(arrow) : arrow);
+    }
+    painter.end();
+    return QIcon(pixmap);
+  }
+};
+
+}  // namespace
+
+void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("kestrin"));
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrin"));
-  QApplication::setWindowIcon(WindowIcon());
+  if (!dynamic_cast<EditorStyle*>(QApplication::style())) QApplication::setStyle(new EditorStyle);
+  app.setWindowIcon(WindowIcon());
+}
+
+int RunEditor(int argc, char** argv) {
+  QApplication app(argc, argv);
+  SetUpApplication(app);
 
   // The window reads argument 1 itself, as the user gave it.
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "ui/Editor.h"
+
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
@@ -12,6 +14,7 @@ class QtEnvironment : public ::testing::Environment {
     static char name[] = "test_ui";
     static char* argv[] = {name, nullptr};
     app_ = new QApplication(argc, argv);
+    kestrin::SetUpApplication(*app_);
     QApplication::setQuitOnLastWindowClosed(false);
   }
   void TearDown() override {

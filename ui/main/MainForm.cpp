@@ -107,7 +107,9 @@ void TMainForm::CreateControls() {
   for (int i = 0; i < 5; ++i) {
     auto* panel = new QLabel(StatusBar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-    panel->setFixedWidth(kPanelWidths[i]);
+    // A fixed size in both directions: a new text repaints the panel alone
+    // and never lays the status bar out again.
+    panel->setFixedSize(kPanelWidths[i], 17);
     panel->setTextFormat(Qt::PlainText);
     StatusBar->addWidget(panel);
     StatusPanels[static_cast<std::size_t>(i)] = panel;

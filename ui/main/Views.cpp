@@ -2,6 +2,7 @@
 // painting pixels, picking the colour, setting the width, arrow keys and the
 // wheel.
 #include <QLabel>
+#include <algorithm>
 #include <cstring>
 
 #include "font/FontStore.h"
@@ -16,33 +17,50 @@ constexpr QRgb kRed = 0xFFFF0000;  // TColor $0000FF
 
 // Stretches an 8-bit bitmap over the whole picture, without smoothing: each
 // bitmap pixel becomes a block in the colour its value has in the bitmap's
-// colour table.
+// colour table. The picture is a whole multiple of the bitmap in each
+// direction (2 for the table, 32 for the char editor).
 void StretchDib(const Dib& dib, QImage& picture) {
   QRgb lut[256];
   const ColorTable& colors = dib.Colors();
-  for (int i = 0; i < 256; ++i)
-    lut[i] =
-        qRgb(colors[static_cast<std::size_t>(i)].Red, colors[static_cast<std::size_t>(i)].Green,
-             colors[static_cast<std::size_t>(i)].Blue);
+  std::uint64_t pairs[256];  // the same colour twice
+  for (std::size_t i = 0; i < 256; ++i) {
+    lut[i] = qRgb(colors[i].Red, colors[i].Green, colors[i].Blue);
+    pairs[i] = lut[i] | std::uint64_t{lut[i]} << 32;
+  }
 
   const int width = picture.width();
   const int height = picture.height();
+  const int factorX = width / dib.Width();
+  const int factorY = height / dib.Height();
   const qsizetype stride = picture.bytesPerLine();
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
   uchar* bits = picture.bits();
-  int sourceX[1024];
-  for (int x = 0; x < width && x < 1024; ++x) sourceX[x] = x * dib.Width() / width;
-
-  int lastSourceY = -1;
-  for (int y = 0; y < height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-    const int sy = y * dib.Height() / height;
-    if (sy == lastSourceY) {
-      std::memcpy(line, bits + (y - 1) * stride, static_cast<std::size_t>(width) * sizeof(QRgb));
-      continue;
-    }
-    lastSourceY = sy;
+  for (int sy = 0; sy < dib.Height(); ++sy) {
+    uchar* first = bits + static_cast<qsizetype>(sy) * factorY * stride;
+    auto* line = reinterpret_cast<QRgb*>(first);
     const std::uint8_t* source = dib.ScanLine(sy);
-    for (int x = 0; x < width; ++x) line[x] = lut[source[sourceX[x]]];
+    const int sourceWidth = dib.Width();
+    if (factorX == 2) {
+      // Two screen pixels per bitmap pixel: one 64-bit store each, eight at a time.
+      auto* out = reinterpret_cast<std::uint64_t*>(line);
+      int sx = 0;
+      for (; sx + 8 <= sourceWidth; sx += 8, out += 8) {
+        const std::uint8_t* p = source + sx;
+        out[0] = pairs[p[0]];
+        out[1] = pairs[p[1]];
+        out[2] = pairs[p[2]];
+        out[3] = pairs[p[3]];
+        out[4] = pairs[p[4]];
+        out[5] = pairs[p[5]];
+        out[6] = pairs[p[6]];
+        out[7] = pairs[p[7]];
+      }
+      for (; sx < sourceWidth; ++sx) *out++ = pairs[source[sx]];
+    } else {
+      for (int sx = 0; sx < sourceWidth; ++sx, line += factorX)
+        std::fill_n(line, factorX, lut[source[sx]]);
+    }
+    for (int r = 1; r < factorY; ++r) std::memcpy(first + r * stride, first, rowBytes);
   }
 }
 
@@ -77,27 +95,33 @@ void TMainForm::ApplyPalette() {
 
 void TMainForm::RedrawChars() {
   const Font& font = FontData[CurFont];
-  for (int c = 0; c < kCharCount; ++c) {
-    const int column = c % 16;
-    const int row = c / 16;
-    for (int r = 0; r < CellHeight; ++r)
-      std::memcpy(CharsDib->ScanLine(CellHeight * row + r) + CellWidth * column,
-                  &font[c].Pixels[kRecordColumns * r], CellWidth);
-  }
+  const int cellWidth = CellWidth;
+  const int cellHeight = CellHeight;
+  for (int row = 0; row < 16; ++row)
+    for (int r = 0; r < cellHeight; ++r) {
+      std::uint8_t* line = CharsDib->ScanLine(cellHeight * row + r);
+      for (int column = 0; column < 16; ++column) {
+        const std::uint8_t* source = &font[16 * row + column].Pixels[kRecordColumns * r];
+        if (cellWidth == kRecordColumns)  // a fixed size: one 8-byte move, not a string copy
+          std::memcpy(line + kRecordColumns * column, source, kRecordColumns);
+        else
+          std::copy_n(source, cellWidth, line + cellWidth * column);
+      }
+    }
   QImage& picture = CharsImage->Picture();
   StretchDib(*CharsDib, picture);
 
   // The red frame over the outermost pixels of the current char's block.
   const int x0 = 16 * (CurChar % 16);
   const int y0 = 24 * (CurChar / 16);
-  for (int x = x0; x < x0 + 16; ++x) {
-    reinterpret_cast<QRgb*>(picture.scanLine(y0))[x] = kRed;
-    reinterpret_cast<QRgb*>(picture.scanLine(y0 + 23))[x] = kRed;
-  }
+  uchar* bits = picture.bits();
+  const qsizetype stride = picture.bytesPerLine();
+  auto line = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+  std::fill_n(line(y0) + x0, 16, kRed);
+  std::fill_n(line(y0 + 23) + x0, 16, kRed);
   for (int y = y0; y < y0 + 24; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    line[x0] = kRed;
-    line[x0 + 15] = kRed;
+    line(y)[x0] = kRed;
+    line(y)[x0 + 15] = kRed;
   }
   CharsImage->Changed();
 
@@ -120,16 +144,19 @@ void TMainForm::RedrawChar() {
   const int right = left + 32;
   const int width = picture.width();
   const int height = picture.height();
+  uchar* bits = picture.bits();
+  const qsizetype stride = picture.bytesPerLine();
   auto mask = [&](int x, int y) {
-    if (x < 0 || x >= width || y < 0 || y >= height) return;
-    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    line[x] &= kRed;
+    if (x < 0 || x >= width) return;
+    reinterpret_cast<QRgb*>(bits + y * stride)[x] &= kRed;
   };
   if (left - 1 < width) {
     for (int y = 0; y < height; ++y) {
-      const bool edgeRow = y == 0 || y == height - 1;  // top and bottom sides
-      for (int x = left - 1; x <= right; ++x)
-        if (edgeRow || x == left - 1 || x == left || x == right - 1 || x == right) mask(x, y);
+      if (y == 0 || y == height - 1) {  // the top and bottom sides
+        for (int x = left - 1; x <= right; ++x) mask(x, y);
+      } else {  // the left and right sides
+        for (int x : {left - 1, left, right - 1, right}) mask(x, y);
+      }
     }
   }
   CharImage->Changed();

@@ -1,0 +1,46 @@
+// Started by bench_ui_startup: opens either the editor's window or a bare
+// QMainWindow the same way, and quits as soon as the window has painted for
+// the first time.
+#include <QApplication>
+#include <QMainWindow>
+#include <cstring>
+#include <memory>
+
+#include "ui/Dialogs.h"
+#include "ui/Editor.h"
+#include "ui/main/MainForm.h"
+
+namespace {
+
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QWidget* window) : window_(window) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Paint)
+      QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool editor = argc > 1 && std::strcmp(argv[1], "editor") == 0;
+  QApplication app(argc, argv);
+  std::unique_ptr<QMainWindow> window;
+  if (editor) {
+    kestrin::SetUpApplication(app);
+    window = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
+  } else {
+    window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(QString::fromUtf8(kestrin::kApplicationTitle));
+    window->resize(kestrin::kClientWidth, kestrin::kClientHeight);
+  }
+  FirstPaint watcher(window.get());
+  window->installEventFilter(&watcher);
+  window->show();
+  return app.exec();
+}

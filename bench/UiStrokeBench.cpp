@@ -1,0 +1,104 @@
+// A paint stroke over the char editor through the real event path: each
+// mouse move with the left button held paints a pixel, redraws both views
+// and lets the toolkit repaint them. The baseline is a plain copy of the two
+// pictures.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <cstdlib>
+#include <memory>
+
+#include "font/FontStore.h"
+#include "ui/Editor.h"
+#include "ui/main/MainForm.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_ui_stroke";
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Kept to the end of the process: destroying it among the exit handlers
+  // would come after the toolkit's own statics are gone.
+  static auto* app = [] {
+    auto* a = new QApplication(argc, argv);
+    kestrin::SetUpApplication(*a);
+    return a;
+  }();
+  return *app;
+}
+
+// 1000 positions along a zigzag over the whole editor.
+QPoint StrokePoint(int i) {
+  const int x = (i * 7) % 256;
+  const int y = ((i / 37) * 13 + i) % 384;
+  return {x, y};
+}
+
+void BM_StrokeEvent(benchmark::State& state) {
+  App();
+  kestrin::ResetFontStore();
+  auto form = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
+  form->show();
+  QApplication::processEvents();
+  kestrin::CurColor = 2;
+  QWidget* editor = form->CharImage;
+  int i = 0;
+  for (auto _ : state) {
+    const QPointF p(StrokePoint(i));
+    i = (i + 1) % 1000;
+    QMouseEvent move(QEvent::MouseMove, p, editor->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(editor, &move);
+    QApplication::processEvents();  // the repaint of both views
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel("one mouse move of a 1000-move stroke");
+}
+BENCHMARK(BM_StrokeEvent);
+
+// The parts of one stroke event, to see where its time goes.
+void BM_Part(benchmark::State& state, int part) {
+  App();
+  kestrin::ResetFontStore();
+  auto form = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
+  form->show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    switch (part) {
+      case 0:
+        form->RedrawChars();
+        break;
+      case 1:
+        form->RedrawChar();
+        break;
+      default:
+        form->CharImage->update();
+        form->CharsImage->update();
+        QApplication::processEvents();
+    }
+  }
+}
+BENCHMARK_CAPTURE(BM_Part, RedrawChars, 0);
+BENCHMARK_CAPTURE(BM_Part, RedrawChar, 1);
+BENCHMARK_CAPTURE(BM_Part, RepaintBothViews, 2);
+
+void BM_PlainCopyOfBothPictures(benchmark::State& state) {
+  App();
+  QImage chars(256, 384, QImage::Format_RGB32);
+  QImage single(256, 384, QImage::Format_RGB32);
+  chars.fill(Qt::white);
+  single.fill(Qt::red);
+  for (auto _ : state) {
+    QImage a = chars.copy();
+    QImage b = single.copy();
+    benchmark::DoNotOptimize(a.constBits());
+    benchmark::DoNotOptimize(b.constBits());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlainCopyOfBothPictures);
+
+}  // namespace

@@ -1,0 +1,12 @@
+# The window's speed: a paint stroke through the real event path, and the
+# start-up to the first shown window (against a bare QMainWindow).
+kestrin_bench(bench_ui_stroke SOURCES UiStrokeBench.cpp LIBS kestrin_ui)
+
+add_executable(kestrin_startup_probe UiStartupProbe.cpp)
+target_include_directories(kestrin_startup_probe PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(kestrin_startup_probe PRIVATE kestrin_ui kestrin_warnings)
+
+kestrin_bench(bench_ui_startup SOURCES UiStartupBench.cpp LIBS)
+target_compile_definitions(bench_ui_startup PRIVATE
+                           KESTRIN_STARTUP_PROBE="$<TARGET_FILE:kestrin_startup_probe>")
+add_dependencies(bench_ui_startup kestrin_startup_probe)
