@@ -27,6 +27,12 @@ QMessageBox::Icon IconOf(MsgDlgType type) {
   return QMessageBox::NoIcon;
 }
 
+// Gives the keyboard back to the window a dialog was opened over, also where
+// no window manager does so.
+void GiveBackFocus(QWidget* parent) {
+  if (parent && parent->isVisible()) parent->activateWindow();
+}
+
 QString ColorName(TColor c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c)).name();
 }
@@ -62,6 +68,7 @@ ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons butto
   else if (buttons == mbOK)
     box.setEscapeButton(QMessageBox::Ok);
   box.exec();
+  GiveBackFocus(parent);
   auto* clicked = box.clickedButton();
   switch (clicked ? box.standardButton(clicked) : QMessageBox::NoButton) {
     case QMessageBox::Yes:
@@ -92,6 +99,7 @@ void ShowErrorBox(const QString& message, QWidget* parent) {
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), text,
                   QMessageBox::Ok, parent);
   box.exec();
+  GiveBackFocus(parent);
 }
 
 // --- File dialogs -----------------------------------------------------------
@@ -171,7 +179,9 @@ bool FileDialog::Execute(QWidget* parent) {
     dialog.setDirectory(info.absolutePath());
     dialog.selectFile(info.fileName());
   }
-  if (dialog.exec() != QDialog::Accepted) return false;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  GiveBackFocus(parent);
+  if (!accepted) return false;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return false;
   FileName = files.first();
@@ -195,7 +205,9 @@ bool ColorDialog::Execute(QWidget* parent) {
   }
   QColorDialog dialog(QColor(RedOf(Color), GreenOf(Color), BlueOf(Color)), parent);
   dialog.setWindowTitle(QStringLiteral("Color"));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  GiveBackFocus(parent);
+  if (!accepted) return false;
   const QColor chosen = dialog.selectedColor();
   Color =
       MakeColor(static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),

@@ -61,6 +61,7 @@ int RunEditor(int argc, char** argv) {
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   TMainForm MainForm(arguments);
   MainForm.show();
+  MainForm.activateWindow();  // take the keyboard, also where no window manager gives it
   app.exec();
   return 0;
 }
