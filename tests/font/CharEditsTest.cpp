@@ -96,7 +96,8 @@ TEST_F(CharEditsTest, MovesWrapRoundTheWholeCellWhateverTheWidth) {
       {"down", MoveDown, "abcdefgh", "LABCDEFGHIJK"},
   };
   for (const Case& c : cases) {
-    for (std::uint8_t width : {0, 1, 5, 200}) {
+    for (int w : {0, 1, 5, 200}) {
+      const auto width = static_cast<std::uint8_t>(w);
       SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width));
       CharRecord r = Numbered(width);
       c.move(r);
