@@ -142,7 +142,9 @@ TEST_F(BatchInsertTest, EveryFailureNamesTheFileExitsOneAndLeavesTheRomAlone) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(c.problem), std::string::npos) << r.err;
-    if (std::filesystem::is_regular_file(c.romArg)) EXPECT_TRUE(ReadBytes(c.romArg) == romBefore);
+    if (std::filesystem::is_regular_file(c.romArg)) {
+      EXPECT_TRUE(ReadBytes(c.romArg) == romBefore);
+    }
   }
   EXPECT_FALSE(std::filesystem::exists(missing));
   EXPECT_TRUE(ReadBytes(rom) == image);

@@ -83,7 +83,9 @@ TEST_F(RomFontsTest, InsertWritesOnlyTheFontBlocksWithWidthsAndPixelsReduced) {
     bool inBlock = false;
     for (int f = 0; f < 3; ++f)
       inBlock |= i >= kWidthTable[f] && i < kWidthTable[f] + kRomFontBlockBytes;
-    if (!inBlock) ASSERT_EQ(after[i], image[i]) << "offset " << i;
+    if (!inBlock) {
+      ASSERT_EQ(after[i], image[i]) << "offset " << i;
+    }
   }
   for (std::size_t gap : {5359768u, 5359769u, 5359770u, 5359771u, 5366044u, 5366047u})
     EXPECT_EQ(after[gap], image[gap]);
