@@ -43,7 +43,7 @@ FUZZ_SECONDS ?= 60
 fuzz: setup
 	@CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DKESTRIN_CORE_ONLY=ON -DKESTRIN_BENCH=OFF -DKESTRIN_FUZZ=ON \
-	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g"
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 	@cmake --build build-fuzz -j$(JOBS)
 	@for f in build-fuzz/fuzz/fuzz_*; do echo "== $$f"; mkdir -p fuzz-out/$$(basename $$f); \
 	  $$f -max_total_time=$(FUZZ_SECONDS) fuzz-out/$$(basename $$f) fuzz/corpus/$$(basename $$f) || exit 1; done

@@ -1,6 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -103,6 +104,14 @@ void ShowErrorBox(const QString& message, QWidget* parent) {
 }
 
 // --- File dialogs -----------------------------------------------------------
+
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+QString DisplayPath(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
 FileDialog::FileDialog(QString name, Kind kind, QString defaultExt, QString filter, bool mustExist,
                        bool confirmOverwrite)

@@ -37,6 +37,11 @@ ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons butto
 void ShowErrorBox(const QString& message, QWidget* parent = nullptr);
 QString ErrorBoxText(const QString& message);
 
+// A path from a dialog as the file layer takes it, and back, in the file
+// system's own encoding.
+std::string LocalPath(const QString& path);
+QString DisplayPath(const std::string& path);
+
 // Runs one handler; an exception it raises is shown in the error box and goes
 // no further. Returns false when the handler was ended by an exception.
 template <class Handler>

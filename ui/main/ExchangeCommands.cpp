@@ -22,13 +22,6 @@ namespace {
 // The BMP types other programs put on the clipboard, ours first.
 const char* const kBmpTypes[] = {"image/bmp", "image/x-bmp", "image/x-ms-bmp"};
 
-std::string LocalPath(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
-QString DisplayPath(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // An 8-bit bitmap as the toolkit's picture, colour by colour.
 QImage ImageFromDib(const Dib& dib) {
   QImage image(dib.Width(), dib.Height(), QImage::Format_Indexed8);

@@ -11,17 +11,6 @@
 
 namespace kestrin {
 
-namespace {
-
-std::string LocalPath(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
-QString DisplayPath(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-}  // namespace
-
 void TMainForm::OpenFont(const std::string& path) {
   if (!LoadFontFile(path)) {
     MessageDlg(QStringLiteral("Invalid font file!"), MsgDlgType::Error, mbOK,
