@@ -48,6 +48,8 @@ void BM_StrokeEvent(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     const QPointF p(StrokePoint(i));
+    // A new colour every move, so that every move really changes a pixel.
+    kestrin::CurColor = static_cast<std::uint8_t>(1 + i % 3);
     i = (i + 1) % 1000;
     QMouseEvent move(QEvent::MouseMove, p, editor->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);

@@ -32,6 +32,10 @@ class ImageControl : public QWidget {
   QImage& Picture() { return picture_; }
   const QImage& Picture() const { return picture_; }
   void Changed() { update(); }
+  // Only the rows [top, bottom) of the picture changed.
+  void Changed(int top, int bottom) {
+    if (top < bottom) update(0, top, width(), bottom - top);
+  }
 
   std::function<void(MouseButton, ShiftState, int, int)> OnMouseDown;
   std::function<void(ShiftState, int, int)> OnMouseMove;

@@ -13,6 +13,7 @@
 #include "bitmap/Dib.h"
 #include "ui/Dialogs.h"
 #include "ui/ImageControl.h"
+#include "ui/StretchedView.h"
 
 class QAction;
 class QLabel;
@@ -155,6 +156,13 @@ class TMainForm : public QMainWindow {
   bool centred_ = false;
   bool redelivering_ = false;
   int wheelAccumulator_ = 0;
+
+  // What the two views show, so that a redraw rewrites only what changed.
+  StretchedView charsView_;
+  StretchedView charView_;
+  int frameLeft_ = -1;  // where the table's red frame was drawn
+  int frameTop_ = -1;
+  int markerWidth_ = -1;  // the width the editor's marker was drawn for
 };
 
 }  // namespace kestrin

@@ -15,55 +15,6 @@ namespace {
 
 constexpr QRgb kRed = 0xFFFF0000;  // TColor $0000FF
 
-// Stretches an 8-bit bitmap over the whole picture, without smoothing: each
-// bitmap pixel becomes a block in the colour its value has in the bitmap's
-// colour table. The picture is a whole multiple of the bitmap in each
-// direction (2 for the table, 32 for the char editor).
-void StretchDib(const Dib& dib, QImage& picture) {
-  QRgb lut[256];
-  const ColorTable& colors = dib.Colors();
-  std::uint64_t pairs[256];  // the same colour twice
-  for (std::size_t i = 0; i < 256; ++i) {
-    lut[i] = qRgb(colors[i].Red, colors[i].Green, colors[i].Blue);
-    pairs[i] = lut[i] | std::uint64_t{lut[i]} << 32;
-  }
-
-  const int width = picture.width();
-  const int height = picture.height();
-  const int factorX = width / dib.Width();
-  const int factorY = height / dib.Height();
-  const qsizetype stride = picture.bytesPerLine();
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-  uchar* bits = picture.bits();
-  for (int sy = 0; sy < dib.Height(); ++sy) {
-    uchar* first = bits + static_cast<qsizetype>(sy) * factorY * stride;
-    auto* line = reinterpret_cast<QRgb*>(first);
-    const std::uint8_t* source = dib.ScanLine(sy);
-    const int sourceWidth = dib.Width();
-    if (factorX == 2) {
-      // Two screen pixels per bitmap pixel: one 64-bit store each, eight at a time.
-      auto* out = reinterpret_cast<std::uint64_t*>(line);
-      int sx = 0;
-      for (; sx + 8 <= sourceWidth; sx += 8, out += 8) {
-        const std::uint8_t* p = source + sx;
-        out[0] = pairs[p[0]];
-        out[1] = pairs[p[1]];
-        out[2] = pairs[p[2]];
-        out[3] = pairs[p[3]];
-        out[4] = pairs[p[4]];
-        out[5] = pairs[p[5]];
-        out[6] = pairs[p[6]];
-        out[7] = pairs[p[7]];
-      }
-      for (; sx < sourceWidth; ++sx) *out++ = pairs[source[sx]];
-    } else {
-      for (int sx = 0; sx < sourceWidth; ++sx, line += factorX)
-        std::fill_n(line, factorX, lut[source[sx]]);
-    }
-    for (int r = 1; r < factorY; ++r) std::memcpy(first + r * stride, first, rowBytes);
-  }
-}
-
 // Status panel 0 shows the char through Windows-1252, the code page of the
 // game's tools; code 0 shows nothing.
 QString CharText(std::uint8_t code) {
@@ -109,11 +60,18 @@ void TMainForm::RedrawChars() {
       }
     }
   QImage& picture = CharsImage->Picture();
-  StretchDib(*CharsDib, picture);
-
-  // The red frame over the outermost pixels of the current char's block.
+  // The red frame over the outermost pixels of the current char's block;
+  // where it stood before, the table is stretched again.
   const int x0 = 16 * (CurChar % 16);
   const int y0 = 24 * (CurChar / 16);
+  RowSpan changed;
+  if (frameTop_ >= 0 && (frameLeft_ != x0 || frameTop_ != y0)) {
+    charsView_.Invalidate(frameTop_, frameTop_ + 24);
+    changed.Add(frameTop_, frameTop_ + 24);
+  }
+  const RowSpan stretched = charsView_.Draw(*CharsDib, picture);
+  if (!stretched.Empty()) changed.Add(stretched.Top, stretched.Bottom);
+
   uchar* bits = picture.bits();
   const qsizetype stride = picture.bytesPerLine();
   auto line = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
@@ -123,7 +81,10 @@ void TMainForm::RedrawChars() {
     line(y)[x0] = kRed;
     line(y)[x0 + 15] = kRed;
   }
-  CharsImage->Changed();
+  changed.Add(y0, y0 + 24);
+  frameLeft_ = x0;
+  frameTop_ = y0;
+  CharsImage->Changed(changed.Top, changed.Bottom);
 
   StatusPanels[0]->setText(CharText(CurChar));
   StatusPanels[1]->setText(QStringLiteral("$%1").arg(CurChar, 2, 16, QChar(u'0')).toUpper());
@@ -135,11 +96,15 @@ void TMainForm::RedrawChar() {
   for (int r = 0; r < CellHeight; ++r)
     std::memcpy(CharDib->ScanLine(r), &record.Pixels[kRecordColumns * r], CellWidth);
   QImage& picture = CharImage->Picture();
-  StretchDib(*CharDib, picture);
+  // The marker runs over the whole height: a new width draws everything again.
+  const bool newWidth = markerWidth_ != record.Width;
+  if (newWidth) charView_.InvalidateAll();
+  RowSpan changed = charView_.Draw(*CharDib, picture);
 
   // The width marker: the outline from x = 32w to 32w + 32 over the whole
   // height, drawn with a 2-pixel pen centred on it in mask mode, so each
-  // pixel under the pen keeps only its red part.
+  // pixel under the pen keeps only its red part. Masking twice changes
+  // nothing, so the rows not stretched again may be masked again.
   const int left = 32 * record.Width;
   const int right = left + 32;
   const int width = picture.width();
@@ -159,7 +124,9 @@ void TMainForm::RedrawChar() {
       }
     }
   }
-  CharImage->Changed();
+  if (newWidth) changed.Add(0, height);
+  markerWidth_ = record.Width;
+  CharImage->Changed(changed.Top, changed.Bottom);
 }
 
 void TMainForm::CharsImageMouseDown(MouseButton Button, ShiftState, int X, int Y) {
