@@ -1,19 +1,78 @@
 #include "ui/icons/Icons.h"
 
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace kestrin {
 
 namespace {
 
-// Reads one of our PNGs as a PNG: left to guess, the toolkit would load every
-// image format plugin at start-up to find out.
-void AddPng(QIcon& icon, const QString& path) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  icon.addPixmap(QPixmap::fromImage(reader.read()));
+// An icon made of our PNGs, one a size, each read only when first shown: the
+// pictures for screens of twice the density, and the menus' pictures, cost
+// nothing at start-up. Read as PNG outright: left to guess, the toolkit would
+// load every image format plugin to find out.
+class PngIconEngine : public QIconEngine {
+ public:
+  explicit PngIconEngine(std::vector<std::pair<int, QString>> files) : files_(std::move(files)) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const auto& [side, path] = Best(size);
+    auto [it, fresh] = read_.try_emplace(side);
+    if (fresh) {
+      QImageReader reader(path, "png");
+      reader.setAutoDetectImageFormat(false);
+      it->second = QPixmap::fromImage(reader.read());
+    }
+    // Never larger than asked for.
+    if (side > size.width() || side > size.height())
+      return it->second.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return it->second;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = Best(size).first;
+    return side > size.width() || side > size.height() ? size.boundedTo(QSize(side, side))
+                                                       : QSize(side, side);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const auto& file : files_) sizes.append(QSize(file.first, file.first));
+    return sizes;
+  }
+
+  QIconEngine* clone() const override { return new PngIconEngine(*this); }
+  QString key() const override { return QStringLiteral("KestrinPng"); }
+
+ private:
+  // The exact size, else the smallest larger one, else the largest.
+  const std::pair<int, QString>& Best(const QSize& size) const {
+    const int want = std::min(size.width(), size.height());
+    const std::pair<int, QString>* best = nullptr;
+    for (const auto& file : files_)
+      if (file.first >= want && (!best || file.first < best->first)) best = &file;
+    if (!best)
+      for (const auto& file : files_)
+        if (!best || file.first > best->first) best = &file;
+    return *best;
+  }
+
+  std::vector<std::pair<int, QString>> files_;  // side and resource path, at least one
+  std::map<int, QPixmap> read_;
+};
+
+QIcon PngIcon(std::vector<std::pair<int, QString>> files) {
+  return QIcon(new PngIconEngine(std::move(files)));
 }
 
 }  // namespace
@@ -22,20 +81,19 @@ void AddPng(QIcon& icon, const QString& path) {
 
 QIcon ActionImage(int index) {
   if (index < 0 || index >= kActionImageCount) return {};
-  QIcon icon;
-  for (int size : {16, 32}) {
-    AddPng(icon, QStringLiteral(":/kestrin/icons/action-%1-%2.png")
-                     .arg(index, 2, 10, QLatin1Char('0'))
-                     .arg(size));
-  }
-  return icon;
+  std::vector<std::pair<int, QString>> files;
+  for (int size : {16, 32})
+    files.emplace_back(size, QStringLiteral(":/kestrin/icons/action-%1-%2.png")
+                                 .arg(index, 2, 10, QLatin1Char('0'))
+                                 .arg(size));
+  return PngIcon(std::move(files));
 }
 
 QIcon WindowIcon() {
-  QIcon icon;
+  std::vector<std::pair<int, QString>> files;
   for (int size : {32, 64, 128})
-    AddPng(icon, QStringLiteral(":/kestrin/icons/kestrin-%1.png").arg(size));
-  return icon;
+    files.emplace_back(size, QStringLiteral(":/kestrin/icons/kestrin-%1.png").arg(size));
+  return PngIcon(std::move(files));
 }
 
 }  // namespace kestrin
