@@ -187,11 +187,6 @@ void TMainForm::SetSaved(bool Value) {
   setWindowTitle(CaptionFor(Value));
 }
 
-void TMainForm::NotAvailableYet(const QString& command) {
-  MessageDlg(command + QStringLiteral(" is not available yet."), MsgDlgType::Information, mbOK,
-             this);
-}
-
 void TMainForm::closeEvent(QCloseEvent* event) {
   bool CanClose = true;
   // An error while saving keeps the window open.

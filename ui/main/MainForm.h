@@ -144,7 +144,6 @@ class TMainForm : public QMainWindow {
   void FormCreate(const std::vector<std::string>& arguments);
   void FormDestroy();
   void SelectFont(int font);
-  void NotAvailableYet(const QString& command);
 
   // Runs a handler through the error box guard.
   template <class Handler>
