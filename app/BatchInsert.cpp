@@ -28,11 +28,7 @@ int RunBatchInsert(const std::string& fontPath, const std::string& romPath, std:
       err << "kestrin: " << romPath << ": " << problem << "\n";
       return 1;
     }
-    if (auto size = FileSize(romPath); size && *size < kRomMinimumSize) {
-      err << "kestrin: " << romPath << ": ROM image is " << *size
-          << " bytes long, it must be at least " << kRomMinimumSize << " bytes\n";
-      return 1;
-    }
+    RequireRomImageSize(romPath);
     if (auto problem = MissingFileProblem(fontPath, "font file"); !problem.empty()) {
       err << "kestrin: " << fontPath << ": " << problem << "\n";
       return 1;

@@ -44,11 +44,15 @@ void TransferImageFonts(std::span<std::uint8_t> image, RomDirection direction,
   }
 }
 
+void RequireRomImageSize(const std::string& path) {
+  // On its size alone, before anything is read.
+  if (auto size = FileSize(path); size && *size < kRomMinimumSize)
+    throw ShortImageError(path, *size);
+}
+
 void TransferRomFonts(const std::string& path, RomDirection direction) {
-  // Refuse a short image on its size alone, before anything is read.
-  auto size = FileSize(path);
-  if (!size) return;
-  if (*size < kRomMinimumSize) throw ShortImageError(path, *size);
+  if (!FileExists(path)) return;
+  RequireRomImageSize(path);
   auto image = ReadWholeFile(path);
   if (!image) return;
   TransferImageFonts(*image, direction, path);

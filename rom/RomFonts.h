@@ -27,6 +27,10 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 // Replaces the file's contents with the block, through a temporary file.
 void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> block);
 
+// Throws InOutError, naming the file and both lengths, when the existing
+// file at path is too short to hold the font tables.
+void RequireRomImageSize(const std::string& path);
+
 // Moves all three fonts between FontData and an image held in memory. Throws
 // InOutError, before touching either, when the image is too short.
 void TransferImageFonts(std::span<std::uint8_t> image, RomDirection direction,

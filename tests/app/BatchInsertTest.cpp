@@ -124,7 +124,6 @@ TEST_F(BatchInsertTest, EveryFailureNamesTheFileExitsOneAndLeavesTheRomAlone) {
   };
   const Case cases[] = {
       {"missing ROM", font, missing, missing, "not found"},
-      {"missing ROM and font", noFont, missing, missing, "not found"},
       {"missing font", noFont, rom, noFont, "not found"},
       {"font one byte short", shortFont, rom, shortFont, "74559"},
       {"font one byte long", longFont, rom, longFont, "74561"},

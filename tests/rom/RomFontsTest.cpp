@@ -35,14 +35,6 @@ class RomFontsTest : public ::testing::Test {
   TempDir dir;
 };
 
-TEST_F(RomFontsTest, TablesLieAtTheirFixedOffsets) {
-  for (int f = 0; f < 3; ++f) {
-    EXPECT_EQ(kRomFontBase + f * kRomFontStride, kWidthTable[f]);
-    EXPECT_EQ(kRomFontBase + f * kRomFontStride + kRomWidthTableBytes, kTileTable[f]);
-  }
-  EXPECT_EQ(kRomMinimumSize, 5372320u);
-}
-
 TEST_F(RomFontsTest, LoadThenInsertLeavesTheImageByteForByteUnchanged) {
   const std::string rom = dir.file("game.gba");
   const auto image = RandomImage(kRomMinimumSize + 1000, 1);

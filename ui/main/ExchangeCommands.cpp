@@ -121,8 +121,8 @@ void TMainForm::EditLoadFromBitmapActionExecute() {
 void TMainForm::EditSaveAllToBitmapExecute() {
   // The font file's name with its last four characters, whatever they are,
   // turned into ".bmp".
-  if (FontFileName.size() > 4)
-    SaveBmpDialog.FileName = DisplayPath(FontFileName.substr(0, FontFileName.size() - 4) + ".bmp");
+  if (const QString name = DisplayPath(FontFileName); name.size() > 4)
+    SaveBmpDialog.FileName = name.chopped(4) + QStringLiteral(".bmp");
   if (!SaveBmpDialog.Execute(this)) return;
   std::unique_ptr<Dib> sheet;
   TransferFontSheet(FontData[CurFont], sheet, SheetDirection::FontToSheet);
