@@ -1,6 +1,7 @@
 #include "app/BatchInsert.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "font/FontFile.h"
@@ -33,13 +34,14 @@ int RunBatchInsert(const std::string& fontPath, const std::string& romPath, std:
       err << "kestrin: " << fontPath << ": " << problem << "\n";
       return 1;
     }
-    if (!LoadFontFile(fontPath)) {
+    auto document = std::make_unique<FontDocument>();
+    if (!LoadFontFile(fontPath, *document)) {
       auto size = FileSize(fontPath);
       err << "kestrin: " << fontPath << ": invalid font file: it is " << (size ? *size : 0)
           << " bytes long, a font file must be " << kFontFileBytes << " bytes\n";
       return 1;
     }
-    TransferRomFonts(romPath, RomDirection::ToRom);
+    TransferRomFonts(romPath, RomDirection::ToRom, document->FontData);
     return 0;
   } catch (const std::exception& e) {
     err << "kestrin: " << e.what() << "\n";

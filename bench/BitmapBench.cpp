@@ -9,19 +9,19 @@
 
 #include "bitmap/Dib.h"
 #include "bitmap/FontSheet.h"
-#include "font/FontStore.h"
+#include "font/FontDocument.h"
 
 namespace kestrin {
 namespace {
 
 constexpr std::size_t kSheetPixels = 128 * 192;  // 24576
 
+FontSet FontData;
+
 void FillFont() {
-  CellWidth = 8;
-  CellHeight = 12;
   std::mt19937 rng(7);
   for (std::size_t i = 0; i < kFontBytes; ++i)
-    FontDataBytes()[i] = static_cast<std::uint8_t>(rng());
+    FontDataBytes(FontData)[i] = static_cast<std::uint8_t>(rng());
 }
 
 std::unique_ptr<Dib> MakeSheet() {
@@ -78,7 +78,7 @@ void BM_SheetToFont(benchmark::State& state) {
   auto sheet = MakeSheet();
   for (auto _ : state) {
     TransferFontSheet(FontData[0], sheet, SheetDirection::SheetToFont);
-    benchmark::DoNotOptimize(FontDataBytes());
+    benchmark::DoNotOptimize(FontDataBytes(FontData));
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSheetPixels));

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace kestrin {
 namespace {
 
+FontSet FontData;
 constexpr std::size_t kTiles = kFontCount * kCharCount;
 
 std::vector<std::uint8_t> RandomBytes(std::size_t size) {
@@ -27,7 +29,7 @@ std::vector<std::uint8_t> RandomBytes(std::size_t size) {
 }
 
 void BM_EncodeAllChars(benchmark::State& state) {
-  std::memcpy(FontDataBytes(), RandomBytes(kFontDataBytes).data(), kFontDataBytes);
+  std::memcpy(FontDataBytes(FontData), RandomBytes(kFontDataBytes).data(), kFontDataBytes);
   std::vector<std::uint8_t> tiles(kTiles * kCharTileBytes);
   for (auto _ : state) {
     for (std::size_t i = 0; i < kTiles; ++i)
@@ -83,9 +85,10 @@ struct Files {
 // What `kestrin -i` does: load the font file, insert into the image on disk.
 void BM_BatchInsert16MiB(benchmark::State& state) {
   Files files;
+  auto document = std::make_unique<FontDocument>();
   for (auto _ : state) {
-    if (!LoadFontFile(files.font)) state.SkipWithError("font file did not load");
-    TransferRomFonts(files.rom, RomDirection::ToRom);
+    if (!LoadFontFile(files.font, *document)) state.SkipWithError("font file did not load");
+    TransferRomFonts(files.rom, RomDirection::ToRom, document->FontData);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * (16 << 20));
 }

@@ -1,25 +1,39 @@
 #include "bitmap/CharPicture.h"
 
-#include <algorithm>
 #include <cstring>
-#include <string>
 
 namespace kestrin {
 
-void CopyPictureIntoChar(const Dib& picture, Dib& charDib, CharRecord& record) {
+ColorTable DisplayColors(const PaletteColors& palette) {
+  ColorTable table{};  // every byte 0: values 16..255 draw black
+  for (int i = 0; i < kPaletteSize; ++i) {
+    const TColor c = palette[static_cast<std::size_t>(i)];
+    table[static_cast<std::size_t>(i)] =
+        RgbQuad{BlueOf(c), GreenOf(c), RedOf(c), static_cast<std::uint8_t>(c >> 24)};
+  }
+  return table;
+}
+
+Dib CharDib(const CharRecord& record, const PaletteColors& palette) {
+  Dib dib;
+  dib.SetBitCount(8);
+  dib.SetWidth(kCellWidth);
+  dib.SetHeight(kCellHeight);
+  dib.Colors() = DisplayColors(palette);
+  for (int y = 0; y < kCellHeight; ++y)
+    std::memcpy(dib.ScanLine(y), record.Pixels + kRecordColumns * y, kCellWidth);
+  return dib;
+}
+
+CharRecord CharFromPicture(const Dib& picture, const PaletteColors& palette) {
   if (picture.Empty()) throw DibError("Invalid DIB.");
-  if (charDib.BitCount() != 8)
-    throw DibError("Invalid DIB bit count (" + std::to_string(charDib.BitCount()) + ").");
-
-  charDib.Fill(0);
+  Dib charDib = CharDib(CharRecord{}, palette);
   charDib.DrawByNearestColor(picture);
-
-  // The record holds 12 rows of 8 bytes; nothing is written beyond them.
-  const int rows = std::min({int{CellHeight}, charDib.Height(), 16, kRecordRows});
-  const int columns = std::min({int{CellWidth}, charDib.Width(), 16, kRecordColumns});
-  for (int y = 0; y < rows; ++y)
-    std::memcpy(record.Pixels + kRecordColumns * y, charDib.ScanLine(y), columns);
-  record.Width = CellWidth;
+  CharRecord record{};
+  for (int y = 0; y < kCellHeight; ++y)
+    std::memcpy(record.Pixels + kRecordColumns * y, charDib.ScanLine(y), kCellWidth);
+  record.Width = kCellWidth;
+  return record;
 }
 
 }  // namespace kestrin

@@ -1,19 +1,25 @@
-// Taking the current char from a picture by colour (paste and load of one
-// char): the picture is drawn onto the char's 8-bit display bitmap, whose
-// colour table turns each colour into a pixel value, and that bitmap's pixels
-// become the char's.
+// Taking a char from a picture by colour (paste and load of one char): the
+// picture is drawn onto an 8 x 12 bitmap whose colour table holds the
+// palette, which turns each colour into a pixel value, and that bitmap's
+// pixels become the char's.
 #pragma once
 
 #include "bitmap/Dib.h"
 #include "font/FontStore.h"
+#include "palette/Palette.h"
 
 namespace kestrin {
 
-// Fills charDib with 0, draws picture onto it at (0, 0) by nearest colour,
-// copies its top-left CellWidth x CellHeight pixels (no more than the record's
-// 8 x 12) into record's pixel rows and sets record's width to CellWidth.
-// An empty picture, or a charDib that is not 8 bits per pixel, throws DibError
-// and changes nothing. The caller redraws and marks the font modified.
-void CopyPictureIntoChar(const Dib& picture, Dib& charDib, CharRecord& record);
+// The colour table of the editor's display bitmaps: the palette in entries
+// 0..15, every later entry black.
+ColorTable DisplayColors(const PaletteColors& palette);
+
+// An 8-bit bitmap of one char with the display colours.
+Dib CharDib(const CharRecord& record, const PaletteColors& palette);
+
+// Draws picture at (0, 0) by nearest colour onto an 8 x 12 bitmap of value 0
+// with the display colours of palette, and returns record with those pixels
+// and width 8. An empty picture throws DibError ("Invalid DIB.").
+CharRecord CharFromPicture(const Dib& picture, const PaletteColors& palette);
 
 }  // namespace kestrin

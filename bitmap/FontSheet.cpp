@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <type_traits>
 
 #include "palette/Palette.h"
 
@@ -26,9 +25,10 @@ void CheckSheet(const Dib& sheet, int width, int height) {
 
 }  // namespace
 
-void TransferFontSheet(CharRecord* font, std::unique_ptr<Dib>& sheet, SheetDirection direction) {
-  const int cellWidth = std::min(int{CellWidth}, kRecordColumns);
-  const int cellHeight = std::min(int{CellHeight}, kRecordRows);
+void TransferFontSheet(CharRecord* font, std::unique_ptr<Dib>& sheet, SheetDirection direction,
+                       const PaletteColors& palette) {
+  constexpr int cellWidth = kCellWidth;
+  constexpr int cellHeight = kCellHeight;
   const int sheetWidth = cellWidth * kSheetCells;
 
   if (!sheet) {
@@ -38,41 +38,35 @@ void TransferFontSheet(CharRecord* font, std::unique_ptr<Dib>& sheet, SheetDirec
     sheet->SetHeight(cellHeight * kSheetCells);
     for (int i = 0; i < kPaletteSize; ++i) {
       RgbQuad& entry = sheet->Colors()[i];
-      entry.Blue = BlueOf(Palette[i]);
-      entry.Green = GreenOf(Palette[i]);
-      entry.Red = RedOf(Palette[i]);
+      entry.Blue = BlueOf(palette[i]);
+      entry.Green = GreenOf(palette[i]);
+      entry.Red = RedOf(palette[i]);
     }
     sheet->UpdatePalette();
   }
   CheckSheet(*sheet, sheetWidth, cellHeight * kSheetCells);
-  if (cellWidth == 0 || cellHeight == 0) return;  // no cell, nothing to move
 
   // Every row exists now; walk them by the row stride.
   std::uint8_t* const top = sheet->ScanLine(0);
   const auto stride = static_cast<std::size_t>(sheet->RowStride());
   const bool toSheet = direction == SheetDirection::FontToSheet;
-  auto transfer = [&](auto width) {
-    int column = 0, rowBase = 0;
-    for (int c = 0; c < kCharCount; ++c) {
-      std::uint8_t* record = font[c].Pixels;
-      std::uint8_t* row = top + static_cast<std::size_t>(rowBase) * stride + column;
-      for (int y = 0; y < cellHeight; ++y, row += stride, record += kRecordColumns) {
-        if (toSheet)
-          std::memcpy(row, record, width);
-        else
-          std::memcpy(record, row, width);
-      }
-      column += cellWidth;
-      if (column == sheetWidth) {
-        column = 0;
-        rowBase += cellHeight;
-      }
+  constexpr std::size_t width = kCellWidth;  // a fixed 8-byte copy
+  int column = 0, rowBase = 0;
+  for (int c = 0; c < kCharCount; ++c) {
+    std::uint8_t* record = font[c].Pixels;
+    std::uint8_t* row = top + static_cast<std::size_t>(rowBase) * stride + column;
+    for (int y = 0; y < cellHeight; ++y, row += stride, record += kRecordColumns) {
+      if (toSheet)
+        std::memcpy(row, record, width);
+      else
+        std::memcpy(record, row, width);
     }
-  };
-  if (cellWidth == kRecordColumns)
-    transfer(std::integral_constant<std::size_t, kRecordColumns>{});  // a fixed 8-byte copy
-  else
-    transfer(static_cast<std::size_t>(cellWidth));
+    column += cellWidth;
+    if (column == sheetWidth) {
+      column = 0;
+      rowBase += cellHeight;
+    }
+  }
 }
 
 }  // namespace kestrin

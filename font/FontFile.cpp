@@ -1,10 +1,7 @@
 #include "font/FontFile.h"
 
 #include <cstring>
-#include <vector>
 
-#include "font/FontStore.h"
-#include "palette/Palette.h"
 #include "platform/FileIo.h"
 
 namespace kestrin {
@@ -22,25 +19,32 @@ TColor GetColor(const std::uint8_t* in) {
 }
 }  // namespace
 
-bool LoadFontFile(const std::string& path) {
+bool DecodeFontFile(std::span<const std::uint8_t> bytes, FontDocument& document) {
+  if (bytes.size() != kFontFileBytes) return false;
+  std::memcpy(FontDataBytes(document.FontData), bytes.data(), kFontDataBytes);
+  for (int i = 0; i < kPaletteSize; ++i)
+    document.Palette[i] = GetColor(bytes.data() + kFontDataBytes + 4 * i);
+  return true;
+}
+
+std::vector<std::uint8_t> EncodeFontFile(const FontDocument& document) {
+  std::vector<std::uint8_t> bytes(kFontFileBytes);
+  std::memcpy(bytes.data(), FontDataBytes(document.FontData), kFontDataBytes);
+  for (int i = 0; i < kPaletteSize; ++i)
+    PutColor(bytes.data() + kFontDataBytes + 4 * i, document.Palette[i]);
+  return bytes;
+}
+
+bool LoadFontFile(const std::string& path, FontDocument& document) {
   auto size = FileSize(path);
   if (!size || *size != kFontFileBytes) return false;
   // Read one byte more than we need so that a file that grew since the size
   // test is still refused.
-  std::vector<std::uint8_t> bytes = ReadFilePrefix(path, kFontFileBytes + 1);
-  if (bytes.size() != kFontFileBytes) return false;
-  std::memcpy(FontDataBytes(), bytes.data(), kFontDataBytes);
-  for (int i = 0; i < kPaletteSize; ++i)
-    Palette[i] = GetColor(bytes.data() + kFontDataBytes + 4 * i);
-  return true;
+  return DecodeFontFile(ReadFilePrefix(path, kFontFileBytes + 1), document);
 }
 
-void SaveFontFile(const std::string& path) {
-  std::vector<std::uint8_t> bytes(kFontFileBytes);
-  std::memcpy(bytes.data(), FontDataBytes(), kFontDataBytes);
-  for (int i = 0; i < kPaletteSize; ++i)
-    PutColor(bytes.data() + kFontDataBytes + 4 * i, Palette[i]);
-  WriteFileAtomic(path, bytes);
+void SaveFontFile(const std::string& path, const FontDocument& document) {
+  WriteFileAtomic(path, EncodeFontFile(document));
 }
 
 }  // namespace kestrin

@@ -1,5 +1,4 @@
-// The three fonts being edited and the selection, process-wide, as plain
-// memory that every part of the editor reads and writes in place.
+// A char record and a font as the editor and its font file store them.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +12,10 @@ constexpr int kRecordColumns = 8;  // a record row is always 8 bytes
 constexpr int kRecordRows = 12;
 constexpr int kPixelCount = kRecordColumns * kRecordRows;  // 96
 
+// The char cell the editor shows and edits: the whole record.
+constexpr int kCellWidth = kRecordColumns;
+constexpr int kCellHeight = kRecordRows;
+
 // One char: its width, then 12 rows of 8 pixel values, top row first.
 // Pixel (x, y) is Pixels[8 * y + x], byte 1 + 8y + x of the record.
 struct CharRecord {
@@ -21,30 +24,20 @@ struct CharRecord {
 };
 static_assert(sizeof(CharRecord) == 97);
 
+inline bool operator==(const CharRecord& a, const CharRecord& b) {
+  if (a.Width != b.Width) return false;
+  for (int i = 0; i < kPixelCount; ++i)
+    if (a.Pixels[i] != b.Pixels[i]) return false;
+  return true;
+}
+
 using Font = CharRecord[kCharCount];
+// The three fonts: font f, char c is fonts[f][c], at byte f * 24832 + c * 97.
+using FontSet = Font[kFontCount];
 
 constexpr std::size_t kFontBytes = sizeof(Font);                 // 24832
 constexpr std::size_t kFontDataBytes = kFontCount * kFontBytes;  // 74496
 static_assert(kFontBytes == 24832 && kFontDataBytes == 74496);
-
-// Font f, char c: FontData[f][c], at byte f * 24832 + c * 97.
-extern Font FontData[kFontCount];
-
-extern std::int32_t CurFont;     // 0..2
-extern std::uint8_t CurChar;     // wraps modulo 256
-extern std::uint8_t CurColor;    // the value painting stores
-extern std::uint8_t CellWidth;   // 8 once the window exists
-extern std::uint8_t CellHeight;  // 12 once the window exists
-extern CharRecord CopyBuffer;    // Edit > Copy keeps one whole char here
-
-inline std::uint8_t* FontDataBytes() {
-  return reinterpret_cast<std::uint8_t*>(FontData);
-}
-
-// The record of CurChar in CurFont.
-CharRecord& CurrentChar();
-
-// Puts the store back to its state at program start (tests use it).
-void ResetFontStore();
+static_assert(sizeof(FontSet) == kFontDataBytes);
 
 }  // namespace kestrin

@@ -59,17 +59,12 @@ void FuzzOneBitmap(std::span<const std::uint8_t> input, Load load) {
   }
 
   // The char import and the sheet transfer.
-  CellWidth = 8;
-  CellHeight = 12;
-  Dib charDib;
-  charDib.SetWidth(8);
-  charDib.SetHeight(12);
-  CharRecord record{};
-  CopyPictureIntoChar(dib, charDib, record);
+  const CharRecord record = CharFromPicture(dib, kDefaultPalette);
   Check(record.Width == 8);
+  static Font font;
   auto sheet = std::make_unique<Dib>(std::move(dib));
   try {
-    TransferFontSheet(FontData[0], sheet, SheetDirection::SheetToFont);
+    TransferFontSheet(font, sheet, SheetDirection::SheetToFont);
   } catch (const DibError&) {
     Check(sheet->BitCount() != 8 || sheet->Width() < 128 || sheet->Height() < 192);
   }

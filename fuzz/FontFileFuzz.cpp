@@ -1,21 +1,15 @@
-// LoadFontFile on arbitrary file contents: it must either refuse the file and
-// leave the store alone, or take it byte for byte.
-#include <unistd.h>
-
+// The font file decoder on arbitrary bytes: it must either refuse them and
+// leave the document alone, or take them byte for byte, and encode them back
+// unchanged.
 #include <cstdlib>
-#include <fstream>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "font/FontFile.h"
-#include "font/FontStore.h"
-#include "palette/Palette.h"
 
 using namespace kestrin;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = "/tmp/kestrin-fuzz-font-" + std::to_string(::getpid()) + ".kft";
   // Small inputs stand for themselves; a one-byte tail of 0xFF makes the rest
   // be repeated to exactly the size of a font file, so both paths are reached.
   std::vector<std::uint8_t> bytes(data, data + size);
@@ -23,16 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bytes.resize(kFontFileBytes);
     for (std::size_t i = size - 1; i < kFontFileBytes; ++i) bytes[i] = data[i % (size - 1)];
   }
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  std::memset(FontDataBytes(), 0x5A, kFontDataBytes);
-  ResetPalette();
-  const bool loaded = LoadFontFile(path);
+  static FontDocument document;
+  std::memset(FontDataBytes(document.FontData), 0x5A, kFontDataBytes);
+  document.Palette = kDefaultPalette;
+  const bool loaded = DecodeFontFile(bytes, document);
   if (loaded != (bytes.size() == kFontFileBytes)) std::abort();
-  if (loaded && std::memcmp(FontDataBytes(), bytes.data(), kFontDataBytes) != 0) std::abort();
-  if (!loaded)
+  if (loaded && EncodeFontFile(document) != bytes) std::abort();
+  if (!loaded) {
     for (std::size_t i = 0; i < kFontDataBytes; ++i)
-      if (FontDataBytes()[i] != 0x5A) std::abort();
-  ::unlink(path.c_str());
+      if (FontDataBytes(document.FontData)[i] != 0x5A) std::abort();
+    if (document.Palette != kDefaultPalette) std::abort();
+  }
   return 0;
 }

@@ -2,8 +2,6 @@
 
 namespace kestrin {
 
-std::array<TColor, kPaletteSize> Palette = kDefaultPalette;
-
 TColor ColorFromGba(GbaColor value) {
   const TColor red = (value & 0x1Fu) * 8;
   const TColor green = ((value >> 5) & 0x1Fu) * 8;
@@ -22,10 +20,6 @@ void PaletteFromGba(const GbaColor* source, TColor* destination, std::int32_t co
 
 void PaletteToGba(const TColor* source, GbaColor* destination, std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) destination[i] = GbaFromColor(source[i]);
-}
-
-void ResetPalette() {
-  Palette = kDefaultPalette;
 }
 
 }  // namespace kestrin

@@ -14,10 +14,11 @@ using GbaColor = std::uint16_t;
 
 constexpr int kPaletteSize = 16;
 
-constexpr std::array<TColor, kPaletteSize> kDefaultPalette = {
-    0xFFFFFF, 0x000000, 0x0000FF, 0xD0C8D8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+// The colours of pixel values 0..15.
+using PaletteColors = std::array<TColor, kPaletteSize>;
 
-extern std::array<TColor, kPaletteSize> Palette;
+constexpr PaletteColors kDefaultPalette = {0xFFFFFF, 0x000000, 0x0000FF, 0xD0C8D8, 0, 0, 0, 0,
+                                           0,        0,        0,        0,        0, 0, 0, 0};
 
 constexpr TColor MakeColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return TColor(red) | TColor(green) << 8 | TColor(blue) << 16;
@@ -40,8 +41,5 @@ GbaColor GbaFromColor(TColor color);
 // destination[i] = conversion of source[i] for i < count; nothing for count <= 0.
 void PaletteFromGba(const GbaColor* source, TColor* destination, std::int32_t count);
 void PaletteToGba(const TColor* source, GbaColor* destination, std::int32_t count);
-
-// Puts Palette back to its start-up colours (tests use it).
-void ResetPalette();
 
 }  // namespace kestrin

@@ -64,20 +64,20 @@ std::array<std::uint8_t, kRgbFileBytes> EncodeGbaPalette(
   return bytes;
 }
 
-void LoadPaletteFile(const std::string& path) {
-  std::array<TColor, kPaletteSize> loaded = Palette;
+PaletteColors LoadPaletteFile(const std::string& path, const PaletteColors& current) {
+  PaletteColors loaded = current;
   if (PaletteFormatForName(path) == PaletteFormat::Gba)
     DecodeGbaPalette(ReadFilePrefix(path, kRgbFileBytes), loaded, path);
   else
     DecodeActPalette(ReadFilePrefix(path, kActReadBytes), loaded);
-  Palette = loaded;
+  return loaded;
 }
 
-void SavePaletteFile(const std::string& path, PaletteFormat format) {
+void SavePaletteFile(const std::string& path, PaletteFormat format, const PaletteColors& palette) {
   if (format == PaletteFormat::Gba)
-    WriteFileAtomic(path, EncodeGbaPalette(Palette));
+    WriteFileAtomic(path, EncodeGbaPalette(palette));
   else
-    WriteFileAtomic(path, EncodeActPalette(Palette));
+    WriteFileAtomic(path, EncodeActPalette(palette));
 }
 
 }  // namespace kestrin

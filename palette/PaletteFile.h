@@ -35,11 +35,12 @@ void DecodeGbaPalette(std::span<const std::uint8_t> bytes,
 std::array<std::uint8_t, kActFileBytes> EncodeActPalette(const std::array<TColor, kPaletteSize>& p);
 std::array<std::uint8_t, kRgbFileBytes> EncodeGbaPalette(const std::array<TColor, kPaletteSize>& p);
 
-// Reads a palette file into Palette, the format chosen by the name. On any
-// error Palette is unchanged.
-void LoadPaletteFile(const std::string& path);
+// Reads a palette file over a copy of current, the format chosen by the name,
+// and returns it (a short Photoshop table keeps current's other entries).
+// Throws InOutError naming the file on any error.
+PaletteColors LoadPaletteFile(const std::string& path, const PaletteColors& current);
 
-// Writes Palette to path in the given format (path is used as it is).
-void SavePaletteFile(const std::string& path, PaletteFormat format);
+// Writes palette to path in the given format (path is used as it is).
+void SavePaletteFile(const std::string& path, PaletteFormat format, const PaletteColors& palette);
 
 }  // namespace kestrin

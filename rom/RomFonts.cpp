@@ -1,5 +1,7 @@
 #include "rom/RomFonts.h"
 
+#include <cstring>
+
 #include "platform/FileIo.h"
 
 namespace kestrin {
@@ -9,6 +11,10 @@ InOutError ShortImageError(const std::string& path, std::uint64_t size) {
   return InOutError(FileErrorText("Read beyond end of file", path) + ": the image is " +
                     std::to_string(size) + " bytes long, a ROM image must be at least " +
                     std::to_string(kRomMinimumSize) + " bytes");
+}
+
+std::size_t BlockStart(int font) {
+  return static_cast<std::size_t>(font) * kRomFontStride;
 }
 }  // namespace
 
@@ -21,27 +27,48 @@ void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> block
   WriteFileAtomic(path, block);
 }
 
-void TransferImageFonts(std::span<std::uint8_t> image, RomDirection direction,
-                        const std::string& path) {
-  if (image.size() < kRomMinimumSize) throw ShortImageError(path, image.size());
+void EncodeRomFonts(const FontSet& fonts, std::span<std::uint8_t, kRomFontTablesBytes> tables) {
   for (int font = 0; font < kFontCount; ++font) {
-    std::uint8_t* block = image.data() + kRomFontBase + font * kRomFontStride;
+    std::uint8_t* block = tables.data() + BlockStart(font);
     std::uint8_t* tiles = block + kRomWidthTableBytes;
-    for (int c = 0; c < kCharCount; ++c)
+    for (int c = 0; c < kCharCount; ++c) {
+      // The tile codec works in place on both sides; the font stays as it is.
+      std::uint8_t pixels[kPixelCount];
+      std::memcpy(pixels, fonts[font][c].Pixels, kPixelCount);
       ConvertCharTile(
           std::span<std::uint8_t, kCharTileBytes>(tiles + kCharTileBytes * c, kCharTileBytes),
-          FontData[font][c].Pixels, direction);
+          pixels, RomDirection::ToRom);
+    }
+    for (int n = 0; n < kCharCount / 2; ++n)
+      block[n] = static_cast<std::uint8_t>((fonts[font][2 * n].Width & 0x0F) |
+                                           (fonts[font][2 * n + 1].Width & 0x0F) << 4);
+  }
+}
+
+void DecodeRomFonts(std::span<const std::uint8_t, kRomFontTablesBytes> tables, FontSet& fonts) {
+  for (int font = 0; font < kFontCount; ++font) {
+    const std::uint8_t* block = tables.data() + BlockStart(font);
+    const std::uint8_t* tiles = block + kRomWidthTableBytes;
+    for (int c = 0; c < kCharCount; ++c) {
+      std::uint8_t tile[kCharTileBytes];
+      std::memcpy(tile, tiles + kCharTileBytes * c, kCharTileBytes);
+      ConvertCharTile(tile, fonts[font][c].Pixels, RomDirection::FromRom);
+    }
     for (int n = 0; n < kCharCount / 2; ++n) {
-      CharRecord& even = FontData[font][2 * n];
-      CharRecord& odd = FontData[font][2 * n + 1];
-      if (direction == RomDirection::ToRom) {
-        block[n] = static_cast<std::uint8_t>((even.Width & 0x0F) | (odd.Width & 0x0F) << 4);
-      } else {
-        even.Width = block[n] & 0x0F;
-        odd.Width = static_cast<std::uint8_t>(block[n] >> 4);
-      }
+      fonts[font][2 * n].Width = block[n] & 0x0F;
+      fonts[font][2 * n + 1].Width = static_cast<std::uint8_t>(block[n] >> 4);
     }
   }
+}
+
+void TransferImageFonts(std::span<std::uint8_t> image, RomDirection direction, FontSet& fonts,
+                        const std::string& path) {
+  if (image.size() < kRomMinimumSize) throw ShortImageError(path, image.size());
+  const auto tables = image.subspan<kRomFontBase, kRomFontTablesBytes>();
+  if (direction == RomDirection::ToRom)
+    EncodeRomFonts(fonts, tables);
+  else
+    DecodeRomFonts(tables, fonts);
 }
 
 void RequireRomImageSize(const std::string& path) {
@@ -50,13 +77,21 @@ void RequireRomImageSize(const std::string& path) {
     throw ShortImageError(path, *size);
 }
 
-void TransferRomFonts(const std::string& path, RomDirection direction) {
-  if (!FileExists(path)) return;
+void TransferRomFonts(const std::string& path, RomDirection direction, FontSet& fonts) {
+  if (!FileExists(path)) throw InOutError(FileErrorText("File not found", path));
   RequireRomImageSize(path);
+  if (direction == RomDirection::FromRom) {
+    const std::vector<std::uint8_t> image = ReadFilePrefix(path, kRomMinimumSize);
+    if (image.size() < kRomMinimumSize) throw ShortImageError(path, image.size());
+    // Everything is read before the fonts change.
+    DecodeRomFonts(
+        std::span<const std::uint8_t>(image).subspan<kRomFontBase, kRomFontTablesBytes>(), fonts);
+    return;
+  }
   auto image = ReadWholeFile(path);
-  if (!image) return;
-  TransferImageFonts(*image, direction, path);
-  if (direction == RomDirection::ToRom) WriteWholeFile(path, *image);
+  if (!image) throw InOutError(FileErrorText("File not found", path));
+  TransferImageFonts(*image, direction, fonts, path);
+  WriteWholeFile(path, *image);
 }
 
 }  // namespace kestrin

@@ -19,6 +19,15 @@ constexpr std::size_t kRomWidthTableBytes = 128;
 constexpr std::size_t kRomFontBlockBytes = kRomWidthTableBytes + kCharCount * kCharTileBytes;
 constexpr std::size_t kRomMinimumSize = kRomFontBase + 2 * kRomFontStride + kRomFontBlockBytes;
 static_assert(kRomFontBlockBytes == 6272 && kRomMinimumSize == 5372320);
+// The stretch of the image from the first width table to the end of the last
+// tiles: all that the fonts touch (the 4-byte gaps between blocks are kept).
+constexpr std::size_t kRomFontTablesBytes = kRomMinimumSize - kRomFontBase;  // 18824
+
+// Writes the three fonts into the font tables: widths as nibbles (the low 4
+// bits of each width), pixels as 2-bit tiles (values modulo 4).
+void EncodeRomFonts(const FontSet& fonts, std::span<std::uint8_t, kRomFontTablesBytes> tables);
+// Reads the three fonts from the font tables: widths 0..15, pixels 0..3.
+void DecodeRomFonts(std::span<const std::uint8_t, kRomFontTablesBytes> tables, FontSet& fonts);
 
 // The whole file, or nothing when no file of that name exists. Throws
 // InOutError when it exists but cannot be read.
@@ -31,13 +40,14 @@ void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> block
 // file at path is too short to hold the font tables.
 void RequireRomImageSize(const std::string& path);
 
-// Moves all three fonts between FontData and an image held in memory. Throws
+// Moves all three fonts between fonts and an image held in memory. Throws
 // InOutError, before touching either, when the image is too short.
-void TransferImageFonts(std::span<std::uint8_t> image, RomDirection direction,
+void TransferImageFonts(std::span<std::uint8_t> image, RomDirection direction, FontSet& fonts,
                         const std::string& path);
 
 // Loads the fonts from, or inserts them into, the ROM image file at path.
-// Nothing happens when the file does not exist.
-void TransferRomFonts(const std::string& path, RomDirection direction);
+// A missing or short image throws InOutError naming it, before anything
+// changes; fonts change only when the whole load succeeds.
+void TransferRomFonts(const std::string& path, RomDirection direction, FontSet& fonts);
 
 }  // namespace kestrin
