@@ -7,11 +7,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "TempDir.h"
+#include "font/FontDocument.h"
 #include "font/FontFile.h"
-#include "font/FontStore.h"
 #include "rom/RomFonts.h"
 
 extern char** environ;
@@ -93,10 +94,10 @@ TEST_F(BatchInsertTest, InsertsTheFontsSilentlyAndExitsZero) {
   EXPECT_EQ(r.out, "");
 
   // What the program wrote is what the library makes of the same two files.
-  ResetFontStore();
-  ASSERT_TRUE(LoadFontFile(font));
+  auto document = std::make_unique<FontDocument>();
+  ASSERT_TRUE(LoadFontFile(font, *document));
   auto expected = image;
-  TransferImageFonts(expected, RomDirection::ToRom, rom);
+  TransferImageFonts(expected, RomDirection::ToRom, document->FontData, rom);
   const auto after = ReadBytes(rom);
   EXPECT_TRUE(after == expected);
   EXPECT_FALSE(after == image);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "font/FontDocument.h"
 #include "font/FontStore.h"
 #include "palette/Palette.h"
 
@@ -18,18 +19,14 @@ namespace {
 class FontSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetFontStore();
-    ResetPalette();
-    CellWidth = 8;
-    CellHeight = 12;
-    std::uint8_t* bytes = FontDataBytes();
+    std::uint8_t* bytes = FontDataBytes(fonts);
     for (std::size_t i = 0; i < kFontDataBytes; ++i)
       bytes[i] = static_cast<std::uint8_t>(i * 13 + 5);
-    Palette[4] = MakeColor(1, 2, 3);
+    palette[4] = MakeColor(1, 2, 3);
   }
 
-  static std::vector<std::uint8_t> Store() {
-    return {FontDataBytes(), FontDataBytes() + kFontDataBytes};
+  std::vector<std::uint8_t> Store() const {
+    return {FontDataBytes(fonts), FontDataBytes(fonts) + kFontDataBytes};
   }
 
   // The sheet's bytes with its rows in the other order and a negative height.
@@ -73,64 +70,64 @@ class FontSheetTest : public ::testing::Test {
     return out;
   }
 
-  static void LoadInto(int font, const std::vector<std::uint8_t>& bmp) {
+  void LoadInto(int font, const std::vector<std::uint8_t>& bmp) {
     auto sheet = std::make_unique<Dib>();
     sheet->LoadFromBytes(bmp);
-    TransferFontSheet(FontData[font], sheet, SheetDirection::SheetToFont);
+    TransferFontSheet(fonts[font], sheet, SheetDirection::SheetToFont, palette);
   }
 
   test::TempDir dir;
+  FontSet fonts = {};
+  PaletteColors palette = kDefaultPalette;
 };
 
 TEST_F(FontSheetTest, NewSheetHasThePaletteGreysAndTheCharsInTheirCells) {
   std::unique_ptr<Dib> sheet;
-  TransferFontSheet(FontData[1], sheet, SheetDirection::FontToSheet);
+  TransferFontSheet(fonts[1], sheet, SheetDirection::FontToSheet, palette);
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->BitCount(), 8);
   EXPECT_EQ(sheet->Width(), 128);
   EXPECT_EQ(sheet->Height(), 192);
   for (int n = 0; n < 256; ++n) {
-    const TColor c = n < kPaletteSize ? Palette[n] : 0x010101u * static_cast<TColor>(n);
+    const TColor c = n < kPaletteSize ? palette[n] : 0x010101u * static_cast<TColor>(n);
     EXPECT_EQ(sheet->Colors()[n], (RgbQuad{BlueOf(c), GreenOf(c), RedOf(c), 0})) << n;
   }
   for (int c : {0, 15, 16, 200, 255})
     for (int y : {0, 11})
       for (int x : {0, 7})
         EXPECT_EQ(sheet->ScanLine(12 * (c / 16) + y)[8 * (c % 16) + x],
-                  FontData[1][c].Pixels[8 * y + x])
+                  fonts[1][c].Pixels[8 * y + x])
             << c << " " << x << "," << y;
 
   // The first row stored in the file is the bottom row of chars 240..255.
   const auto bytes = sheet->SaveToBytes();
   ASSERT_EQ(bytes.size(), 25654u);
   for (int x = 0; x < 128; ++x)
-    ASSERT_EQ(bytes[1078 + x], FontData[1][240 + x / 8].Pixels[8 * 11 + x % 8]) << x;
+    ASSERT_EQ(bytes[1078 + x], fonts[1][240 + x / 8].Pixels[8 * 11 + x % 8]) << x;
 }
 
 TEST_F(FontSheetTest, SavedSheetLoadsBackEveryValue) {
   // Every value 0..255 in every position of the font somewhere.
   for (int c = 0; c < 256; ++c)
     for (int i = 0; i < kPixelCount; ++i)
-      FontData[2][c].Pixels[i] = static_cast<std::uint8_t>(c + 7 * i);
+      fonts[2][c].Pixels[i] = static_cast<std::uint8_t>(c + 7 * i);
   const auto font = Store();
 
   std::unique_ptr<Dib> sheet;
-  TransferFontSheet(FontData[2], sheet, SheetDirection::FontToSheet);
+  TransferFontSheet(fonts[2], sheet, SheetDirection::FontToSheet, palette);
   const std::string path = dir.file("font.bmp");
   sheet->SaveToFile(path);
 
-  for (int c = 0; c < 256; ++c) std::memset(FontData[2][c].Pixels, 0xCC, kPixelCount);
-  const auto palette = Palette;
+  for (int c = 0; c < 256; ++c) std::memset(fonts[2][c].Pixels, 0xCC, kPixelCount);
   auto loaded = std::make_unique<Dib>();
   loaded->LoadFromFile(path);
-  TransferFontSheet(FontData[2], loaded, SheetDirection::SheetToFont);
+  TransferFontSheet(fonts[2], loaded, SheetDirection::SheetToFont, palette);
   EXPECT_EQ(Store(), font);  // widths and the other fonts too
-  EXPECT_EQ(Palette, palette);
 }
 
 TEST_F(FontSheetTest, TopDownRleAndRecolouredSheetsLoadLikeThePlainOne) {
   std::unique_ptr<Dib> sheet;
-  TransferFontSheet(FontData[0], sheet, SheetDirection::FontToSheet);
+  TransferFontSheet(fonts[0], sheet, SheetDirection::FontToSheet, palette);
   const auto plain = sheet->SaveToBytes();
   auto recoloured = plain;
   for (std::size_t i = 54; i < 1078; ++i) recoloured[i] = static_cast<std::uint8_t>(~i);
@@ -140,7 +137,7 @@ TEST_F(FontSheetTest, TopDownRleAndRecolouredSheetsLoadLikeThePlainOne) {
   for (const auto& [name, bytes] : sheets) {
     SCOPED_TRACE(name);
     ASSERT_NE(bytes, plain);
-    for (int c = 0; c < 256; ++c) std::memset(FontData[0][c].Pixels, 0, kPixelCount);
+    for (int c = 0; c < 256; ++c) std::memset(fonts[0][c].Pixels, 0, kPixelCount);
     LoadInto(0, bytes);
     EXPECT_EQ(Store(), expected);
   }
@@ -152,12 +149,11 @@ TEST_F(FontSheetTest, LargerSheetLoadsFromItsTopLeft) {
   sheet->SetHeight(200);
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 131; ++x) sheet->ScanLine(y)[x] = static_cast<std::uint8_t>(x ^ y);
-  TransferFontSheet(FontData[1], sheet, SheetDirection::SheetToFont);
+  TransferFontSheet(fonts[1], sheet, SheetDirection::SheetToFont, palette);
   for (int c = 0; c < 256; ++c)
     for (int y = 0; y < 12; ++y)
       for (int x = 0; x < 8; ++x)
-        ASSERT_EQ(FontData[1][c].Pixels[8 * y + x], ((8 * (c % 16) + x) ^ (12 * (c / 16) + y)))
-            << c;
+        ASSERT_EQ(fonts[1][c].Pixels[8 * y + x], ((8 * (c % 16) + x) ^ (12 * (c / 16) + y))) << c;
 }
 
 TEST_F(FontSheetTest, UnfitSheetIsRefusedBeforeAnythingChanges) {
@@ -187,7 +183,7 @@ TEST_F(FontSheetTest, UnfitSheetIsRefusedBeforeAnythingChanges) {
       sheet->Fill(0xAB);
       const Dib* same = sheet.get();
       try {
-        TransferFontSheet(FontData[0], sheet, direction);
+        TransferFontSheet(fonts[0], sheet, direction, palette);
         ADD_FAILURE() << "the sheet was taken";
       } catch (const DibError& e) {
         EXPECT_EQ(e.what(), c.message);

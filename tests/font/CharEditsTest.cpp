@@ -2,20 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 namespace kestrin {
 namespace {
-
-class CharEditsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetFontStore();
-    CellWidth = 8;
-    CellHeight = 12;
-  }
-};
 
 // A char whose pixel (x, y) holds 8y + x, so that every pixel of the cell is
 // told apart and the column and row it came from can be read back.
@@ -44,7 +36,7 @@ bool SamePixels(const CharRecord& a, const CharRecord& b) {
   return std::equal(std::begin(a.Pixels), std::end(a.Pixels), std::begin(b.Pixels));
 }
 
-TEST_F(CharEditsTest, FlipHorisontalTurnsOnlyTheColumnsInsideTheWidth) {
+TEST(CharEditsTest, FlipHorisontalTurnsOnlyTheColumnsInsideTheWidth) {
   struct Case {
     std::uint8_t width;
     bool changes;
@@ -64,7 +56,7 @@ TEST_F(CharEditsTest, FlipHorisontalTurnsOnlyTheColumnsInsideTheWidth) {
   }
 }
 
-TEST_F(CharEditsTest, FlipVerticalTurnsRowsOnlyInTheColumnsInsideTheWidth) {
+TEST(CharEditsTest, FlipVerticalTurnsRowsOnlyInTheColumnsInsideTheWidth) {
   struct Case {
     std::uint8_t width;
     bool changes;
@@ -82,10 +74,10 @@ TEST_F(CharEditsTest, FlipVerticalTurnsRowsOnlyInTheColumnsInsideTheWidth) {
   }
 }
 
-TEST_F(CharEditsTest, MovesWrapRoundTheWholeCellWhateverTheWidth) {
+TEST(CharEditsTest, MovesWrapRoundTheWholeCellWhateverTheWidth) {
   struct Case {
     const char* name;
-    std::function<void(CharRecord&)> move;
+    std::function<bool(CharRecord&)> move;
     const char* row0;
     const char* column0;
   };
@@ -100,7 +92,7 @@ TEST_F(CharEditsTest, MovesWrapRoundTheWholeCellWhateverTheWidth) {
       const auto width = static_cast<std::uint8_t>(w);
       SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width));
       CharRecord r = Numbered(width);
-      c.move(r);
+      EXPECT_TRUE(c.move(r));
       EXPECT_EQ(r.Width, width);
       EXPECT_EQ(Column(r, 0), c.column0);
       EXPECT_EQ(Row(r, 0), c.row0);
@@ -108,35 +100,31 @@ TEST_F(CharEditsTest, MovesWrapRoundTheWholeCellWhateverTheWidth) {
   }
 }
 
-TEST_F(CharEditsTest, MoveLeftOfANarrowCharCarriesColumnZeroOutsideTheWidth) {
+TEST(CharEditsTest, MoveLeftOfANarrowCharCarriesColumnZeroOutsideTheWidth) {
   CharRecord r{};
   r.Width = 5;
   const std::uint8_t row[8] = {1, 2, 3, 4, 5, 0, 0, 0};
   std::copy(row, row + 8, r.Pixels);
-  MoveLeft(r);
+  EXPECT_TRUE(MoveLeft(r));
   const std::uint8_t expected[8] = {2, 3, 4, 5, 0, 0, 0, 1};
   EXPECT_TRUE(std::equal(expected, expected + 8, r.Pixels));
 }
 
-TEST_F(CharEditsTest, RepeatingAnEditAFullTurnGivesBackTheChar) {
+TEST(CharEditsTest, RepeatingAnEditAFullTurnGivesBackTheChar) {
   struct Case {
     const char* name;
-    std::function<void(CharRecord&)> edit;
+    std::function<bool(CharRecord&)> edit;
     int times;
   };
   const Case cases[] = {
-      {"flip h", [](CharRecord& r) { FlipHorisontal(r); }, 2},
-      {"flip v", [](CharRecord& r) { FlipVertical(r); }, 2},
-      {"up", MoveUp, 12},
-      {"down", MoveDown, 12},
-      {"left", MoveLeft, 8},
-      {"right", MoveRight, 8},
+      {"flip h", FlipHorisontal, 2}, {"flip v", FlipVertical, 2}, {"up", MoveUp, 12},
+      {"down", MoveDown, 12},        {"left", MoveLeft, 8},       {"right", MoveRight, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CharRecord original = Numbered(6);
     CharRecord r = original;
-    for (int i = 0; i < c.times; ++i) c.edit(r);
+    for (int i = 0; i < c.times; ++i) EXPECT_TRUE(c.edit(r));
     EXPECT_TRUE(SamePixels(r, original));
     // One step short of the full turn changes something.
     r = original;
@@ -145,25 +133,63 @@ TEST_F(CharEditsTest, RepeatingAnEditAFullTurnGivesBackTheChar) {
   }
 }
 
-TEST_F(CharEditsTest, CopyPasteAndClearMoveWholeRecordsThroughTheBuffer) {
-  // Paste before any copy blanks the char like Clear does.
-  CharRecord target = Numbered(7);
-  PasteChar(target);
-  EXPECT_EQ(target.Width, 0);
-  EXPECT_TRUE(SamePixels(target, CharRecord{}));
+TEST(CharEditsTest, ClearBlanksTheWholeRecord) {
+  CharRecord r = Numbered(6);
+  EXPECT_TRUE(ClearChar(r));
+  EXPECT_TRUE(r == CharRecord{});
+  // A width alone is a change too.
+  r.Width = 5;
+  EXPECT_TRUE(ClearChar(r));
+  EXPECT_EQ(r.Width, 0);
+}
 
-  FontData[0][65] = Numbered(6);
-  CopyChar(FontData[0][65]);
-  ClearChar(FontData[0][65]);  // Clear does not touch the buffer
-  EXPECT_EQ(FontData[0][65].Width, 0);
-  EXPECT_TRUE(SamePixels(FontData[0][65], CharRecord{}));
+// An edit that leaves the record as it was says so, so that no empty step is
+// recorded: flips of chars that read the same turned (inside the width only),
+// moves of a char of one value, clear of an empty char.
+TEST(CharEditsTest, EditsThatChangeNothingReturnFalse) {
+  CharRecord mirrored{};  // columns 0..3 read 1 2 2 1; the columns beyond differ
+  mirrored.Width = 4;
+  CharRecord upright{};  // columns 0..2 read the same upside down; column 3 does not
+  upright.Width = 3;
+  CharRecord filled{};
+  filled.Width = 6;
+  for (int y = 0; y < 12; ++y) {
+    const std::uint8_t row[8] = {1, 2, 2, 1, 5, 6, 7, 8};
+    std::copy(row, row + 8, mirrored.Pixels + 8 * y);
+    for (int x = 0; x < 3; ++x)
+      upright.Pixels[8 * y + x] = static_cast<std::uint8_t>(x + 3 * std::min(y, 11 - y));
+    upright.Pixels[8 * y + 3] = static_cast<std::uint8_t>(y);
+    std::fill(filled.Pixels + 8 * y, filled.Pixels + 8 * y + 8, std::uint8_t{9});
+  }
+  CharRecord empty{};
 
-  PasteChar(FontData[2][66]);
-  EXPECT_EQ(FontData[2][66].Width, 6);
-  EXPECT_TRUE(SamePixels(FontData[2][66], Numbered(6)));
-  // The neighbours are untouched.
-  EXPECT_EQ(FontData[2][65].Width, 0);
-  EXPECT_EQ(FontData[2][67].Width, 0);
+  struct Case {
+    const char* name;
+    std::function<bool(CharRecord&)> edit;
+    const CharRecord& record;
+  };
+  const Case cases[] = {
+      {"flip h mirrored", FlipHorisontal, mirrored},
+      {"flip v upright", FlipVertical, upright},
+      {"flip h empty", FlipHorisontal, empty},
+      {"clear empty", ClearChar, empty},
+      {"left empty", MoveLeft, empty},
+      {"right empty", MoveRight, empty},
+      {"up empty", MoveUp, empty},
+      {"down empty", MoveDown, empty},
+      {"left filled", MoveLeft, filled},
+      {"down filled", MoveDown, filled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CharRecord r = c.record;
+    EXPECT_FALSE(c.edit(r));
+    EXPECT_TRUE(r == c.record);
+  }
+  // The columns beyond the width do not mirror: the whole-cell flip changes them.
+  CharRecord wide = mirrored;
+  wide.Width = 8;
+  EXPECT_TRUE(FlipHorisontal(wide));
 }
 
 }  // namespace

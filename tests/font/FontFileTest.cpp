@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "TempDir.h"
-#include "font/FontStore.h"
+#include "font/FontDocument.h"
 #include "palette/Palette.h"
 
 namespace kestrin {
@@ -15,86 +17,91 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
+// A document whose fonts and palette tell every byte apart, including widths
+// and pixel values far above 15.
+std::unique_ptr<FontDocument> Distinct() {
+  auto doc = std::make_unique<FontDocument>();
+  std::uint8_t* bytes = FontDataBytes(doc->FontData);
+  for (std::size_t i = 0; i < kFontDataBytes; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  for (int i = 0; i < kPaletteSize; ++i) doc->Palette[i] = 0x00102030u * static_cast<TColor>(i + 1);
+  return doc;
+}
+
 class FontFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetFontStore();
-    ResetPalette();
-  }
   TempDir dir;
 };
 
-// Fills the store and the palette with values that tell every byte apart,
-// including widths and pixel values far above 15.
-void FillDistinct() {
-  std::uint8_t* bytes = FontDataBytes();
-  for (std::size_t i = 0; i < kFontDataBytes; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
-  for (int i = 0; i < kPaletteSize; ++i) Palette[i] = 0x00102030u * static_cast<TColor>(i + 1);
-}
-
 TEST_F(FontFileTest, RecordsLieAtTheirDocumentedOffsets) {
-  EXPECT_EQ(reinterpret_cast<std::uint8_t*>(&FontData[2][255]) - FontDataBytes(), 74399);
-  EXPECT_EQ(&FontData[2][255].Pixels[95] - FontDataBytes(), 74495);
-  EXPECT_EQ(&FontData[1][3].Pixels[8 * 2 + 5] - FontDataBytes(), 24832 + 3 * 97 + 1 + 8 * 2 + 5);
+  FontDocument doc;
+  const std::uint8_t* base = FontDataBytes(doc.FontData);
+  EXPECT_EQ(reinterpret_cast<std::uint8_t*>(&doc.FontData[2][255]) - base, 74399);
+  EXPECT_EQ(&doc.FontData[2][255].Pixels[95] - base, 74495);
+  EXPECT_EQ(&doc.FontData[1][3].Pixels[8 * 2 + 5] - base, 24832 + 3 * 97 + 1 + 8 * 2 + 5);
 }
 
 TEST_F(FontFileTest, SaveThenLoadGivesBackEveryByte) {
-  FillDistinct();
-  FontData[0][0].Width = 200;
-  FontData[1][7].Pixels[3] = 255;
-  std::vector<std::uint8_t> fonts(FontDataBytes(), FontDataBytes() + kFontDataBytes);
-  auto palette = Palette;
+  auto doc = Distinct();
+  doc->FontData[0][0].Width = 200;
+  doc->FontData[1][7].Pixels[3] = 255;
   const std::string path = dir.file("font.kft");
-  SaveFontFile(path);
+  SaveFontFile(path, *doc);
 
   const auto file = ReadBytes(path);
   ASSERT_EQ(file.size(), kFontFileBytes);
-  EXPECT_EQ(std::memcmp(file.data(), fonts.data(), kFontDataBytes), 0);
+  EXPECT_EQ(std::memcmp(file.data(), FontDataBytes(doc->FontData), kFontDataBytes), 0);
   // The palette follows little-endian: red, green, blue, 0.
   EXPECT_EQ(file[kFontDataBytes + 4], 0x60);
   EXPECT_EQ(file[kFontDataBytes + 5], 0x40);
   EXPECT_EQ(file[kFontDataBytes + 6], 0x20);
   EXPECT_EQ(file[kFontDataBytes + 7], 0x00);
+  EXPECT_TRUE(EncodeFontFile(*doc) == file);
 
-  ResetFontStore();
-  ResetPalette();
-  ASSERT_TRUE(LoadFontFile(path));
-  EXPECT_EQ(std::memcmp(FontDataBytes(), fonts.data(), kFontDataBytes), 0);
-  EXPECT_EQ(Palette, palette);
-  EXPECT_EQ(FontData[0][0].Width, 200);
-  EXPECT_EQ(FontData[1][7].Pixels[3], 255);
+  auto loaded = std::make_unique<FontDocument>();
+  ASSERT_TRUE(LoadFontFile(path, *loaded));
+  EXPECT_TRUE(*loaded == *doc);
+  EXPECT_EQ(loaded->FontData[0][0].Width, 200);
+  EXPECT_EQ(loaded->FontData[1][7].Pixels[3], 255);
+
+  auto decoded = std::make_unique<FontDocument>();
+  ASSERT_TRUE(DecodeFontFile(file, *decoded));
+  EXPECT_TRUE(*decoded == *doc);
 }
 
-TEST_F(FontFileTest, OnlyAFileOfExactly74560BytesLoads) {
+TEST_F(FontFileTest, OnlyExactly74560BytesDecodeOrLoad) {
   struct Case {
     std::size_t size;
     bool loads;
   };
   for (Case c : {Case{74559, false}, Case{74560, true}, Case{74561, false}, Case{0, false}}) {
     SCOPED_TRACE(c.size);
-    ResetFontStore();
-    FillDistinct();
-    std::vector<std::uint8_t> before(FontDataBytes(), FontDataBytes() + kFontDataBytes);
-    auto palette = Palette;
+    const std::vector<std::uint8_t> bytes(c.size, 0);
     const std::string path = dir.file("f" + std::to_string(c.size));
-    WriteBytes(path, std::vector<std::uint8_t>(c.size, 0));
-    EXPECT_EQ(LoadFontFile(path), c.loads);
-    if (c.loads) {
-      // Zero bytes: three empty fonts and an all-black palette.
-      EXPECT_EQ(std::count(FontDataBytes(), FontDataBytes() + kFontDataBytes, 0),
-                static_cast<long>(kFontDataBytes));
-      EXPECT_EQ(Palette, (std::array<TColor, kPaletteSize>{}));
-    } else {
-      EXPECT_EQ(std::memcmp(FontDataBytes(), before.data(), kFontDataBytes), 0);
-      EXPECT_EQ(Palette, palette);
+    WriteBytes(path, bytes);
+    const auto before = Distinct();
+    auto decoded = Distinct(), loaded = Distinct();
+    EXPECT_EQ(DecodeFontFile(bytes, *decoded), c.loads);
+    EXPECT_EQ(LoadFontFile(path, *loaded), c.loads);
+    for (const FontDocument* doc : {decoded.get(), loaded.get()}) {
+      if (c.loads) {
+        // Zero bytes: three empty fonts and an all-black palette.
+        const std::uint8_t* data = FontDataBytes(doc->FontData);
+        EXPECT_TRUE(std::all_of(data, data + kFontDataBytes, [](auto b) { return b == 0; }));
+        EXPECT_EQ(doc->Palette, PaletteColors{});
+      } else {
+        EXPECT_TRUE(*doc == *before);
+      }
     }
   }
 }
 
 TEST_F(FontFileTest, MissingFileOrFolderDoesNotLoad) {
-  EXPECT_FALSE(LoadFontFile(dir.file("missing.kft")));
-  EXPECT_FALSE(LoadFontFile(dir.path()));
-  EXPECT_FALSE(LoadFontFile(""));
+  const auto before = Distinct();
+  auto doc = Distinct();
+  EXPECT_FALSE(LoadFontFile(dir.file("missing.kft"), *doc));
+  EXPECT_FALSE(LoadFontFile(dir.path(), *doc));
+  EXPECT_FALSE(LoadFontFile("", *doc));
+  EXPECT_TRUE(*doc == *before);
 }
 
 }  // namespace

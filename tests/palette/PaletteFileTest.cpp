@@ -12,8 +12,8 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
-std::array<TColor, kPaletteSize> Distinct() {
-  std::array<TColor, kPaletteSize> p;
+PaletteColors Distinct() {
+  PaletteColors p;
   for (int i = 0; i < kPaletteSize; ++i)
     p[i] = MakeColor(static_cast<std::uint8_t>(17 * i + 1), static_cast<std::uint8_t>(255 - 9 * i),
                      static_cast<std::uint8_t>(3 * i + 200));
@@ -22,34 +22,30 @@ std::array<TColor, kPaletteSize> Distinct() {
 
 class PaletteFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetPalette(); }
   TempDir dir;
 };
 
 TEST_F(PaletteFileTest, PhotoshopRoundTripKeepsEveryColour) {
-  Palette = Distinct();
-  Palette[5] |= 0x7F000000u;  // the top byte is not stored
+  PaletteColors palette = Distinct();
+  palette[5] |= 0x7F000000u;  // the top byte is not stored
   const std::string path = dir.file("pal.act");
-  SavePaletteFile(path, PaletteFormat::Photoshop);
+  SavePaletteFile(path, PaletteFormat::Photoshop, palette);
   const auto bytes = ReadBytes(path);
   ASSERT_EQ(bytes.size(), 768u);
-  EXPECT_EQ(bytes[3], RedOf(Palette[1]));
-  EXPECT_EQ(bytes[4], GreenOf(Palette[1]));
-  EXPECT_EQ(bytes[5], BlueOf(Palette[1]));
+  EXPECT_EQ(bytes[3], RedOf(palette[1]));
+  EXPECT_EQ(bytes[4], GreenOf(palette[1]));
+  EXPECT_EQ(bytes[5], BlueOf(palette[1]));
   EXPECT_TRUE(std::all_of(bytes.begin() + 48, bytes.end(), [](auto b) { return b == 0; }));
 
-  ResetPalette();
-  LoadPaletteFile(path);
-  auto expected = Distinct();
-  EXPECT_EQ(Palette, expected);
+  EXPECT_EQ(LoadPaletteFile(path, kDefaultPalette), Distinct());
 }
 
 TEST_F(PaletteFileTest, GbaRoundTripClearsTheLowThreeBits) {
-  Palette = Distinct();
-  Palette[0] = MakeColor(255, 255, 255);
-  Palette[1] = MakeColor(216, 200, 208);
+  PaletteColors palette = Distinct();
+  palette[0] = MakeColor(255, 255, 255);
+  palette[1] = MakeColor(216, 200, 208);
   const std::string path = dir.file("pal.rgb");
-  SavePaletteFile(path, PaletteFormat::Gba);
+  SavePaletteFile(path, PaletteFormat::Gba, palette);
   const auto bytes = ReadBytes(path);
   ASSERT_EQ(bytes.size(), 32u);
   EXPECT_EQ(bytes[0], 0xFF);
@@ -57,11 +53,10 @@ TEST_F(PaletteFileTest, GbaRoundTripClearsTheLowThreeBits) {
   EXPECT_EQ(bytes[2], 0x3B);
   EXPECT_EQ(bytes[3], 0x6B);
 
-  ResetPalette();
-  LoadPaletteFile(path);
-  EXPECT_EQ(Palette[0], MakeColor(248, 248, 248));
-  EXPECT_EQ(Palette[1], MakeColor(216, 200, 208));
-  for (int i = 2; i < kPaletteSize; ++i) EXPECT_EQ(Palette[i], Distinct()[i] & 0xF8F8F8u);
+  const PaletteColors loaded = LoadPaletteFile(path, kDefaultPalette);
+  EXPECT_EQ(loaded[0], MakeColor(248, 248, 248));
+  EXPECT_EQ(loaded[1], MakeColor(216, 200, 208));
+  for (int i = 2; i < kPaletteSize; ++i) EXPECT_EQ(loaded[i], Distinct()[i] & 0xF8F8F8u);
 }
 
 TEST_F(PaletteFileTest, GbaFilesOfOtherLengthsAndBit15) {
@@ -73,21 +68,19 @@ TEST_F(PaletteFileTest, GbaFilesOfOtherLengthsAndBit15) {
   bytes[32] = 0xFF;  // past the 16 colours: ignored
   const std::string longer = dir.file("long.rgb");
   WriteBytes(longer, bytes);
-  LoadPaletteFile(longer);
-  EXPECT_EQ(Palette[0], MakeColor(248, 0, 0));
-  EXPECT_EQ(Palette[15], MakeColor(248, 248, 248));
+  const PaletteColors loaded = LoadPaletteFile(longer, kDefaultPalette);
+  EXPECT_EQ(loaded[0], MakeColor(248, 0, 0));
+  EXPECT_EQ(loaded[15], MakeColor(248, 248, 248));
 
-  // 31 bytes: refused, nothing changes.
-  Palette = Distinct();
+  // 31 bytes: refused.
   const std::string shorter = dir.file("short.rgb");
   WriteBytes(shorter, std::vector<std::uint8_t>(31, 0));
   try {
-    LoadPaletteFile(shorter);
+    LoadPaletteFile(shorter, Distinct());
     FAIL() << "a 31-byte GBA palette loaded";
   } catch (const InOutError& e) {
     EXPECT_EQ(std::string(e.what()).rfind("Read beyond end of file: " + shorter, 0), 0u);
   }
-  EXPECT_EQ(Palette, Distinct());
 }
 
 TEST_F(PaletteFileTest, PhotoshopFilesLongAndShort) {
@@ -96,18 +89,17 @@ TEST_F(PaletteFileTest, PhotoshopFilesLongAndShort) {
   for (int i = 0; i < 48; ++i) big[i] = static_cast<std::uint8_t>(i);
   const std::string bigPath = dir.file("big.act");
   WriteBytes(bigPath, big);
-  LoadPaletteFile(bigPath);
-  EXPECT_EQ(Palette[0], MakeColor(0, 1, 2));
-  EXPECT_EQ(Palette[15], MakeColor(45, 46, 47));
+  const PaletteColors loaded = LoadPaletteFile(bigPath, Distinct());
+  EXPECT_EQ(loaded[0], MakeColor(0, 1, 2));
+  EXPECT_EQ(loaded[15], MakeColor(45, 46, 47));
 
   // 10 bytes cover entries 0..2 fully; entry 3 is only partly there and
-  // keeps its colour, like every entry after it.
-  Palette = Distinct();
+  // keeps the current colour, like every entry after it.
   const std::string shortPath = dir.file("short.act");
   WriteBytes(shortPath, std::vector<std::uint8_t>(10, 0x40));
-  LoadPaletteFile(shortPath);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Palette[i], MakeColor(0x40, 0x40, 0x40)) << i;
-  for (int i = 3; i < kPaletteSize; ++i) EXPECT_EQ(Palette[i], Distinct()[i]) << i;
+  const PaletteColors partial = LoadPaletteFile(shortPath, Distinct());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(partial[i], MakeColor(0x40, 0x40, 0x40)) << i;
+  for (int i = 3; i < kPaletteSize; ++i) EXPECT_EQ(partial[i], Distinct()[i]) << i;
 }
 
 TEST_F(PaletteFileTest, FormatFollowsTheNameInAnyCase) {
@@ -127,8 +119,7 @@ TEST_F(PaletteFileTest, FormatFollowsTheNameInAnyCase) {
   bytes[0] = 0x1F;
   const std::string path = dir.file("PAL.RGB");
   WriteBytes(path, bytes);
-  LoadPaletteFile(path);
-  EXPECT_EQ(Palette[0], MakeColor(248, 0, 0));
+  EXPECT_EQ(LoadPaletteFile(path, kDefaultPalette)[0], MakeColor(248, 0, 0));
 }
 
 TEST_F(PaletteFileTest, SaveForcesTheFiltersExtension) {
@@ -146,11 +137,16 @@ TEST_F(PaletteFileTest, SaveForcesTheFiltersExtension) {
   }
 }
 
-TEST_F(PaletteFileTest, MissingFileIsAnErrorAndChangesNothing) {
-  Palette = Distinct();
-  EXPECT_THROW(LoadPaletteFile(dir.file("none.act")), InOutError);
-  EXPECT_THROW(LoadPaletteFile(dir.file("none.rgb")), InOutError);
-  EXPECT_EQ(Palette, Distinct());
+TEST_F(PaletteFileTest, MissingFileIsAnErrorNamingIt) {
+  for (const std::string name : {"none.act", "none.rgb"}) {
+    const std::string path = dir.file(name);
+    try {
+      LoadPaletteFile(path, kDefaultPalette);
+      ADD_FAILURE() << "a missing palette loaded: " << name;
+    } catch (const InOutError& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

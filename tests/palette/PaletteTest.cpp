@@ -62,12 +62,11 @@ TEST(PaletteTest, ArrayConversionsWriteExactlyCountEntries) {
 }
 
 TEST(PaletteTest, StartUpColours) {
-  ResetPalette();
-  EXPECT_EQ(Palette[0], MakeColor(255, 255, 255));
-  EXPECT_EQ(Palette[1], MakeColor(0, 0, 0));
-  EXPECT_EQ(Palette[2], MakeColor(255, 0, 0));
-  EXPECT_EQ(Palette[3], MakeColor(216, 200, 208));
-  for (int i = 4; i < 16; ++i) EXPECT_EQ(Palette[i], 0u);
+  EXPECT_EQ(kDefaultPalette[0], MakeColor(255, 255, 255));
+  EXPECT_EQ(kDefaultPalette[1], MakeColor(0, 0, 0));
+  EXPECT_EQ(kDefaultPalette[2], MakeColor(255, 0, 0));
+  EXPECT_EQ(kDefaultPalette[3], MakeColor(216, 200, 208));
+  for (int i = 4; i < 16; ++i) EXPECT_EQ(kDefaultPalette[i], 0u);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <random>
 
 #include "TempDir.h"
+#include "font/FontDocument.h"
 #include "platform/FileIo.h"
 
 namespace kestrin {
@@ -25,27 +28,26 @@ std::vector<std::uint8_t> RandomImage(std::size_t size, unsigned seed) {
   return image;
 }
 
-std::vector<std::uint8_t> StoreBytes() {
-  return {FontDataBytes(), FontDataBytes() + kFontDataBytes};
-}
-
 class RomFontsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetFontStore(); }
+  std::vector<std::uint8_t> FontBytes() const {
+    return {FontDataBytes(fonts), FontDataBytes(fonts) + kFontDataBytes};
+  }
   TempDir dir;
+  FontSet fonts = {};
 };
 
 TEST_F(RomFontsTest, LoadThenInsertLeavesTheImageByteForByteUnchanged) {
   const std::string rom = dir.file("game.gba");
   const auto image = RandomImage(kRomMinimumSize + 1000, 1);
   WriteBytes(rom, image);
-  TransferRomFonts(rom, RomDirection::FromRom);
+  TransferRomFonts(rom, RomDirection::FromRom, fonts);
   for (int f = 0; f < 3; ++f)
     for (int c = 0; c < 256; ++c) {
-      ASSERT_LE(FontData[f][c].Width, 15);
-      for (auto p : FontData[f][c].Pixels) ASSERT_LE(p, 3);
+      ASSERT_LE(fonts[f][c].Width, 15);
+      for (auto p : fonts[f][c].Pixels) ASSERT_LE(p, 3);
     }
-  TransferRomFonts(rom, RomDirection::ToRom);
+  TransferRomFonts(rom, RomDirection::ToRom, fonts);
   EXPECT_TRUE(ReadBytes(rom) == image);
 }
 
@@ -53,12 +55,12 @@ TEST_F(RomFontsTest, InsertWritesOnlyTheFontBlocksWithWidthsAndPixelsReduced) {
   const std::string rom = dir.file("game.gba");
   const auto image = RandomImage(kRomMinimumSize, 2);  // exactly long enough
   WriteBytes(rom, image);
-  FontData[0][0].Width = 8;
-  FontData[0][1].Width = 5;
-  FontData[1][2].Width = 16;  // reaches the ROM as 0
-  FontData[1][3].Width = 0xF3;
-  FontData[2][0].Pixels[0] = 7;  // reaches the ROM as 3
-  TransferRomFonts(rom, RomDirection::ToRom);
+  fonts[0][0].Width = 8;
+  fonts[0][1].Width = 5;
+  fonts[1][2].Width = 16;  // reaches the ROM as 0
+  fonts[1][3].Width = 0xF3;
+  fonts[2][0].Pixels[0] = 7;  // reaches the ROM as 3
+  TransferRomFonts(rom, RomDirection::ToRom, fonts);
 
   const auto after = ReadBytes(rom);
   ASSERT_EQ(after.size(), image.size());
@@ -66,8 +68,8 @@ TEST_F(RomFontsTest, InsertWritesOnlyTheFontBlocksWithWidthsAndPixelsReduced) {
   EXPECT_EQ(after[kWidthTable[1] + 1], 0x30);
   EXPECT_EQ(after[kTileTable[2]], 0x01);
   EXPECT_EQ(after[kTileTable[2] + 4], 0x01);
-  EXPECT_EQ(FontData[2][0].Pixels[0], 7);  // the store keeps the whole value
-  EXPECT_EQ(FontData[1][2].Width, 16);
+  EXPECT_EQ(fonts[2][0].Pixels[0], 7);  // the fonts keep the whole value
+  EXPECT_EQ(fonts[1][2].Width, 16);
 
   // Every byte outside the three blocks, the 4 bytes between them included,
   // is the image's own.
@@ -88,23 +90,22 @@ TEST_F(RomFontsTest, LoadUnpacksWidthNibblesIntoEveryFont) {
   auto image = RandomImage(kRomMinimumSize, 3);
   image[kWidthTable[2] + 127] = 0x9C;
   WriteBytes(rom, image);
-  CurFont = 1;  // the current font plays no part
-  TransferRomFonts(rom, RomDirection::FromRom);
-  EXPECT_EQ(FontData[2][254].Width, 0x0C);
-  EXPECT_EQ(FontData[2][255].Width, 0x09);
-  EXPECT_EQ(FontData[0][0].Width, image[kWidthTable[0]] & 0x0F);
+  TransferRomFonts(rom, RomDirection::FromRom, fonts);
+  EXPECT_EQ(fonts[2][254].Width, 0x0C);
+  EXPECT_EQ(fonts[2][255].Width, 0x09);
+  EXPECT_EQ(fonts[0][0].Width, image[kWidthTable[0]] & 0x0F);
 }
 
 TEST_F(RomFontsTest, ShortImageIsRefusedBeforeAnythingChanges) {
   const std::string rom = dir.file("short.gba");
   const auto image = RandomImage(kRomMinimumSize - 1, 4);
   WriteBytes(rom, image);
-  FontData[0][0].Width = 200;
-  FontData[2][255].Pixels[95] = 99;
-  const auto before = StoreBytes();
+  fonts[0][0].Width = 200;
+  fonts[2][255].Pixels[95] = 99;
+  const auto before = FontBytes();
   for (auto direction : {RomDirection::FromRom, RomDirection::ToRom}) {
     try {
-      TransferRomFonts(rom, direction);
+      TransferRomFonts(rom, direction, fonts);
       FAIL() << "a short image was accepted";
     } catch (const InOutError& e) {
       const std::string text = e.what();
@@ -112,25 +113,70 @@ TEST_F(RomFontsTest, ShortImageIsRefusedBeforeAnythingChanges) {
       EXPECT_NE(text.find("5372319"), std::string::npos) << text;
       EXPECT_NE(text.find("5372320"), std::string::npos) << text;
     }
-    EXPECT_EQ(StoreBytes(), before);
+    EXPECT_EQ(FontBytes(), before);
     EXPECT_TRUE(ReadBytes(rom) == image);
   }
 }
 
-TEST_F(RomFontsTest, MissingImageChangesNothing) {
-  FontData[1][1].Width = 3;
-  const auto before = StoreBytes();
-  TransferRomFonts(dir.file("missing.gba"), RomDirection::FromRom);
-  EXPECT_EQ(StoreBytes(), before);
-  EXPECT_FALSE(ReadWholeFile(dir.file("missing.gba")).has_value());
+// A missing image must never pass for a successful load or insert.
+TEST_F(RomFontsTest, MissingImageIsAnErrorNamingItAndChangesNothing) {
+  const std::string missing = dir.file("missing.gba");
+  fonts[1][1].Width = 3;
+  const auto before = FontBytes();
+  for (auto direction : {RomDirection::FromRom, RomDirection::ToRom}) {
+    try {
+      TransferRomFonts(missing, direction, fonts);
+      ADD_FAILURE() << "a missing image was taken";
+    } catch (const InOutError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("File not found: " + missing, 0), 0u) << e.what();
+    }
+    EXPECT_EQ(FontBytes(), before);
+    EXPECT_FALSE(ReadWholeFile(missing).has_value());
+  }
 }
 
 TEST_F(RomFontsTest, InMemoryTransferRefusesShortImagesOfAnyLength) {
   for (std::size_t size : {std::size_t{0}, std::size_t{1}, kRomFontBase, kRomMinimumSize - 1}) {
     std::vector<std::uint8_t> image(size, 0xAB);
-    EXPECT_THROW(TransferImageFonts(image, RomDirection::ToRom, "x.gba"), InOutError) << size;
+    EXPECT_THROW(TransferImageFonts(image, RomDirection::ToRom, fonts, "x.gba"), InOutError)
+        << size;
     EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](auto b) { return b == 0xAB; }));
   }
+}
+
+// The pure codec on the 18824 bytes from the first width table to the last
+// tile: every byte of the three blocks is the fonts', the gaps stay as they were.
+TEST_F(RomFontsTest, EncodeWritesWholeBlocksAndKeepsTheGapsAndDecodeReadsThemBack) {
+  std::uint8_t* bytes = FontDataBytes(fonts);
+  for (std::size_t i = 0; i < kFontDataBytes; ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + 5);
+  auto random = [](unsigned seed) {
+    std::array<std::uint8_t, kRomFontTablesBytes> tables;
+    const auto image = RandomImage(kRomFontTablesBytes, seed);
+    std::copy(image.begin(), image.end(), tables.begin());
+    return tables;
+  };
+  const auto first = random(5), second = random(6);
+  auto a = first, b = second;
+  EncodeRomFonts(fonts, a);
+  EncodeRomFonts(fonts, b);
+  for (std::size_t i = 0; i < kRomFontTablesBytes; ++i) {
+    const bool gap = i % kRomFontStride >= kRomFontBlockBytes;
+    if (gap) {
+      ASSERT_EQ(a[i], first[i]) << "offset " << i;
+      ASSERT_EQ(b[i], second[i]) << "offset " << i;
+    } else {
+      ASSERT_EQ(a[i], b[i]) << "offset " << i;
+    }
+  }
+
+  FontSet decoded = {};
+  DecodeRomFonts(a, decoded);
+  for (int f = 0; f < 3; ++f)
+    for (int c = 0; c < 256; ++c) {
+      ASSERT_EQ(decoded[f][c].Width, fonts[f][c].Width & 0x0F) << f << " " << c;
+      for (int i = 0; i < kPixelCount; ++i)
+        ASSERT_EQ(decoded[f][c].Pixels[i], fonts[f][c].Pixels[i] % 4) << f << " " << c;
+    }
 }
 
 }  // namespace
