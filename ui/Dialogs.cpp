@@ -14,20 +14,6 @@ namespace {
 
 testing::DialogScript* activeScript = nullptr;
 
-QMessageBox::Icon IconOf(MsgDlgType type) {
-  switch (type) {
-    case MsgDlgType::Warning:
-      return QMessageBox::Warning;
-    case MsgDlgType::Error:
-      return QMessageBox::Critical;
-    case MsgDlgType::Information:
-      return QMessageBox::Information;
-    case MsgDlgType::Confirmation:
-      return QMessageBox::Question;
-  }
-  return QMessageBox::NoIcon;
-}
-
 // Gives the keyboard back to the window a dialog was opened over, also where
 // no window manager does so.
 void GiveBackFocus(QWidget* parent) {
@@ -42,45 +28,29 @@ QString ColorName(TColor c) {
 
 // --- Message boxes ----------------------------------------------------------
 
-ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons,
-                       QWidget* parent) {
+QMessageBox::StandardButton MessageDlg(const QString& text, QMessageBox::Icon icon,
+                                       QMessageBox::StandardButtons buttons, QWidget* parent) {
+  const auto closed = buttons == QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Cancel;
   if (auto* script = testing::DialogScript::Active()) {
     testing::Asked asked = testing::Asked::Of(testing::Asked::What::Message, {}, text);
-    asked.type = type;
+    asked.icon = icon;
     asked.buttons = buttons;
-    ModalResult result = ModalResult::Ok;
-    if (buttons != mbOK) {
+    QMessageBox::StandardButton result = QMessageBox::Ok;
+    if (buttons != QMessageBox::Ok) {
       testing::DialogScript::Answer_ answer;
       asked.answered = script->Take(testing::DialogScript::Answer_::What::Message, answer);
-      result = asked.answered ? answer.result : ModalResult::Cancel;
+      result = asked.answered ? answer.result : closed;
     }
     script->asked.push_back(asked);
     return result;
   }
 
-  QMessageBox box(IconOf(type), QString::fromUtf8(kApplicationTitle), text, QMessageBox::NoButton,
-                  parent);
-  if (buttons & mbYes) box.addButton(QMessageBox::Yes);
-  if (buttons & mbNo) box.addButton(QMessageBox::No);
-  if (buttons & mbOK) box.addButton(QMessageBox::Ok);
-  if (buttons & mbCancel) box.addButton(QMessageBox::Cancel);
-  if (buttons & mbCancel)
-    box.setEscapeButton(QMessageBox::Cancel);
-  else if (buttons == mbOK)
-    box.setEscapeButton(QMessageBox::Ok);
-  box.exec();
+  QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), text, buttons, parent);
+  box.setEscapeButton(buttons & QMessageBox::Cancel ? QMessageBox::Cancel : closed);
+  const int chosen = box.exec();
   GiveBackFocus(parent);
-  auto* clicked = box.clickedButton();
-  switch (clicked ? box.standardButton(clicked) : QMessageBox::NoButton) {
-    case QMessageBox::Yes:
-      return ModalResult::Yes;
-    case QMessageBox::No:
-      return ModalResult::No;
-    case QMessageBox::Ok:
-      return ModalResult::Ok;
-    default:
-      return ModalResult::Cancel;
-  }
+  const auto button = static_cast<QMessageBox::StandardButton>(chosen);
+  return buttons & button ? button : closed;
 }
 
 QString ErrorBoxText(const QString& message) {
@@ -92,8 +62,8 @@ void ShowErrorBox(const QString& message, QWidget* parent) {
   const QString text = ErrorBoxText(message);
   if (auto* script = testing::DialogScript::Active()) {
     testing::Asked asked = testing::Asked::Of(testing::Asked::What::Error, {}, text);
-    asked.type = MsgDlgType::Error;
-    asked.buttons = mbOK;
+    asked.icon = QMessageBox::Critical;
+    asked.buttons = QMessageBox::Ok;
     script->asked.push_back(asked);
     return;
   }
@@ -113,54 +83,44 @@ QString DisplayPath(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-FileDialog::FileDialog(QString name, Kind kind, QString defaultExt, QString filter, bool mustExist,
+FileDialog::FileDialog(QString name, Kind kind, QStringList nameFilters, bool mustExist,
                        bool confirmOverwrite)
     : Name(std::move(name)),
       DialogKind(kind),
-      DefaultExt(std::move(defaultExt)),
-      Filter(std::move(filter)),
+      NameFilters(std::move(nameFilters)),
       MustExist(mustExist),
-      ConfirmOverwrite(confirmOverwrite) {}
+      ConfirmOverwrite(confirmOverwrite),
+      SelectedFilter(NameFilters.value(0)) {}
 
-QStringList FileDialog::NameFilters() const {
-  // "Font (*.kft)|*.kft" becomes "Font (*.kft)". The toolkit reads the
-  // patterns from the last parentheses of the text, so a text whose
-  // parentheses say something else ("All files (*.*)" for "*") gets the real
-  // patterns in their place.
-  const QStringList parts = Filter.split(u'|');
-  QStringList result;
-  static const QRegularExpression trailing(QStringLiteral("\\s*\\(([^()]*)\\)\\s*$"));
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString text = parts[i];
-    const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
-    const auto match = trailing.match(text);
-    if (match.hasMatch()) {
-      if (QString(match.captured(1)).replace(u',', u' ').simplified() != patterns)
-        text = text.left(match.capturedStart()) + QStringLiteral(" (") + patterns + u')';
-    } else {
-      text += QStringLiteral(" (") + patterns + u')';
-    }
-    result << text;
-  }
-  return result;
+QString FileDialog::DefaultSuffix(const QString& nameFilter) {
+  static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.([^ )*?]+)[ )]"));
+  const auto match = firstPattern.match(nameFilter);
+  return match.hasMatch() ? match.captured(1) : QString();
 }
 
 QString FileDialog::WithDefaultExt(const QString& path) const {
-  if (DefaultExt.isEmpty() || path.isEmpty()) return path;
+  const QString suffix = DefaultSuffix(SelectedFilter);
+  if (suffix.isEmpty() || path.isEmpty()) return path;
   if (!QFileInfo(path).suffix().isEmpty()) return path;
-  return path + u'.' + DefaultExt;
+  return path + u'.' + suffix;
 }
 
 bool FileDialog::Execute(QWidget* parent) {
   if (auto* script = testing::DialogScript::Active()) {
-    testing::Asked asked = testing::Asked::Of(testing::Asked::What::File, Name, Filter, FileName);
-    asked.defaultExt = DefaultExt;
+    testing::Asked asked = testing::Asked::Of(testing::Asked::What::File, Name,
+                                              NameFilters.join(QStringLiteral(";;")), FileName);
+    asked.nameFilters = NameFilters;
     asked.mustExist = MustExist;
     asked.confirmOverwrite = ConfirmOverwrite;
     testing::DialogScript::Answer_ answer;
     asked.answered = script->Take(testing::DialogScript::Answer_::What::File, answer);
     script->asked.push_back(asked);
-    if (!asked.answered || !answer.chosen) return false;
+    if (!asked.answered || !answer.chosen) {
+      script->asked.back().defaultExt = DefaultSuffix(SelectedFilter);
+      return false;
+    }
+    if (!answer.filter.isEmpty()) SelectedFilter = answer.filter;
+    script->asked.back().defaultExt = DefaultSuffix(SelectedFilter);
     const QString chosen = WithDefaultExt(answer.file);
     // The real dialog refuses a missing file when it must exist.
     if (MustExist && !QFileInfo(chosen).isFile()) {
@@ -178,11 +138,13 @@ bool FileDialog::Execute(QWidget* parent) {
                                                 : QFileDialog::AcceptSave);
   dialog.setFileMode(MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !ConfirmOverwrite);
-  const QStringList filters = NameFilters();
-  dialog.setNameFilters(filters);
-  if (FilterIndex >= 1 && FilterIndex <= filters.size())
-    dialog.selectNameFilter(filters[FilterIndex - 1]);
-  dialog.setDefaultSuffix(DefaultExt);
+  dialog.setNameFilters(NameFilters);
+  if (NameFilters.contains(SelectedFilter)) dialog.selectNameFilter(SelectedFilter);
+  // The extension a bare name gets follows the filter chosen, so that the
+  // toolkit's own question about replacing a file is about the right file.
+  dialog.setDefaultSuffix(DefaultSuffix(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) { dialog.setDefaultSuffix(DefaultSuffix(filter)); });
   if (!FileName.isEmpty()) {
     const QFileInfo info(FileName);
     dialog.setDirectory(info.absolutePath());
@@ -194,8 +156,7 @@ bool FileDialog::Execute(QWidget* parent) {
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return false;
   FileName = files.first();
-  FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-  if (FilterIndex < 1) FilterIndex = 1;
+  SelectedFilter = dialog.selectedNameFilter();
   return true;
 }
 
@@ -239,11 +200,12 @@ DialogScript* DialogScript::Active() {
   return activeScript;
 }
 
-void DialogScript::ChooseFile(const QString& path) {
+void DialogScript::ChooseFile(const QString& path, const QString& filter) {
   Answer_ a;
   a.kind = Answer_::What::File;
   a.chosen = true;
   a.file = path;
+  a.filter = filter;
   answers_.push_back(a);
 }
 void DialogScript::CancelFile() {
@@ -263,7 +225,7 @@ void DialogScript::CancelColor() {
   a.kind = Answer_::What::Color;
   answers_.push_back(a);
 }
-void DialogScript::Answer(ModalResult result) {
+void DialogScript::Answer(QMessageBox::StandardButton result) {
   Answer_ a;
   a.kind = Answer_::What::Message;
   a.result = result;

@@ -1,10 +1,11 @@
-// The window's dialogs and message boxes: file dialogs with the editor's
-// "text|patterns" filters, the colour dialog, MessageDlg and the error box
-// that every handler runs through. Tests answer them through
-// testing::DialogScript instead of showing anything.
+// The window's dialogs and message boxes: file dialogs, the colour dialog,
+// MessageDlg and the error box that every handler runs through. Tests answer
+// them through testing::DialogScript instead of showing anything.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <deque>
 #include <exception>
@@ -20,17 +21,12 @@ namespace kestrin {
 // box carries it.
 inline constexpr char kApplicationTitle[] = "Kestrin Font Editor";
 
-enum class MsgDlgType { Warning, Error, Information, Confirmation };
-
-enum MsgDlgButton : unsigned { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8 };
-using MsgDlgButtons = unsigned;
-
-enum class ModalResult { None, Ok, Cancel, Yes, No };
-
-// Shows a modal message box with the application title as its caption.
-// Closing the box without a choice gives Cancel (or the only button there is).
-ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons,
-                       QWidget* parent = nullptr);
+// Shows a modal message box with the application title as its caption and
+// returns the button chosen. Closing the box without a choice gives Cancel
+// (or Ok when that is the only button).
+QMessageBox::StandardButton MessageDlg(const QString& text, QMessageBox::Icon icon,
+                                       QMessageBox::StandardButtons buttons,
+                                       QWidget* parent = nullptr);
 
 // The error box: the error icon, the application title as caption, and a full
 // stop added when the message ends in a character above ".".
@@ -61,25 +57,27 @@ class FileDialog {
  public:
   enum class Kind { Open, Save };
 
-  FileDialog(QString name, Kind kind, QString defaultExt, QString filter, bool mustExist,
+  // nameFilters as the toolkit takes them: "Font (*.kft)", patterns in the
+  // last parentheses, separated by spaces.
+  FileDialog(QString name, Kind kind, QStringList nameFilters, bool mustExist,
              bool confirmOverwrite);
 
   // Shows the dialog with FileName preselected; true when the user chose a
-  // file, which is then in FileName, with the chosen filter in FilterIndex.
+  // file, which is then in FileName, with the chosen filter in SelectedFilter.
   bool Execute(QWidget* parent);
 
   QString Name;  // the dialog's object name, e.g. "OpenDialog"
   Kind DialogKind;
-  QString DefaultExt;  // without the dot: "kft"
-  QString Filter;      // "Font (*.kft)|*.kft|All files (*.*)|*"
+  QStringList NameFilters;
   bool MustExist;
   bool ConfirmOverwrite;
   QString FileName;
-  int FilterIndex = 1;  // 1-based, as the filter lists its pairs
+  QString SelectedFilter;  // one of NameFilters; the first by default
 
-  // The filter as the toolkit takes it: one "text (patterns)" per pair.
-  QStringList NameFilters() const;
-  // Adds the default extension to a name that has none.
+  // The extension a name without one gets under a filter: its first
+  // pattern's ("kft" for "Font (*.kft)"), or none for "*".
+  static QString DefaultSuffix(const QString& nameFilter);
+  // Adds the selected filter's extension to a name that has none.
   QString WithDefaultExt(const QString& path) const;
 };
 
@@ -96,11 +94,12 @@ namespace testing {
 struct Asked {
   enum class What { File, Color, Message, Error } kind = What::Message;
   QString name;     // file dialogs: the dialog's name
-  QString text;     // messages: the text; file dialogs: the filter
+  QString text;     // messages: the text; file dialogs: the filters, ";;"-joined
   QString initial;  // file dialogs: the name preselected; colours: #rrggbb
-  MsgDlgType type = MsgDlgType::Information;
-  MsgDlgButtons buttons = 0;
-  QString defaultExt;
+  QMessageBox::Icon icon = QMessageBox::Information;
+  QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
+  QStringList nameFilters;  // file dialogs: what the toolkit is given
+  QString defaultExt;       // file dialogs: for the filter chosen
   bool mustExist = false;
   bool confirmOverwrite = false;
   bool answered = true;  // false when the script had no answer for it
@@ -126,11 +125,12 @@ class DialogScript {
   DialogScript(const DialogScript&) = delete;
   DialogScript& operator=(const DialogScript&) = delete;
 
-  void ChooseFile(const QString& path);
+  // filter: the name filter chosen, or the dialog's selected one when empty.
+  void ChooseFile(const QString& path, const QString& filter = {});
   void CancelFile();
   void ChooseColor(TColor color);
   void CancelColor();
-  void Answer(ModalResult result);
+  void Answer(QMessageBox::StandardButton result);
 
   std::vector<Asked> asked;
   std::size_t Pending() const { return answers_.size(); }
@@ -143,8 +143,9 @@ class DialogScript {
     enum class What { File, Color, Message } kind = What::Message;
     bool chosen = false;  // files and colours: false for Cancel
     QString file;
+    QString filter;
     TColor color = 0;
-    ModalResult result = ModalResult::None;
+    QMessageBox::StandardButton result = QMessageBox::NoButton;
   };
   bool Take(Answer_::What kind, Answer_& answer);
 

@@ -3,41 +3,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
-#include <optional>
 
 namespace kestrin {
 
 namespace {
 
-std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return MouseButton::Left;
-    case Qt::RightButton:
-      return MouseButton::Right;
-    case Qt::MiddleButton:
-      return MouseButton::Middle;
-    default:
-      return std::nullopt;
-  }
+QPoint Whole(const QPointF& p) {
+  return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
 
-int Whole(qreal v) {
-  return static_cast<int>(std::floor(v));
+bool Reported(Qt::MouseButton button) {
+  return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
 }
 
 }  // namespace
-
-ShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
-  ShiftState s = 0;
-  if (modifiers & Qt::ShiftModifier) s |= ssShift;
-  if (modifiers & Qt::AltModifier) s |= ssAlt;
-  if (modifiers & Qt::ControlModifier) s |= ssCtrl;
-  if (buttons & Qt::LeftButton) s |= ssLeft;
-  if (buttons & Qt::RightButton) s |= ssRight;
-  if (buttons & Qt::MiddleButton) s |= ssMiddle;
-  return s;
-}
 
 ImageControl::ImageControl(const QString& name, int width, int height, QWidget* parent)
     : QWidget(parent), picture_(width, height, QImage::Format_RGB32) {
@@ -52,18 +31,14 @@ void ImageControl::paintEvent(QPaintEvent* event) {
   painter.drawImage(event->rect(), picture_, event->rect());
 }
 
-void ImageControl::Press(QMouseEvent* event, bool doubleClick) {
-  const auto button = ButtonOf(event->button());
-  if (!button) return;
-  ShiftState shift = ShiftOf(event->modifiers(), event->buttons());
-  if (doubleClick) shift |= ssDouble;
-  if (OnMouseDown)
-    OnMouseDown(*button, shift, Whole(event->position().x()), Whole(event->position().y()));
+void ImageControl::Press(QMouseEvent* event) {
+  if (!Reported(event->button())) return;
+  emit MouseDown(event->button(), event->modifiers(), event->buttons(), Whole(event->position()));
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) clickArmed_ = true;
-  Press(event, false);
+  Press(event);
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -71,22 +46,20 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
   // press itself; its release is no click.
   if (event->button() == Qt::LeftButton) {
     clickArmed_ = false;
-    if (OnDblClick) OnDblClick();
+    emit DoubleClicked();
   }
-  Press(event, true);
+  Press(event);
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event) {
-  if (OnMouseMove)
-    OnMouseMove(ShiftOf(event->modifiers(), event->buttons()), Whole(event->position().x()),
-                Whole(event->position().y()));
+  emit MouseMove(event->modifiers(), event->buttons(), Whole(event->position()));
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const bool click = clickArmed_ && rect().contains(event->position().toPoint());
   clickArmed_ = false;
-  if (click && OnClick) OnClick();
+  if (click) emit Clicked();
 }
 
 }  // namespace kestrin

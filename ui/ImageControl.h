@@ -1,29 +1,17 @@
-// A control that shows a picture of its own size and reports the mouse the
-// way the editor's handlers expect it: the button that went down, the set of
-// modifier keys and buttons held, and whole-pixel positions relative to the
-// control (outside it while a button pressed over it is held).
+// A control that shows a picture of its own size and reports the mouse in
+// whole pixels relative to the control (outside it while a button pressed
+// over it is held). The views derive from it and draw into the picture.
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
-#include <functional>
 
 namespace kestrin {
 
-enum class MouseButton { Left, Right, Middle };
-
-enum ShiftFlag : unsigned {
-  ssShift = 1,
-  ssAlt = 2,
-  ssCtrl = 4,
-  ssLeft = 8,
-  ssRight = 16,
-  ssMiddle = 32,
-  ssDouble = 64
-};
-using ShiftState = unsigned;
-
 class ImageControl : public QWidget {
+  Q_OBJECT
+
  public:
   ImageControl(const QString& name, int width, int height, QWidget* parent);
 
@@ -37,10 +25,15 @@ class ImageControl : public QWidget {
     if (top < bottom) update(0, top, width(), bottom - top);
   }
 
-  std::function<void(MouseButton, ShiftState, int, int)> OnMouseDown;
-  std::function<void(ShiftState, int, int)> OnMouseMove;
-  std::function<void()> OnClick;
-  std::function<void()> OnDblClick;
+ signals:
+  // A button went down (the second press of a double click too); buttons
+  // holds every button down, that one included.
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                 Qt::MouseButtons buttons, QPoint position);
+  void MouseMove(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, QPoint position);
+  // The left button went down and up again over the control.
+  void Clicked();
+  void DoubleClicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,12 +43,10 @@ class ImageControl : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void Press(QMouseEvent* event, bool doubleClick);
+  void Press(QMouseEvent* event);
 
   QImage picture_;
   bool clickArmed_ = false;
 };
-
-ShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 }  // namespace kestrin

@@ -1,10 +1,11 @@
-// The 24 actions, built from one table that the main menu, the tool bar and
-// the short cuts share.
+// The actions, built from one table that the main menu, the tool bar and the
+// short cuts share.
 #include <QAction>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include "ui/icons/Icons.h"
 #include "ui/main/MainForm.h"
@@ -18,13 +19,16 @@ struct ActionEntry {
   const char* category;
   const char* caption;
   const char* hint;      // nullptr: none
-  const char* shortcut;  // nullptr: none
+  const char* shortcut;  // nullptr: none; several are separated by "|"
   int image;             // -1: none
   void (TMainForm::*handler)();
 };
 
 // In the order of the action list.
 const ActionEntry kActions[] = {
+    {"EditUndoAction", "Edit", "&Undo", "Undo", "Ctrl+Z", 20, &TMainForm::EditUndoActionExecute},
+    {"EditRedoAction", "Edit", "&Redo", "Redo", "Ctrl+Y|Ctrl+Shift+Z", 21,
+     &TMainForm::EditRedoActionExecute},
     {"FileNewAction", "File", "&New...", "New", "Ctrl+N", 0, &TMainForm::FileNewActionExecute},
     {"FileOpenAction", "File", "&Open...", "Open", "Ctrl+O", 5, &TMainForm::FileOpenActionExecute},
     {"FileSaveAction", "File", "&Save", "Save", "Ctrl+S", 4, &TMainForm::FileSaveActionExecute},
@@ -68,7 +72,7 @@ const ActionEntry kActions[] = {
     {"EditLoadFromRomAction", "Edit", "Load From ROM...", nullptr, nullptr, -1,
      &TMainForm::EditLoadFromRomActionExecute},
 };
-static_assert(std::size(kActions) == 24);
+static_assert(std::size(kActions) == 26);
 
 // A menu: its title and object name, then its items as (item name, action
 // name); an action name of "-" is a separator.
@@ -86,6 +90,9 @@ const MenuItem kFileItems[] = {
     {"FileExitMenuItem", "FileExitAction"},
 };
 const MenuItem kEditItems[] = {
+    {"Undo1", "EditUndoAction"},
+    {"Redo1", "EditRedoAction"},
+    {"N0", "-"},
     {"Copy1", "EditCopyAction"},
     {"Paste1", "EditPasteAction"},
     {"N1", "-"},
@@ -118,6 +125,9 @@ const MenuItem kToolButtons[] = {
     {"ToolButton2", "FileOpenAction"},
     {"ToolButton3", "FileSaveAction"},
     {"ToolButton4", "-"},
+    {"ToolButtonUndo", "EditUndoAction"},
+    {"ToolButtonRedo", "EditRedoAction"},
+    {"ToolButtonUndoGap", "-"},
     {"ToolButton5", "EditCopyAction"},
     {"ToolButton6", "EditPasteAction"},
     {"ToolButton8", "-"},
@@ -174,7 +184,11 @@ void TMainForm::CreateActions() {
     action->setObjectName(entry.name);
     action->setProperty("category", QString::fromUtf8(entry.category));
     if (entry.hint) action->setToolTip(QString::fromUtf8(entry.hint));
-    if (entry.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
+    if (entry.shortcut) {
+      QList<QKeySequence> keys;
+      for (const QString& key : QString::fromUtf8(entry.shortcut).split(u'|')) keys << QKeySequence(key);
+      action->setShortcuts(keys);
+    }
     action->setShortcutContext(Qt::WindowShortcut);
     if (entry.image >= 0) action->setIcon(ActionImage(entry.image));
     action->setIconVisibleInMenu(true);
@@ -184,6 +198,23 @@ void TMainForm::CreateActions() {
     addAction(action);  // short cuts work anywhere in the window
     actions_[entry.name] = action;
   }
+
+  // Undo and Redo name the step they would take ("&Undo Paint") and are
+  // enabled only while there is one.
+  QUndoStack& history = Document->History();
+  QAction* undo = Action("EditUndoAction");
+  QAction* redo = Action("EditRedoAction");
+  auto named = [](const char* caption, const QString& step) {
+    return step.isEmpty() ? QString::fromUtf8(caption) : QString::fromUtf8(caption) + u' ' + step;
+  };
+  undo->setEnabled(false);
+  redo->setEnabled(false);
+  connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+  connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+  connect(&history, &QUndoStack::undoTextChanged, undo,
+          [undo, named](const QString& step) { undo->setText(named("&Undo", step)); });
+  connect(&history, &QUndoStack::redoTextChanged, redo,
+          [redo, named](const QString& step) { redo->setText(named("&Redo", step)); });
 
   QMenuBar* MainMenu = menuBar();
   MainMenu->setObjectName("MainMenu");

@@ -1,61 +1,63 @@
-// The nine Edit commands on the current char as a whole.
+// Undo, Redo and the nine Edit commands on the current char as a whole.
 #include "font/CharEdits.h"
-#include "font/FontStore.h"
 #include "ui/main/MainForm.h"
 
 namespace kestrin {
 
+void TMainForm::EditUndoActionExecute() {
+  Document->History().undo();
+}
+
+void TMainForm::EditRedoActionExecute() {
+  Document->History().redo();
+}
+
+void TMainForm::EditCopyActionExecute() {
+  CopyBuffer = CurrentChar();
+}
+
+void TMainForm::EditPasteActionExecute() {
+  EditCurrentChar(CopyBuffer, QStringLiteral("Paste"));
+}
+
+void TMainForm::EditClearActionExecute() {
+  EditCurrentChar(CharRecord{}, QStringLiteral("Clear"));
+}
+
 namespace {
 
-// Every edit but Copy (and a flip that changes nothing) ends like this.
-void Changed(TMainForm& form) {
-  form.RedrawChars();
-  form.RedrawChar();
-  form.SetSaved(false);
+// One of the edits of font/CharEdits.h on a copy of the current char.
+template <class Edit>
+CharRecord Edited(const CharRecord& record, Edit edit) {
+  CharRecord copy = record;
+  edit(copy);
+  return copy;
 }
 
 }  // namespace
 
-void TMainForm::EditCopyActionExecute() {
-  CopyChar(CurrentChar());
-}
-
-void TMainForm::EditPasteActionExecute() {
-  PasteChar(CurrentChar());
-  Changed(*this);
-}
-
-void TMainForm::EditClearActionExecute() {
-  ClearChar(CurrentChar());
-  Changed(*this);
-}
-
 void TMainForm::EditFlipHorisontalActionExecute() {
-  if (FlipHorisontal(CurrentChar())) Changed(*this);
+  EditCurrentChar(Edited(CurrentChar(), FlipHorisontal), QStringLiteral("Flip Horisontal"));
 }
 
 void TMainForm::EditFlipVerticalActionExecute() {
-  if (FlipVertical(CurrentChar())) Changed(*this);
+  EditCurrentChar(Edited(CurrentChar(), FlipVertical), QStringLiteral("Flip Vertical"));
 }
 
 void TMainForm::EditMoveUpActionExecute() {
-  MoveUp(CurrentChar());
-  Changed(*this);
+  EditCurrentChar(Edited(CurrentChar(), MoveUp), QStringLiteral("Move Up"));
 }
 
 void TMainForm::EditMoveDownActionExecute() {
-  MoveDown(CurrentChar());
-  Changed(*this);
+  EditCurrentChar(Edited(CurrentChar(), MoveDown), QStringLiteral("Move Down"));
 }
 
 void TMainForm::EditMoveLeftActionExecute() {
-  MoveLeft(CurrentChar());
-  Changed(*this);
+  EditCurrentChar(Edited(CurrentChar(), MoveLeft), QStringLiteral("Move Left"));
 }
 
 void TMainForm::EditMoveRightActionExecute() {
-  MoveRight(CurrentChar());
-  Changed(*this);
+  EditCurrentChar(Edited(CurrentChar(), MoveRight), QStringLiteral("Move Right"));
 }
 
 }  // namespace kestrin

@@ -7,11 +7,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "bitmap/CharPicture.h"
 #include "bitmap/FontSheet.h"
-#include "font/FontStore.h"
 #include "palette/PaletteFile.h"
 #include "ui/main/MainForm.h"
 
@@ -81,41 +82,39 @@ std::optional<Dib> ClipboardPicture() {
 }  // namespace
 
 void TMainForm::EditCopyToBitmapActionExecute() {
-  const std::vector<std::uint8_t> bmp = CharDib->SaveToBytes();
+  const Dib picture = CharDib(CurrentChar(), Document->Palette());
+  const std::vector<std::uint8_t> bmp = picture.SaveToBytes();
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  ImageFromDib(*CharDib).save(&buffer, "PNG");
+  const bool encoded = ImageFromDib(picture).save(&buffer, "PNG") && !png.isEmpty();
 
   auto* mime = new QMimeData;
   mime->setData(QStringLiteral("image/bmp"), QByteArray(reinterpret_cast<const char*>(bmp.data()),
                                                         static_cast<qsizetype>(bmp.size())));
-  mime->setData(QStringLiteral("image/png"), png);
+  // A PNG that could not be made is left out rather than offered empty.
+  if (encoded) mime->setData(QStringLiteral("image/png"), png);
   QGuiApplication::clipboard()->setMimeData(mime);
 }
 
 void TMainForm::EditPasteFromBitmapActionExecute() {
   std::optional<Dib> picture = ClipboardPicture();
   if (!picture) throw std::runtime_error("The clipboard holds no picture.");
-  CopyPictureIntoChar(*picture, *CharDib, CurrentChar());
-  RedrawChars();
-  RedrawChar();
-  SetSaved(false);
+  EditCurrentChar(CharFromPicture(*picture, Document->Palette()),
+                  QStringLiteral("Paste From Bitmap"));
 }
 
 void TMainForm::EditSaveToBitmapActionExecute() {
   if (!SaveBmpDialog.Execute(this)) return;
-  CharDib->SaveToFile(LocalPath(SaveBmpDialog.FileName));
+  CharDib(CurrentChar(), Document->Palette()).SaveToFile(LocalPath(SaveBmpDialog.FileName));
 }
 
 void TMainForm::EditLoadFromBitmapActionExecute() {
   if (!OpenBmpDialog.Execute(this)) return;
   Dib picture;
   picture.LoadFromFile(LocalPath(OpenBmpDialog.FileName));
-  CopyPictureIntoChar(picture, *CharDib, CurrentChar());
-  RedrawChars();
-  RedrawChar();
-  SetSaved(false);
+  EditCurrentChar(CharFromPicture(picture, Document->Palette()),
+                  QStringLiteral("Load From Bitmap"));
 }
 
 void TMainForm::EditSaveAllToBitmapExecute() {
@@ -124,8 +123,9 @@ void TMainForm::EditSaveAllToBitmapExecute() {
   if (const QString name = DisplayPath(FontFileName); name.size() > 4)
     SaveBmpDialog.FileName = name.chopped(4) + QStringLiteral(".bmp");
   if (!SaveBmpDialog.Execute(this)) return;
+  auto copy = std::make_unique<FontDocument>(Document->Data());
   std::unique_ptr<Dib> sheet;
-  TransferFontSheet(FontData[CurFont], sheet, SheetDirection::FontToSheet);
+  TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::FontToSheet, Document->Palette());
   sheet->SaveToFile(LocalPath(SaveBmpDialog.FileName));
 }
 
@@ -133,34 +133,35 @@ void TMainForm::EditLoadAllFromBitmapExecute() {
   if (!OpenBmpDialog.Execute(this)) return;
   auto sheet = std::make_unique<Dib>();
   sheet->LoadFromFile(LocalPath(OpenBmpDialog.FileName));
-  TransferFontSheet(FontData[CurFont], sheet, SheetDirection::SheetToFont);
-  RedrawChars();
-  RedrawChar();
-  // The pixels changed, so the font has unsaved changes like after any edit.
-  SetSaved(false);
+  // The sheet goes into a copy of the font, which becomes one undo step.
+  auto copy = std::make_unique<FontDocument>(Document->Data());
+  TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::SheetToFont,
+                    Document->Palette());
+  Document->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Load All From Bitmap"));
 }
 
 void TMainForm::PaletteLoadActionExecute() {
   if (!OpenActDialog.Execute(this)) return;
-  LoadPaletteFile(LocalPath(OpenActDialog.FileName));
-  ApplyPalette();
-  RedrawPalette();
+  Document->EditPalette(LoadPaletteFile(LocalPath(OpenActDialog.FileName), Document->Palette()),
+                        QStringLiteral("Load Palette"));
 }
 
 void TMainForm::PaletteSaveActionExecute() {
   if (!SaveActDialog.Execute(this)) return;
-  const PaletteFormat format =
-      SaveActDialog.FilterIndex == 2 ? PaletteFormat::Gba : PaletteFormat::Photoshop;
-  const QString chosen = SaveActDialog.FileName;
-  const QString forced = DisplayPath(ForcePaletteExtension(LocalPath(chosen), format));
-  // The dialog asked about the name it showed; a different existing file
-  // that the filter's extension leads to is not replaced without asking.
-  if (forced != chosen && QFileInfo::exists(forced) &&
-      MessageDlg(QFileInfo(forced).fileName() +
+  const PaletteFormat format = SaveActDialog.SelectedFilter == SaveActDialog.NameFilters.value(1)
+                                   ? PaletteFormat::Gba
+                                   : PaletteFormat::Photoshop;
+  const QString path =
+      DisplayPath(ForcePaletteExtension(LocalPath(SaveActDialog.FileName), format));
+  // The filter decides the extension, so the question is asked here, once,
+  // about the file that will be written.
+  if (QFileInfo::exists(path) &&
+      MessageDlg(QFileInfo(path).fileName() +
                      QStringLiteral(" already exists.\nDo you want to replace it?"),
-                 MsgDlgType::Confirmation, mbYes | mbNo, this) != ModalResult::Yes)
+                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                 this) != QMessageBox::Yes)
     return;
-  SavePaletteFile(LocalPath(forced), format);
+  SavePaletteFile(LocalPath(path), format, Document->Palette());
 }
 
 }  // namespace kestrin

@@ -1,10 +1,8 @@
 // The File menu, the question about unsaved changes, the close query, the
 // ROM transfers and About.
-#include <QFile>
-#include <cstring>
+#include <memory>
 
 #include "font/FontFile.h"
-#include "font/FontStore.h"
 #include "platform/FileIo.h"
 #include "rom/RomFonts.h"
 #include "ui/main/MainForm.h"
@@ -12,28 +10,28 @@
 namespace kestrin {
 
 void TMainForm::OpenFont(const std::string& path) {
-  if (!LoadFontFile(path)) {
-    MessageDlg(QStringLiteral("Invalid font file!"), MsgDlgType::Error, mbOK,
+  auto document = std::make_unique<FontDocument>();
+  if (!LoadFontFile(path, *document)) {
+    MessageDlg(QStringLiteral("Invalid font file!"), QMessageBox::Critical, QMessageBox::Ok,
                isVisible() ? this : nullptr);
     return;
   }
-  ApplyPalette();
-  RedrawPalette();
   FontFileName = path;
-  SetSaved(true);
+  Document->Reset(*document);
+  UpdateCaption();
 }
 
 bool TMainForm::QuerySave() {
-  if (Saved) return true;
-  switch (MessageDlg(QStringLiteral("Font has been modified. Save it?"), MsgDlgType::Confirmation,
-                     mbYes | mbNo | mbCancel, this)) {
-    case ModalResult::Yes:
+  if (!IsModified()) return true;
+  switch (MessageDlg(QStringLiteral("Font has been modified. Save it?"), QMessageBox::Question,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this)) {
+    case QMessageBox::Yes:
       // A save that is cancelled in its dialog (or fails, by an exception
       // that ends the caller too) must not let the caller throw the changes
       // away.
       FileSaveActionExecute();
-      return Saved;
-    case ModalResult::No:
+      return !IsModified();
+    case QMessageBox::No:
       return true;
     default:
       return false;
@@ -42,9 +40,13 @@ bool TMainForm::QuerySave() {
 
 void TMainForm::FileNewActionExecute() {
   if (!QuerySave()) return;
-  std::memset(FontData, 0, sizeof(FontData));
-  RedrawChar();
-  RedrawChars();
+  // Empty fonts in the colours of today, and no name: Save asks for one
+  // rather than writing the empty fonts over the last file.
+  auto document = std::make_unique<FontDocument>();
+  document->Palette = Document->Palette();
+  FontFileName.clear();
+  Document->Reset(*document);
+  UpdateCaption();
 }
 
 void TMainForm::FileOpenActionExecute() {
@@ -58,15 +60,19 @@ void TMainForm::FileSaveActionExecute() {
     FileSaveAsActionExecute();
     return;
   }
-  SaveFontFile(FontFileName);
-  SetSaved(true);
+  SaveFontFile(FontFileName, Document->Data());
+  Document->MarkSaved();
+  UpdateCaption();
 }
 
 void TMainForm::FileSaveAsActionExecute() {
   SaveDialog.FileName = DisplayPath(FontFileName);
   if (!SaveDialog.Execute(this)) return;
+  const std::string previous = FontFileName;
   FontFileName = LocalPath(SaveDialog.FileName);
-  FileSaveActionExecute();
+  // A save that fails keeps the name the document had.
+  if (!Guarded(this, [&] { FileSaveActionExecute(); })) FontFileName = previous;
+  UpdateCaption();
 }
 
 void TMainForm::FileExitActionExecute() {
@@ -81,22 +87,22 @@ void TMainForm::EditLoadFromRomActionExecute() {
   if (!OpenRomDialog.Execute(this)) return;
   // An image too short for the font tables is refused with an error before
   // anything changes, and the handler ends there.
-  TransferRomFonts(LocalPath(OpenRomDialog.FileName), RomDirection::FromRom);
-  RedrawChar();
-  RedrawChars();
-  SetSaved(false);
+  auto document = std::make_unique<FontDocument>(Document->Data());
+  TransferRomFonts(LocalPath(OpenRomDialog.FileName), RomDirection::FromRom, document->FontData);
+  Document->EditFonts(document->FontData, QStringLiteral("Load From ROM"));
 }
 
 void TMainForm::EditInsertToRomActionExecute() {
   if (!SaveRomDialog.Execute(this)) return;
-  TransferRomFonts(LocalPath(SaveRomDialog.FileName), RomDirection::ToRom);
+  auto document = std::make_unique<FontDocument>(Document->Data());
+  TransferRomFonts(LocalPath(SaveRomDialog.FileName), RomDirection::ToRom, document->FontData);
 }
 
 void TMainForm::About1Click() {
   MessageDlg(QStringLiteral("Kestrin Font Editor\n\n"
                             "An editor for the three bitmap fonts of one Game Boy Advance game.\n"
                             "Written by the Kestrin developers."),
-             MsgDlgType::Information, mbOK, this);
+             QMessageBox::Information, QMessageBox::Ok, this);
 }
 
 }  // namespace kestrin

@@ -14,14 +14,10 @@
 #include <QWheelEvent>
 #include <filesystem>
 
-#include "font/FontStore.h"
 #include "platform/FileIo.h"
 #include "ui/icons/Icons.h"
 
 namespace kestrin {
-
-std::unique_ptr<Dib> CharsDib;
-std::unique_ptr<Dib> CharDib;
 
 namespace {
 
@@ -31,21 +27,20 @@ constexpr int kPanelWidths[5] = {20, 35, 35, 120, 50};
 
 TMainForm::TMainForm(const std::vector<std::string>& arguments, QWidget* parent)
     : QMainWindow(parent),
-      OpenDialog("OpenDialog", FileDialog::Kind::Open, "kft",
-                 "Font (*.kft)|*.kft|All files (*.*)|*", false, false),
-      SaveDialog("SaveDialog", FileDialog::Kind::Save, "kft", "Font (*.kft)|*.kft", false, false),
-      OpenRomDialog("OpenRomDialog", FileDialog::Kind::Open, "gba", "GBA (*.gba)|*.gba", true,
-                    false),
-      SaveRomDialog("SaveRomDialog", FileDialog::Kind::Save, "gba", "GBA (*.gba)|*.gba", true,
-                    false),
-      OpenBmpDialog("OpenBmpDialog", FileDialog::Kind::Open, "bmp", "Bitmaps (*.bmp)|*.bmp", true,
-                    false),
-      SaveBmpDialog("SaveBmpDialog", FileDialog::Kind::Save, "bmp", "Bitmaps (*.bmp)|*.bmp", false,
-                    true),
-      OpenActDialog("OpenActDialog", FileDialog::Kind::Open, "act",
-                    "Photoshop Palette / GBA Palette (*.act, *.rgb)|*.act;*.rgb", true, false),
-      SaveActDialog("SaveActDialog", FileDialog::Kind::Save, "act",
-                    "Photoshop Palette (*.act)|*.act|GBA Palette (*.rgb)|*.rgb", false, true) {
+      Document(new EditorDocument(this)),
+      OpenDialog("OpenDialog", FileDialog::Kind::Open, {"Font (*.kft)", "All files (*)"}, false,
+                 false),
+      SaveDialog("SaveDialog", FileDialog::Kind::Save, {"Font (*.kft)"}, false, false),
+      OpenRomDialog("OpenRomDialog", FileDialog::Kind::Open, {"GBA (*.gba)"}, true, false),
+      SaveRomDialog("SaveRomDialog", FileDialog::Kind::Save, {"GBA (*.gba)"}, true, false),
+      OpenBmpDialog("OpenBmpDialog", FileDialog::Kind::Open, {"Bitmaps (*.bmp)"}, true, false),
+      SaveBmpDialog("SaveBmpDialog", FileDialog::Kind::Save, {"Bitmaps (*.bmp)"}, false, true),
+      OpenActDialog("OpenActDialog", FileDialog::Kind::Open,
+                    {"Photoshop Palette / GBA Palette (*.act *.rgb)"}, true, false),
+      // The palette handler asks itself about the file it will write, whose
+      // extension the chosen filter forces.
+      SaveActDialog("SaveActDialog", FileDialog::Kind::Save,
+                    {"Photoshop Palette (*.act)", "GBA Palette (*.rgb)"}, false, false) {
   setObjectName("MainForm");
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setWindowIcon(WindowIcon());
@@ -67,7 +62,6 @@ TMainForm::TMainForm(const std::vector<std::string>& arguments, QWidget* parent)
 
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
-  FormDestroy();
 }
 
 void TMainForm::CreateControls() {
@@ -85,19 +79,18 @@ void TMainForm::CreateControls() {
   ToolBar1->setIconSize(QSize(16, 16));
   ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-  CharsImage = new ImageControl("CharsImage", 256, 384, client);
+  CharsImage = new CharTableView(*Document, client);
   CharsImage->move(0, 32);
-  PaletteImage = new ImageControl("PaletteImage", 16, 256, client);
+  PaletteImage = new PaletteStripView(*Document, client);
   PaletteImage->move(264, 32);
-  Sq0 = new ImageControl("Sq0", 17, 17, client);
+  Sq0 = new FontSquare(0, client);
   Sq0->move(264, 296);
-  Sq1 = new ImageControl("Sq1", 17, 17, client);
+  Sq1 = new FontSquare(1, client);
   Sq1->move(264, 320);
-  Sq2 = new ImageControl("Sq2", 17, 17, client);
+  Sq2 = new FontSquare(2, client);
   Sq2->move(264, 344);
-  CharImage = new ImageControl("CharImage", 256, 384, client);
+  CharImage = new CharEditorView(*Document, client);
   CharImage->move(288, 32);
-  CharImage->setMouseTracking(true);  // panel 4 follows the pointer
 
   StatusBar = new QStatusBar(client);
   StatusBar->setObjectName("StatusBar");
@@ -117,51 +110,56 @@ void TMainForm::CreateControls() {
 }
 
 void TMainForm::ConnectViews() {
-  CharsImage->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) {
-    Run([&] { CharsImageMouseDown(b, s, x, y); });
-  };
-  CharImage->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) {
-    Run([&] { CharImageMouseDown(b, s, x, y); });
-  };
-  CharImage->OnMouseMove = [this](ShiftState s, int x, int y) {
-    Run([&] { CharImageMouseMove(s, x, y); });
-  };
-  PaletteImage->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) {
-    Run([&] { PaletteImageMouseDown(b, s, x, y); });
-  };
-  PaletteImage->OnDblClick = [this] { Run([&] { PaletteImageDblClick(); }); };
-  Sq0->OnClick = [this] { Run([&] { Sq0Click(); }); };
-  Sq1->OnClick = [this] { Run([&] { Sq1Click(); }); };
-  Sq2->OnClick = [this] { Run([&] { Sq2Click(); }); };
+  connect(CharsImage, &ImageControl::MouseDown, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers, Qt::MouseButtons, QPoint p) {
+            Run([&] { CharsImageMouseDown(b, p); });
+          });
+  connect(CharImage, &ImageControl::MouseDown, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers m, Qt::MouseButtons held, QPoint p) {
+            Run([&] { CharImageMouseDown(b, m, held, p); });
+          });
+  connect(CharImage, &ImageControl::MouseMove, this,
+          [this](Qt::KeyboardModifiers m, Qt::MouseButtons held, QPoint p) {
+            Run([&] { CharImageMouseMove(m, held, p); });
+          });
+  connect(PaletteImage, &ImageControl::MouseDown, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers, Qt::MouseButtons, QPoint p) {
+            Run([&] { PaletteImageMouseDown(b, p); });
+          });
+  connect(PaletteImage, &ImageControl::DoubleClicked, this,
+          [this] { Run([&] { PaletteImageDblClick(); }); });
+  FontSquare* squares[] = {Sq0, Sq1, Sq2};
+  for (int font = 0; font < kFontCount; ++font)
+    connect(squares[font], &ImageControl::Clicked, this, [this, font] { SelectFont(font); });
+
+  connect(Document, &EditorDocument::ModifiedChanged, this, [this] { UpdateCaption(); });
+  // Undo and redo show what they changed.
+  connect(Document, &EditorDocument::Located, this, [this](int font, int code) {
+    if (font >= 0) SelectFont(font);
+    if (code >= 0) SelectChar(static_cast<std::uint8_t>(code));
+  });
 }
 
 void TMainForm::FormCreate(const std::vector<std::string>& arguments) {
-  Saved = true;
-  CellWidth = 8;
-  CellHeight = 12;
-
-  CharsDib = std::make_unique<Dib>();
-  CharsDib->SetBitCount(8);
-  CharsDib->SetWidth(CellWidth * 16);
-  CharsDib->SetHeight(CellHeight * 16);
-  CharsDib->Fill(0);
-
-  CharDib = std::make_unique<Dib>();
-  CharDib->SetBitCount(8);
-  CharDib->SetWidth(CellWidth);
-  CharDib->SetHeight(CellHeight);
-
-  ApplyPalette();
-  RedrawPalette();
-  RedrawFontSquares();
-
+  SelectFont(0);
+  SelectChar(0);
+  SelectColor(0);
   if (!arguments.empty() && FileExists(arguments.front()))
     Run([&] { OpenFont(arguments.front()); });
 }
 
-void TMainForm::FormDestroy() {
-  CharsDib.reset();
-  CharDib.reset();
+void TMainForm::SelectFont(int font) {
+  CurFont = font;
+  Sq0->ShowCurrent(font == 0);
+  Sq1->ShowCurrent(font == 1);
+  Sq2->ShowCurrent(font == 2);
+  CharsImage->Show(CurFont, CurChar);
+  CharImage->Show(CurFont, CurChar);
+}
+
+void TMainForm::SelectColor(std::uint8_t colour) {
+  CurColor = colour;
+  PaletteImage->ShowCurrent(colour);
 }
 
 QAction* TMainForm::Action(const QString& name) const {
@@ -173,18 +171,17 @@ QString TMainForm::PanelText(int panel) const {
   return StatusPanels.at(static_cast<std::size_t>(panel))->text();
 }
 
-QString TMainForm::CaptionFor(bool Value) const {
+QString TMainForm::Caption() const {
   const QString title = QString::fromUtf8(kApplicationTitle);
-  if (!HasFileName()) return title;
+  const QString star = IsModified() ? QStringLiteral("*") : QString();
+  if (!HasFileName()) return title + star;
   const QString name =
       QString::fromStdString(std::filesystem::path(FontFileName).filename().string());
-  return QStringLiteral("%1 - [%2]%3")
-      .arg(title, name.left(24), Value ? QString() : QStringLiteral("*"));
+  return QStringLiteral("%1 - [%2]%3").arg(title, name.left(24), star);
 }
 
-void TMainForm::SetSaved(bool Value) {
-  Saved = Value;
-  setWindowTitle(CaptionFor(Value));
+void TMainForm::UpdateCaption() {
+  setWindowTitle(Caption());
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -214,37 +211,23 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (widget->window() != this || qobject_cast<QMenuBar*>(widget)) return false;
 
   if (type == QEvent::KeyPress) {
-    int key = 0;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-      case Qt::Key_Left:
-        key = 37;
-        break;
-      case Qt::Key_Up:
-        key = 38;
-        break;
-      case Qt::Key_Right:
-        key = 39;
-        break;
-      case Qt::Key_Down:
-        key = 40;
-        break;
-      default:
-        return false;
-    }
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    Run([&] { FormKeyDown(key, ShiftOf(keyEvent->modifiers(), Qt::NoButton)); });
+    const auto key = static_cast<Qt::Key>(static_cast<QKeyEvent*>(event)->key());
+    if (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down)
+      return false;
+    Run([&] { FormKeyDown(key); });
   } else {
     const auto* wheel = static_cast<QWheelEvent*>(event);
-    const ShiftState shift = ShiftOf(wheel->modifiers(), wheel->buttons());
+    const Qt::KeyboardModifiers modifiers = wheel->modifiers();
     wheelAccumulator_ += wheel->angleDelta().y();
-    // One call per notch of 120: away from the user up, toward the user down.
+    // One call per notch of 120: away from the user up (+1), toward the user
+    // down (-1).
     while (wheelAccumulator_ >= 120) {
       wheelAccumulator_ -= 120;
-      Run([&] { FormMouseWheelUp(shift); });
+      Run([&] { FormMouseWheel(modifiers, 1); });
     }
     while (wheelAccumulator_ <= -120) {
       wheelAccumulator_ += 120;
-      Run([&] { FormMouseWheelDown(shift); });
+      Run([&] { FormMouseWheel(modifiers, -1); });
     }
   }
 

@@ -1,19 +1,22 @@
 // The editor's one window: tool bar, character table, palette strip, font
-// squares, char editor and status bar, with the 24 actions behind the menus,
-// the tool bar and the short cuts.
+// squares, char editor and status bar, with the actions behind the menus,
+// the tool bar and the short cuts. It owns the editing state (which font,
+// char and colour are current, and the copied char) and wires the document
+// to the views; the views draw, the document keeps the pixels.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "bitmap/Dib.h"
 #include "ui/Dialogs.h"
-#include "ui/ImageControl.h"
-#include "ui/StretchedView.h"
+#include "ui/document/EditorDocument.h"
+#include "ui/views/CharEditorView.h"
+#include "ui/views/CharTableView.h"
+#include "ui/views/FontSquare.h"
+#include "ui/views/PaletteStripView.h"
 
 class QAction;
 class QLabel;
@@ -22,12 +25,6 @@ class QStatusBar;
 class QToolBar;
 
 namespace kestrin {
-
-// The two display bitmaps, made with the window and freed with it: the
-// current font as a 16 x 16 grid of cells (128 x 192) and the current char
-// (8 x 12). One byte per pixel, the pixel value itself.
-extern std::unique_ptr<Dib> CharsDib;
-extern std::unique_ptr<Dib> CharDib;
 
 // The client area under the menu bar.
 constexpr int kClientWidth = 544;
@@ -42,14 +39,26 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(const std::vector<std::string>& arguments, QWidget* parent = nullptr);
   ~TMainForm() override;
 
+  // --- The document and the editing state ---
+  EditorDocument* Document = nullptr;
+  int CurFont = 0;              // 0..2
+  std::uint8_t CurChar = 0;     // wraps modulo 256
+  std::uint8_t CurColor = 0;    // the value painting stores
+  CharRecord CopyBuffer = {};  // Edit > Copy keeps one whole char here
+  const CharRecord& CurrentChar() const { return Document->Char(CurFont, CurChar); }
+
+  void SelectFont(int font);
+  void SelectChar(std::uint8_t code);
+  void SelectColor(std::uint8_t colour);
+
   // --- Controls ---
   QToolBar* ToolBar1 = nullptr;
-  ImageControl* CharsImage = nullptr;
-  ImageControl* PaletteImage = nullptr;
-  ImageControl* Sq0 = nullptr;
-  ImageControl* Sq1 = nullptr;
-  ImageControl* Sq2 = nullptr;
-  ImageControl* CharImage = nullptr;
+  CharTableView* CharsImage = nullptr;
+  PaletteStripView* PaletteImage = nullptr;
+  FontSquare* Sq0 = nullptr;
+  FontSquare* Sq1 = nullptr;
+  FontSquare* Sq2 = nullptr;
+  CharEditorView* CharImage = nullptr;
   QStatusBar* StatusBar = nullptr;
   std::array<QLabel*, 5> StatusPanels{};
   QMenu* FileMenu = nullptr;
@@ -71,12 +80,11 @@ class TMainForm : public QMainWindow {
   QAction* Action(const QString& name) const;
   QString PanelText(int panel) const;
 
-  // --- Document state ---
-  std::string FontFileName;
-  bool Saved = true;
+  // --- Font file ---
+  std::string FontFileName;  // empty while the document is untitled
   bool HasFileName() const { return !FontFileName.empty(); }
-  void SetSaved(bool Value);
-  QString CaptionFor(bool Value) const;
+  bool IsModified() const { return Document->IsModified(); }
+  QString Caption() const;
 
   // --- Font file (FileCommands.cpp) ---
   void OpenFont(const std::string& path);
@@ -92,6 +100,8 @@ class TMainForm : public QMainWindow {
   void About1Click();
 
   // --- Char edits (CharCommands.cpp) ---
+  void EditUndoActionExecute();
+  void EditRedoActionExecute();
   void EditCopyActionExecute();
   void EditPasteActionExecute();
   void EditClearActionExecute();
@@ -112,25 +122,15 @@ class TMainForm : public QMainWindow {
   void PaletteLoadActionExecute();
   void PaletteSaveActionExecute();
 
-  // --- Views (Views.cpp) ---
-  void ApplyPalette();
-  void RedrawChars();
-  void RedrawChar();
-  void CharsImageMouseDown(MouseButton Button, ShiftState Shift, int X, int Y);
-  void CharImageMouseDown(MouseButton Button, ShiftState Shift, int X, int Y);
-  void CharImageMouseMove(ShiftState Shift, int X, int Y);
-  void FormKeyDown(int& Key, ShiftState Shift);
-  void FormMouseWheelDown(ShiftState Shift);
-  void FormMouseWheelUp(ShiftState Shift);
-
-  // --- Palette strip and font squares (PaletteView.cpp) ---
-  void RedrawPalette();
-  void RedrawFontSquares();
-  void PaletteImageMouseDown(MouseButton Button, ShiftState Shift, int X, int Y);
+  // --- Mouse, keys and wheel on the views (Views.cpp) ---
+  void CharsImageMouseDown(Qt::MouseButton Button, QPoint At);
+  void CharImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers,
+                          Qt::MouseButtons Buttons, QPoint At);
+  void CharImageMouseMove(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons, QPoint At);
+  void FormKeyDown(Qt::Key Key);
+  void FormMouseWheel(Qt::KeyboardModifiers Modifiers, int Notches);
+  void PaletteImageMouseDown(Qt::MouseButton Button, QPoint At);
   void PaletteImageDblClick();
-  void Sq0Click();
-  void Sq1Click();
-  void Sq2Click();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -142,8 +142,10 @@ class TMainForm : public QMainWindow {
   void CreateActions();  // Actions.cpp
   void ConnectViews();
   void FormCreate(const std::vector<std::string>& arguments);
-  void FormDestroy();
-  void SelectFont(int font);
+  void UpdateCaption();
+  // Replaces the char shown in the editor with after, as one undo step.
+  void EditCurrentChar(const CharRecord& after, const QString& name,
+                       MergeKind merge = MergeKind::None);
 
   // Runs a handler through the error box guard.
   template <class Handler>
@@ -155,13 +157,7 @@ class TMainForm : public QMainWindow {
   bool centred_ = false;
   bool redelivering_ = false;
   int wheelAccumulator_ = 0;
-
-  // What the two views show, so that a redraw rewrites only what changed.
-  StretchedView charsView_;
-  StretchedView charView_;
-  int frameLeft_ = -1;  // where the table's red frame was drawn
-  int frameTop_ = -1;
-  int markerWidth_ = -1;  // the width the editor's marker was drawn for
+  std::uint64_t stroke_ = 0;  // counts the presses that start a stroke
 };
 
 }  // namespace kestrin

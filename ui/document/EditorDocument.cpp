@@ -1,0 +1,117 @@
+#include "ui/document/EditorDocument.h"
+
+#include <QSignalBlocker>
+#include <cstring>
+#include <vector>
+
+#include "ui/document/DocumentSteps.h"
+
+namespace kestrin {
+
+EditorDocument::EditorDocument(QObject* parent)
+    : QObject(parent), data_(std::make_unique<FontDocument>()) {
+  connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+    if (!replaying_) emit ModifiedChanged(!clean);
+  });
+}
+
+// The steps refer to this document: they go first.
+EditorDocument::~EditorDocument() {
+  replaying_ = true;
+  history_.clear();
+}
+
+void EditorDocument::Reset(const FontDocument& document) {
+  history_.clear();
+  *data_ = document;
+  history_.setClean();
+  for (int font = 0; font < kFontCount; ++font) emit FontChanged(font);
+  emit PaletteChanged();
+  emit ModifiedChanged(false);
+}
+
+bool EditorDocument::EditChar(int font, int code, const CharRecord& after, const QString& name,
+                              MergeKind merge, std::uint64_t serial) {
+  if (after == Char(font, code)) return false;
+  Push(new CharStep(*this, name, font, code, after, merge, serial));
+  return true;
+}
+
+bool EditorDocument::EditFont(int font, const Font& after, const QString& name) {
+  if (std::memcmp(after, data_->FontData[font], kFontBytes) == 0) return false;
+  Push(new FontStep(*this, name, font, after));
+  return true;
+}
+
+bool EditorDocument::EditFonts(const FontSet& after, const QString& name) {
+  if (std::memcmp(after, data_->FontData, kFontDataBytes) == 0) return false;
+  Push(new FontsStep(*this, name, after));
+  return true;
+}
+
+bool EditorDocument::EditPalette(const PaletteColors& after, const QString& name) {
+  if (after == data_->Palette) return false;
+  Push(new PaletteStep(*this, name, after));
+  return true;
+}
+
+void EditorDocument::NotifyChar(int font, int code, bool locate) {
+  emit CharChanged(font, code);
+  if (locate) emit Located(font, code);
+}
+
+void EditorDocument::NotifyFont(int font, bool locate) {
+  emit FontChanged(font);
+  if (locate) emit Located(font, -1);
+}
+
+void EditorDocument::NotifyPalette() {
+  emit PaletteChanged();
+}
+
+void EditorDocument::Push(DocumentStep* step) {
+  history_.push(step);
+  if (historyBytes_ > kHistoryBytes) TrimHistory();
+}
+
+// The undo stack cannot let go of its oldest steps by size, so the newest
+// steps that fit in three quarters of the bound are put into a fresh stack
+// at the same place, with the same saved point where it is still there. The
+// slack makes this rare.
+void EditorDocument::TrimHistory() {
+  const int count = history_.count();
+  const int index = history_.index();
+  const int clean = history_.cleanIndex();
+
+  int first = count;
+  std::size_t kept = 0;
+  while (first > 0) {
+    const auto* step = static_cast<const DocumentStep*>(history_.command(first - 1));
+    if (kept + step->Bytes() > kHistoryBytes / 4 * 3) break;
+    kept += step->Bytes();
+    --first;
+  }
+  if (first > index) first = index;  // the steps to redo stay whatever they cost
+
+  std::vector<std::unique_ptr<DocumentStep>> steps;
+  for (int i = first; i < count; ++i) {
+    auto* step = static_cast<DocumentStep*>(const_cast<QUndoCommand*>(history_.command(i)));
+    steps.push_back(step->Reborn(i < index));
+  }
+
+  // The document ends where it was; the views need not hear of the way.
+  QSignalBlocker blocker(this);
+  replaying_ = true;
+  history_.clear();
+  for (int i = first; i < count; ++i) {
+    history_.push(steps[static_cast<std::size_t>(i - first)].release());
+    if (i + 1 == clean) history_.setClean();
+  }
+  history_.setIndex(index - first);
+  if (clean < first) history_.resetClean();
+  replaying_ = false;
+  blocker.unblock();
+  emit ModifiedChanged(IsModified());
+}
+
+}  // namespace kestrin

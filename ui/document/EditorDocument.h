@@ -1,0 +1,84 @@
+// The document as the window sees it: the fonts and the palette, the one
+// undo history of every change to them, and signals that say what changed so
+// that each view redraws itself. Views and handlers never write the document
+// directly: every change goes through one of the Edit functions, which push
+// one undo step when they change something.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <cstdint>
+#include <memory>
+
+#include "font/FontDocument.h"
+
+namespace kestrin {
+
+// Which edits merge into the step before them.
+enum class MergeKind { None, Stroke, WheelWidth };
+
+class EditorDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit EditorDocument(QObject* parent = nullptr);
+  ~EditorDocument() override;
+
+  const FontDocument& Data() const { return *data_; }
+  const CharRecord& Char(int font, int code) const { return data_->FontData[font][code]; }
+  const PaletteColors& Palette() const { return data_->Palette; }
+
+  QUndoStack& History() { return history_; }
+  bool IsModified() const { return !history_.isClean(); }
+
+  // Puts a new document in place with an empty history, unmodified (New,
+  // Open).
+  void Reset(const FontDocument& document);
+  // The document as it is now is the saved one.
+  void MarkSaved() { history_.setClean(); }
+
+  // Each edit pushes one step named name ("Paint" shows as "Undo Paint") and
+  // returns true, or returns false and pushes nothing when it changes nothing.
+  // A Stroke edit merges into the step before it when that is a Stroke of the
+  // same char with the same serial; a WheelWidth edit into a WheelWidth step
+  // of the same char.
+  bool EditChar(int font, int code, const CharRecord& after, const QString& name,
+                MergeKind merge = MergeKind::None, std::uint64_t serial = 0);
+  bool EditFont(int font, const Font& after, const QString& name);
+  bool EditFonts(const FontSet& after, const QString& name);
+  bool EditPalette(const PaletteColors& after, const QString& name);
+
+  // The history never holds more than this many bytes of steps; the oldest
+  // go first.
+  static constexpr std::size_t kHistoryBytes = 32u << 20;
+  std::size_t HistoryBytes() const { return historyBytes_; }
+
+  // --- For the steps alone ----------------------------------------------
+  FontDocument& Mutable() { return *data_; }
+  void NotifyChar(int font, int code, bool locate);
+  void NotifyFont(int font, bool locate);
+  void NotifyPalette();
+  void AddHistoryBytes(std::ptrdiff_t bytes) { historyBytes_ += static_cast<std::size_t>(bytes); }
+  bool Replaying() const { return replaying_; }
+
+ signals:
+  void CharChanged(int font, int code);
+  void FontChanged(int font);
+  void PaletteChanged();
+  void ModifiedChanged(bool modified);
+  // An undo or redo changed this char (or this whole font, code -1): the
+  // window shows it.
+  void Located(int font, int code);
+
+ private:
+  void Push(class DocumentStep* step);
+  void TrimHistory();
+
+  std::unique_ptr<FontDocument> data_;
+  QUndoStack history_;
+  std::size_t historyBytes_ = 0;
+  bool replaying_ = false;  // while the history is rebuilt
+};
+
+}  // namespace kestrin
