@@ -1,5 +1,5 @@
-// A fresh main window for each test, with the shared state reset first and
-// every dialog answered through the script.
+// A fresh main window for each test, with every dialog answered through the
+// script, and independent drawings of what its views must show.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,29 +7,20 @@
 #include <QAction>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
 #include "font/FontFile.h"
-#include "font/FontStore.h"
-#include "palette/Palette.h"
 #include "ui/main/MainForm.h"
 
 namespace kestrin::test {
 
 class FormTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetFontStore();
-    ResetPalette();
-  }
-  void TearDown() override {
-    form.reset();
-    ResetFontStore();
-    ResetPalette();
-  }
+  void TearDown() override { form.reset(); }
 
   TMainForm& Open(const std::vector<std::string>& arguments = {}) {
     form = std::make_unique<TMainForm>(arguments);
@@ -39,6 +30,23 @@ class FormTest : public ::testing::Test {
   }
 
   QString Title() const { return form->windowTitle(); }
+
+  // The document as it stands.
+  const FontDocument& Doc() const { return form->Document->Data(); }
+  const FontSet& Fonts() const { return Doc().FontData; }
+  const PaletteColors& Colours() const { return Doc().Palette; }
+  std::vector<std::uint8_t> FontBytes() const {
+    return {FontDataBytes(Fonts()), FontDataBytes(Fonts()) + kFontDataBytes};
+  }
+  bool Modified() const { return form->IsModified(); }
+
+  // Sets up the document for a test: change puts it as wanted; the history
+  // starts afresh and the document counts as saved.
+  void Prepare(const std::function<void(FontDocument&)>& change) {
+    auto document = std::make_unique<FontDocument>(Doc());
+    change(*document);
+    form->Document->Reset(*document);
+  }
 
   static QRgb At(const ImageControl* control, int x, int y) {
     return control->Picture().pixel(x, y) & 0xFFFFFF;
@@ -67,6 +75,12 @@ class FormTest : public ::testing::Test {
                   Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
   }
+  // A stroke: press, moves, release, all with the left button.
+  static void Stroke(QWidget* w, const std::vector<QPoint>& points) {
+    Press(w, Qt::LeftButton, points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) Move(w, points[i], Qt::LeftButton);
+    Release(w, Qt::LeftButton, points.back());
+  }
 
   // A valid font file whose bytes are a pattern and whose palette is given.
   std::string WriteFont(const std::string& name, std::uint8_t seed = 1,
@@ -84,8 +98,72 @@ class FormTest : public ::testing::Test {
     return path;
   }
 
-  static std::vector<std::uint8_t> FontBytes() {
-    return {FontDataBytes(), FontDataBytes() + kFontDataBytes};
+  // --- What the views must show, drawn from the rules alone ---------------
+
+  QRgb Shown(std::uint8_t value) const {
+    if (value >= kPaletteSize) return 0;
+    const TColor c = Colours()[value];
+    return qRgb(RedOf(c), GreenOf(c), BlueOf(c)) & 0xFFFFFF;
+  }
+
+  // The table: each char pixel a 2 x 2 block, the current char framed in red.
+  QImage ExpectedTable() const {
+    QImage image(256, 384, QImage::Format_RGB32);
+    for (int y = 0; y < 384; ++y)
+      for (int x = 0; x < 256; ++x) {
+        const CharRecord& r = Fonts()[form->CurFont][(y / 24) * 16 + x / 16];
+        QRgb colour = Shown(r.Pixels[8 * ((y % 24) / 2) + (x % 16) / 2]);
+        const int fx = x - 16 * (form->CurChar % 16), fy = y - 24 * (form->CurChar / 16);
+        if (fx >= 0 && fx < 16 && fy >= 0 && fy < 24 &&
+            (fx == 0 || fx == 15 || fy == 0 || fy == 23))
+          colour = 0xFF0000;
+        image.setPixel(x, y, colour);
+      }
+    return image;
+  }
+
+  // The editor: each pixel a 32 x 32 block, the width marker's 2-pixel
+  // outline masked to red.
+  QImage ExpectedEditor() const {
+    QImage image(256, 384, QImage::Format_RGB32);
+    const CharRecord& r = form->CurrentChar();
+    const int left = 32 * r.Width, right = left + 32;
+    for (int y = 0; y < 384; ++y)
+      for (int x = 0; x < 256; ++x) {
+        QRgb colour = Shown(r.Pixels[8 * (y / 32) + x / 32]);
+        const bool side = x == left - 1 || x == left || x == right - 1 || x == right;
+        const bool edge = (y == 0 || y == 383) && x >= left - 1 && x <= right;
+        if (side || edge) colour &= 0xFF0000;
+        image.setPixel(x, y, colour);
+      }
+    return image;
+  }
+
+  // The strip: 16 squares of 16 x 16; the current one's outline, 3 pixels
+  // wide and reaching one pixel out, inverted (the square below painted over
+  // its overlap).
+  QImage ExpectedStrip() const {
+    QImage image(16, 256, QImage::Format_RGB32);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 16; ++x) image.setPixel(x, y, Shown(static_cast<std::uint8_t>(y / 16)));
+    const int current = form->CurColor;
+    if (current < kPaletteSize) {
+      const int top = 16 * current;
+      for (int y = std::max(top - 1, 0); y <= std::min(top + 15, 255); ++y)
+        for (int x = 0; x < 16; ++x) {
+          const bool band = y <= top + 1 || y >= top + 14;
+          if (band || x <= 1 || x >= 14) image.setPixel(x, y, ~image.pixel(x, y) & 0xFFFFFF);
+        }
+    }
+    return image;
+  }
+
+  static int Differences(const QImage& actual, const QImage& expected) {
+    int count = 0;
+    for (int y = 0; y < expected.height(); ++y)
+      for (int x = 0; x < expected.width(); ++x)
+        count += (actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
+    return count;
   }
 
   // Declared before the form: the window may show a message while it is made.
