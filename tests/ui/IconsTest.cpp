@@ -65,6 +65,18 @@ TEST(IconsTest, The32PixelImagesAreNotThe16PixelOnesEnlarged) {
   }
 }
 
+// Redo is Undo turned the other way, as the arrow turning right is the one turning left.
+TEST(IconsTest, PairedArrowsAreMirrorImages) {
+  const int pairs[][2] = {{16, 17}, {20, 21}};
+  for (const auto& pair : pairs) {
+    for (int size : {16, 32}) {
+      EXPECT_EQ(Drawn(ActionImage(pair[1]), size),
+                Drawn(ActionImage(pair[0]), size).mirrored(true, false))
+          << pair[0] << " and " << pair[1] << " at " << size;
+    }
+  }
+}
+
 TEST(IconsTest, IndexesOutsideTheListGiveNoPicture) {
   EXPECT_TRUE(ActionImage(-1).isNull());
   EXPECT_TRUE(ActionImage(kActionImageCount).isNull());

@@ -1,6 +1,6 @@
-// Draws the editor's pictures (the 20 action images at 16 and 32 pixels and the window icon) and
-// writes them as PNG files; the files in ui/icons/png are its output and are compiled in as
-// resources.
+// Draws the editor's pictures (the kActionImageCount action images at 16 and 32 pixels and the
+// window icon) and writes them as PNG files; the files in ui/icons/png are its output and are
+// compiled in as resources.
 //
 //   kestrin_draw_icons <folder>                 writes every picture into <folder>
 //   kestrin_draw_icons <folder> --sheet <file>  also writes an enlarged overview of them all
@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <initializer_list>
 #include <vector>
+
+#include "ui/icons/Icons.h"
 
 namespace {
 
@@ -403,6 +405,21 @@ Path ArrowTurnLeft() {
   return head.united(shaft).united(bend).united(rise);
 }
 
+// An arrow that turns back on itself to the left: the head points left at the top, and the shaft
+// runs right, round a half circle, and back to the left below the head. The head's sides lie on
+// lines of half-integer x + y and x - y, so they step one pixel a row like the other arrows'; it
+// is smaller than theirs to leave the hole inside the turn open to the left.
+Path ArrowTurnBackLeft() {
+  const Path head = Poly({{0.5, 5}, {5, 0.5}, {5, 9.5}});
+  const QPointF centre(9, 9.5);
+  const Path top = Rect(4.5, 3, centre.x() + 0.1, 7);
+  const Path bend = Ellipse(centre.x(), centre.y(), 6.5, 6.5)
+                        .subtracted(Ellipse(centre.x(), centre.y(), 2.5, 2.5))
+                        .intersected(Rect(centre.x(), 0, 16, 16));
+  const Path bottom = Rect(4, 12, centre.x() + 0.1, 16);
+  return head.united(top).united(bend).united(bottom);
+}
+
 QImage Turned(const QImage& img, int degrees) {
   return img.transformed(QTransform().rotate(degrees));
 }
@@ -493,6 +510,10 @@ QImage DrawAction(int index, int size) {
       c.Clear(Rect(4, 5, 16, 16));
       Picture(c, 5, 6, 16, 15);
       break;
+    case 20:  // Undo: an arrow turning back to the left.
+    case 21:  // Redo: the same, turning back to the right.
+      c.Shape(ArrowTurnBackLeft(), kArrow, kArrowEdge);
+      return index == 20 ? c.Result() : c.Result().mirrored(true, false);
     default:
       break;
   }
@@ -597,7 +618,7 @@ int main(int argc, char** argv) {
   }
   std::vector<QImage> small;
   std::vector<QImage> large;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < kestrin::kActionImageCount; ++i) {
     for (int size : {16, 32}) {
       QImage img = DrawAction(i, size);
       const QString name = QString("action-%1-%2.png").arg(i, 2, 10, QChar('0')).arg(size);
