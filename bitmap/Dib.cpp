@@ -250,7 +250,9 @@ Dib DibReader::Read(std::span<const std::uint8_t> data, bool withFileHeader) {
 
 // Runs, end of line, end of bitmap, delta and absolute runs, rows from the
 // bottom. Skipped pixels stay 0; a run or delta leaving the picture is
-// refused; data that ends early ends the picture there.
+// refused. Data may stop without its end-of-bitmap marker only once the last
+// row is filled (its end reached, or an end of line past it): anything
+// shorter is a file cut off, which would otherwise load as blank pixels.
 void DibReader::DecodeRle(std::span<const std::uint8_t> rle, Dib& dib, bool fourBits) {
   const std::int64_t width = dib.width_, height = dib.height_;
   const std::size_t size = rle.size();
@@ -281,7 +283,7 @@ void DibReader::DecodeRle(std::span<const std::uint8_t> rle, Dib& dib, bool four
     } else if (value == 1) {  // end of bitmap
       return;
     } else if (value == 2) {  // delta
-      if (size - pos < 2) return;
+      if (size - pos < 2) break;
       x += rle[pos];
       y += rle[pos + 1];
       pos += 2;
@@ -289,18 +291,17 @@ void DibReader::DecodeRle(std::span<const std::uint8_t> rle, Dib& dib, bool four
     } else {  // absolute run of `value` pixels, padded to a 16-bit boundary
       if (y >= height || x + value > width) Fail(kInvalidDib);
       const std::size_t bytes = fourBits ? (value + 1) / 2 : value;
-      const std::size_t have = size - pos;
-      const std::size_t pixels =
-          fourBits ? std::min<std::size_t>(value, have * 2) : std::min<std::size_t>(value, have);
-      for (std::size_t i = 0; i < pixels; ++i) {
+      if (size - pos < bytes) Fail(kStreamReadError);
+      for (std::size_t i = 0; i < value; ++i) {
         const unsigned b = rle[pos + (fourBits ? i / 2 : i)];
         put(x + static_cast<std::int64_t>(i), fourBits ? ((i & 1) ? b & 0x0F : b >> 4) : b);
       }
-      if (pixels < value) return;
       x += value;
       pos = std::min(size, pos + bytes + (bytes & 1));
     }
   }
+  const bool lastRowFilled = y >= height || (y == height - 1 && x == width);
+  if (!lastRowFilled) Fail(kStreamReadError);
 }
 
 Dib::Dib() {

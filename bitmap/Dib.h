@@ -106,9 +106,13 @@ class Dib {
   //   An alpha mask is ignored.
   // - RLE only bottom-up, RLE8 at 8 bits and RLE4 at 4 bits. Pixels that a
   //   delta or end of line skips are index 0; a run or delta that would leave
-  //   the picture is refused; data that ends without its end-of-bitmap marker
-  //   ends the picture there. An RLE picture may hold no more pixels than
-  //   64 Ki or 1024 per byte of its data, whichever is more.
+  //   the picture is refused. RLE data may lack its end-of-bitmap marker only
+  //   once it has filled the last row; data that ends earlier (inside a run,
+  //   inside an absolute run, or with rows to come) is "Stream read error" and
+  //   nothing changes. The last row is filled once the data reaches its end
+  //   (by a run, an absolute run or a delta) or an end of line completes it.
+  //   An RLE picture may hold no more pixels than 64 Ki or 1024 per byte of
+  //   its data, whichever is more.
   // - Pixel data cut short (uncompressed) is "Stream read error".
   void LoadFromFile(const std::string& path);
   // The whole file's bytes, file header included.

@@ -1,5 +1,7 @@
 #include "SamplePictures.h"
 
+#include <tuple>
+
 namespace kestrin::test {
 
 namespace {
@@ -226,11 +228,21 @@ std::vector<AcceptedPicture> AcceptedPictures() {
     all.push_back(Indexed("Rle8", f, 4, 3, {0, 0, 0, 7, 9, 0, 0, 0, 1, 2, 3, 0}));
   }
   {
-    BmpFields f;  // the data stops without its end-of-bitmap marker
-    f.width = 2, f.height = 2, f.compression = 1, f.colorsUsed = 6;
+    // RLE data that stops without its end-of-bitmap marker once the last row
+    // is filled: by a run, by an end of line, by a delta to its end, or with
+    // half a marker after it.
+    BmpFields f;
+    f.width = 3, f.height = 2, f.compression = 1, f.colorsUsed = 6;
     f.table = Greys(6);
-    f.pixels = {2, 4, 0, 0, 1, 5};
-    all.push_back(Indexed("Rle8WithoutEnd", f, 2, 2, {5, 0, 4, 4}));
+    f.pixels = {3, 4, 0, 0, 1, 5, 2, 3};
+    all.push_back(Indexed("Rle8WithoutEnd", f, 3, 2, {5, 3, 3, 4, 4, 4}));
+    f.pixels = {3, 4, 0, 0, 1, 5, 0, 0};
+    all.push_back(Indexed("Rle8EndOfLastLineWithoutEnd", f, 3, 2, {5, 0, 0, 4, 4, 4}));
+    f.pixels = {3, 4, 0, 0, 1, 5, 2, 3, 0};
+    all.push_back(Indexed("Rle8HalfAnEndAfterTheLastRow", f, 3, 2, {5, 3, 3, 4, 4, 4}));
+    f.bits = 4, f.compression = 2;
+    f.pixels = {3, 0x45, 0, 2, 0, 1};
+    all.push_back(Indexed("Rle4DeltaToTheLastRowsEndWithoutEnd", f, 3, 2, {0, 0, 0, 4, 5, 4}));
   }
   {
     BmpFields f;  // alternating-nibble run; absolute run of 5 padded to 4 bytes
@@ -387,6 +399,29 @@ std::vector<RefusedPicture> RefusedPictures() {
     BmpFields f = Base();
     f.width = 2, f.height = 2, f.compression = 1, f.pixels = data;
     all.push_back(Refused(name, f, kInvalid));
+  }
+  // RLE data that ends before the last row is filled, 3 x 2 pixels.
+  const std::tuple<const char*, std::uint16_t, std::vector<std::uint8_t>> rleCutShort[] = {
+      {"Rle8NoData", 8, {}},
+      {"Rle8EndsInsideARun", 8, {3, 1, 0, 0, 3}},
+      {"Rle8EndsInsideAnAbsoluteRun", 8, {3, 1, 0, 0, 0, 3, 1, 2}},
+      {"Rle8EndsInsideADelta", 8, {3, 1, 0, 2, 0}},
+      {"Rle8EndsWithARowToCome", 8, {3, 1, 0, 0}},
+      {"Rle8EndsShortOfTheLastRowsEnd", 8, {3, 1, 0, 0, 2, 1}},
+      {"Rle8EndsAfterADeltaShortOfTheEnd", 8, {1, 1, 0, 2, 1, 1}},
+      {"Rle4EndsInsideAnAbsoluteRun", 4, {3, 0x12, 0, 0, 0, 3, 0x12}},
+      {"Rle4EndsWithARowToCome", 4, {3, 0x12}},
+  };
+  for (const auto& [name, bits, data] : rleCutShort) {
+    BmpFields f = Base();
+    f.width = 3, f.height = 2, f.bits = bits, f.compression = bits == 8 ? 1 : 2;
+    f.pixels = data;
+    all.push_back(Refused(name, f, kRead));
+  }
+  {
+    BmpFields f = Base();
+    f.width = 3, f.height = 2, f.compression = 1, f.pixels = {3, 1, 0, 0}, f.fileHeader = false;
+    all.push_back(Refused("ClipboardRle8EndsWithARowToCome", f, kRead));
   }
   {
     BmpFields f = Base();
