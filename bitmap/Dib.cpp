@@ -1,6 +1,7 @@
 #include "bitmap/Dib.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -94,13 +95,14 @@ bool ValidMasks(const ChannelMasks& m, int bits) {
          (m.Red & m.Green) == 0 && (m.Red & m.Blue) == 0 && (m.Green & m.Blue) == 0;
 }
 
-// The channel of pixel under mask, scaled to 0..255 (its full range maps to
-// the full range, rounded to the nearest).
+// The channel of pixel under mask as 8 bits: its top 8 bits, a narrower
+// channel shifted up. This is how the editor widens GBA colours (5 bits times
+// 8), so a 16-bit picture in the palette's colours meets them exactly.
 std::uint8_t Channel(std::uint32_t pixel, std::uint32_t mask) {
   const int shift = LowestBit(mask);
-  const std::uint64_t max = mask >> shift;
-  const std::uint64_t value = (pixel & mask) >> shift;
-  return static_cast<std::uint8_t>((value * 255 + max / 2) / max);
+  const std::uint32_t value = (pixel & mask) >> shift;
+  const int width = std::popcount(mask >> shift);
+  return static_cast<std::uint8_t>(width < 8 ? value << (8 - width) : value >> (width - 8));
 }
 
 }  // namespace

@@ -101,9 +101,10 @@ class Dib {
   //   resolution fields are ignored.
   // - An index beyond the colour table keeps its index and draws black.
   // - Channel masks must be non-zero, contiguous, non-overlapping and inside
-  //   the pixel's bits ("Invalid DIB pixel format."), of any width; a channel
-  //   of n bits maps its full range onto 0..255, rounded (31 of 31 is 255).
-  //   An alpha mask is ignored.
+  //   the pixel's bits ("Invalid DIB pixel format."), of any width. A channel
+  //   of fewer than 8 bits is shifted up as the editor's GBA colours are (31
+  //   of 5 bits is 248), one of more than 8 keeps its top 8 bits. An alpha
+  //   mask is ignored.
   // - RLE only bottom-up, RLE8 at 8 bits and RLE4 at 4 bits. Pixels that a
   //   delta or end of line skips are index 0; a run or delta that would leave
   //   the picture is refused. RLE data may lack its end-of-bitmap marker only

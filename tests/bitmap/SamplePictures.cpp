@@ -169,28 +169,28 @@ std::vector<AcceptedPicture> AcceptedPictures() {
     BmpFields f;  // no masks: 5-5-5
     f.width = 4, f.height = 1, f.bits = 16;
     f.pixels = {0xFF, 0x7F, 0x00, 0x7C, 0x10, 0x42, 0x01, 0x00};
-    all.push_back(Direct("Bits16Standard", f, 4, 1, {0xFFFFFF, 0xFF0000, 0x848484, 0x000008}));
+    all.push_back(Direct("Bits16Standard", f, 4, 1, {0xF8F8F8, 0xF80000, 0x808080, 0x000008}));
   }
   {
     BmpFields f;  // 5-6-5 masks after the 40-byte header
     f.width = 2, f.height = 1, f.bits = 16, f.compression = 3;
     f.masks = {0xF800, 0x07E0, 0x001F};
     f.pixels = {0xE0, 0x07, 0x10, 0x84};
-    all.push_back(Direct("Bits16MasksAfterHeader", f, 2, 1, {0x00FF00, 0x848284}));
+    all.push_back(Direct("Bits16MasksAfterHeader", f, 2, 1, {0x00FC00, 0x808080}));
   }
   {
     BmpFields f;  // 5-6-5 masks inside a 52-byte header
     f.headerSize = 52, f.width = 2, f.height = 1, f.bits = 16, f.compression = 3;
     f.masks = {0xF800, 0x07E0, 0x001F};
     f.pixels = {0xFF, 0xFF, 0x1F, 0x00};
-    all.push_back(Direct("Bits16MasksIn52ByteHeader", f, 2, 1, {0xFFFFFF, 0x0000FF}));
+    all.push_back(Direct("Bits16MasksIn52ByteHeader", f, 2, 1, {0xF8FCF8, 0x0000F8}));
   }
   {
     BmpFields f;  // 1-5-5-5 in a 56-byte header: the alpha bit carries no colour
     f.headerSize = 56, f.width = 1, f.height = 1, f.bits = 16, f.compression = 3;
     f.masks = {0x7C00, 0x03E0, 0x001F, 0x8000};
     f.pixels = {0xE0, 0x83, 0, 0};
-    all.push_back(Direct("Bits16AlphaIn56ByteHeader", f, 1, 1, {0x00FF00}));
+    all.push_back(Direct("Bits16AlphaIn56ByteHeader", f, 1, 1, {0x00F800}));
   }
   {
     BmpFields f;  // no masks: blue, green, red, unused
@@ -209,7 +209,7 @@ std::vector<AcceptedPicture> AcceptedPictures() {
     BmpFields f;  // 10-bit channels inside a V5 header
     f.headerSize = 124, f.width = 1, f.height = 1, f.bits = 32, f.compression = 3;
     f.masks = {0x3FF00000, 0x000FFC00, 0x000003FF};
-    f.pixels = {0x00, 0x00, 0xF8, 0x3F};  // red 1023, green 512, blue 0
+    f.pixels = {0x03, 0x04, 0xF8, 0x3F};  // red 1023, green 513, blue 3: their top 8 bits
     all.push_back(Direct("Bits32TenBitChannelsInV5Header", f, 1, 1, {0xFF8000}));
   }
   {
@@ -276,7 +276,7 @@ std::vector<AcceptedPicture> AcceptedPictures() {
     f.fileHeader = false;
     f.bits = 16, f.compression = 3, f.masks = {0xF800, 0x07E0, 0x001F};
     f.pixels = {0x00, 0xF8, 0, 0};
-    all.push_back(Direct("ClipboardBits16MasksAfterHeader", f, 1, 1, {0xFF0000}));
+    all.push_back(Direct("ClipboardBits16MasksAfterHeader", f, 1, 1, {0xF80000}));
   }
   {
     BmpFields f;
