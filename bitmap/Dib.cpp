@@ -123,7 +123,7 @@ Dib DibReader::Read(std::span<const std::uint8_t> data, bool withFileHeader) {
   std::uint64_t info = 0;         // where the info header starts
   std::uint64_t pixelOffset = 0;  // from the file header; clipboard data has none
   if (withFileHeader) {
-    if (size >= 2 && (data[0] != 'B' || data[1] != 'M')) Fail(kInvalidDib);
+    if (data[0] != 'B' || (size >= 2 && data[1] != 'M')) Fail(kInvalidDib);
     if (size < kFileHeaderBytes) Fail(kStreamReadError);
     pixelOffset = U32(data, 10);
     info = kFileHeaderBytes;
@@ -192,20 +192,26 @@ Dib DibReader::Read(std::span<const std::uint8_t> data, bool withFileHeader) {
   }
 
   // The colour table: 2^bits entries unless the header names fewer.
+  const std::uint64_t entryBytes = core ? 3 : 4;
   std::uint64_t entries = 0;
   if (bits <= 8) {
     const std::uint64_t most = std::uint64_t{1} << bits;
     if (colorsUsed > most) Fail(kInvalidDib);
     entries = (core || colorsUsed == 0) ? most : colorsUsed;
   } else {
-    entries = colorsUsed;  // a display hint we skip
+    // A display hint we skip. Some writers count colours they never store, so
+    // with a pixel offset to go by only the entries before it count.
+    entries = colorsUsed;
+    if (withFileHeader)
+      entries = pixelOffset < tableStart
+                    ? 0
+                    : std::min<std::uint64_t>(entries, (pixelOffset - tableStart) / entryBytes);
   }
-  const std::uint64_t entryBytes = core ? 3 : 4;
   const std::uint64_t tableEnd = tableStart + entries * entryBytes;
+  if (tableEnd > size) Fail(kStreamReadError);
   if (withFileHeader) {
     if (pixelOffset < tableEnd || pixelOffset > size) Fail(kInvalidDib);
   } else {
-    if (tableEnd > size) Fail(kStreamReadError);
     pixelOffset = tableEnd;
   }
 

@@ -95,10 +95,15 @@ class Dib {
   //   is "Invalid DIB.". Planes must be 1.
   // - Width must be 1 or more and height not 0; a side above kMaxDibSide is
   //   refused before anything is allocated.
-  // - A colour-table size above 2^bits, or a colour table that does not fit
-  //   before the pixel offset, is refused; the pixel offset must lie after the
-  //   colour table and inside the file. The image size, file size and
-  //   resolution fields are ignored.
+  // - At 1, 4 and 8 bits a colour-table size above 2^bits, or a colour table
+  //   that does not fit before the pixel offset, is refused; the pixel offset
+  //   must lie after the colour table and inside the file. At 16, 24 and 32
+  //   bits the colour table is only a hint: the entries that fit before the
+  //   pixel offset are skipped, the rest of the count is ignored. The image
+  //   size, file size and resolution fields are ignored.
+  // - A file whose first bytes are not "BM" is "Invalid DIB.", however short;
+  //   one that ends inside its headers, masks or colour table is "Stream read
+  //   error".
   // - An index beyond the colour table keeps its index and draws black.
   // - Channel masks must be non-zero, contiguous, non-overlapping and inside
   //   the pixel's bits ("Invalid DIB pixel format."), of any width. A channel

@@ -257,6 +257,16 @@ std::vector<AcceptedPicture> AcceptedPictures() {
     f.table = {0x123456, 0x654321};
     f.pixels = {0x00, 0x00, 0xFF, 0};
     all.push_back(Direct("Bits24WithColorTable", f, 1, 1, {0xFF0000}));
+    f.table = {};  // counted but not there: the pixels start right after the header
+    all.push_back(Direct("Bits24CountsColorsWithoutATable", f, 1, 1, {0xFF0000}));
+  }
+  {
+    BmpFields f;  // five colours counted, one before the pixel offset (after the masks)
+    f.width = 1, f.height = 1, f.bits = 32, f.compression = 3, f.colorsUsed = 5;
+    f.masks = {0xFF0000, 0x00FF00, 0x0000FF};
+    f.table = {0x123456};
+    f.pixels = {0x30, 0x20, 0x10, 0x00};
+    all.push_back(Direct("Bits32CountsMoreColorsThanItHolds", f, 1, 1, {0x102030}));
   }
   {
     BmpFields f;  // the pixel offset leaves a gap after the colour table
@@ -293,6 +303,7 @@ std::vector<RefusedPicture> RefusedPictures() {
   all.push_back({"NoBytes", {}, true, kInvalid});
   all.push_back({"NoClipboardBytes", {}, false, kInvalid});
   all.push_back({"OneByte", {'B'}, true, kRead});
+  all.push_back({"OneByteNotB", {'X'}, true, kInvalid});
   all.push_back({"FileHeaderCutShort", {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0}, true, kRead});
   {
     auto bytes = MakeBmp(Base());
@@ -377,6 +388,13 @@ std::vector<RefusedPicture> RefusedPictures() {
     BmpFields f = Base();
     f.colorsUsed = 4, f.fileHeader = false, f.pixels = {};
     all.push_back(Refused("ClipboardColorTableRunsPastTheData", f, kRead));
+  }
+  {
+    BmpFields f = Base();  // a whole file cut off inside its 256 colours
+    f.colorsUsed = 0, f.table = Greys(256, 0x010101);
+    auto bytes = MakeBmp(f);
+    bytes.resize(14 + 40 + 4 * 100 + 2);
+    all.push_back({"FileCutShortInItsColorTable", bytes, true, kRead});
   }
   {
     BmpFields f = Base();
