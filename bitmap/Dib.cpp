@@ -1,6 +1,7 @@
 #include "bitmap/Dib.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -94,13 +95,14 @@ bool ValidMasks(const ChannelMasks& m, int bits) {
          (m.Red & m.Green) == 0 && (m.Red & m.Blue) == 0 && (m.Green & m.Blue) == 0;
 }
 
-// The channel of pixel under mask, scaled to 0..255 (its full range maps to
-// the full range, rounded to the nearest).
+// The channel of pixel under mask as 8 bits: its top 8 bits, a narrower
+// channel shifted up. This is how the editor widens GBA colours (5 bits times
+// 8), so a 16-bit picture in the palette's colours meets them exactly.
 std::uint8_t Channel(std::uint32_t pixel, std::uint32_t mask) {
   const int shift = LowestBit(mask);
-  const std::uint64_t max = mask >> shift;
-  const std::uint64_t value = (pixel & mask) >> shift;
-  return static_cast<std::uint8_t>((value * 255 + max / 2) / max);
+  const std::uint32_t value = (pixel & mask) >> shift;
+  const int width = std::popcount(mask >> shift);
+  return static_cast<std::uint8_t>(width < 8 ? value << (8 - width) : value >> (width - 8));
 }
 
 }  // namespace
@@ -121,7 +123,7 @@ Dib DibReader::Read(std::span<const std::uint8_t> data, bool withFileHeader) {
   std::uint64_t info = 0;         // where the info header starts
   std::uint64_t pixelOffset = 0;  // from the file header; clipboard data has none
   if (withFileHeader) {
-    if (size >= 2 && (data[0] != 'B' || data[1] != 'M')) Fail(kInvalidDib);
+    if (data[0] != 'B' || (size >= 2 && data[1] != 'M')) Fail(kInvalidDib);
     if (size < kFileHeaderBytes) Fail(kStreamReadError);
     pixelOffset = U32(data, 10);
     info = kFileHeaderBytes;
@@ -190,20 +192,26 @@ Dib DibReader::Read(std::span<const std::uint8_t> data, bool withFileHeader) {
   }
 
   // The colour table: 2^bits entries unless the header names fewer.
+  const std::uint64_t entryBytes = core ? 3 : 4;
   std::uint64_t entries = 0;
   if (bits <= 8) {
     const std::uint64_t most = std::uint64_t{1} << bits;
     if (colorsUsed > most) Fail(kInvalidDib);
     entries = (core || colorsUsed == 0) ? most : colorsUsed;
   } else {
-    entries = colorsUsed;  // a display hint we skip
+    // A display hint we skip. Some writers count colours they never store, so
+    // with a pixel offset to go by only the entries before it count.
+    entries = colorsUsed;
+    if (withFileHeader)
+      entries = pixelOffset < tableStart
+                    ? 0
+                    : std::min<std::uint64_t>(entries, (pixelOffset - tableStart) / entryBytes);
   }
-  const std::uint64_t entryBytes = core ? 3 : 4;
   const std::uint64_t tableEnd = tableStart + entries * entryBytes;
+  if (tableEnd > size) Fail(kStreamReadError);
   if (withFileHeader) {
     if (pixelOffset < tableEnd || pixelOffset > size) Fail(kInvalidDib);
   } else {
-    if (tableEnd > size) Fail(kStreamReadError);
     pixelOffset = tableEnd;
   }
 
@@ -250,7 +258,9 @@ Dib DibReader::Read(std::span<const std::uint8_t> data, bool withFileHeader) {
 
 // Runs, end of line, end of bitmap, delta and absolute runs, rows from the
 // bottom. Skipped pixels stay 0; a run or delta leaving the picture is
-// refused; data that ends early ends the picture there.
+// refused. Data may stop without its end-of-bitmap marker only once the last
+// row is filled (its end reached, or an end of line past it): anything
+// shorter is a file cut off, which would otherwise load as blank pixels.
 void DibReader::DecodeRle(std::span<const std::uint8_t> rle, Dib& dib, bool fourBits) {
   const std::int64_t width = dib.width_, height = dib.height_;
   const std::size_t size = rle.size();
@@ -281,7 +291,7 @@ void DibReader::DecodeRle(std::span<const std::uint8_t> rle, Dib& dib, bool four
     } else if (value == 1) {  // end of bitmap
       return;
     } else if (value == 2) {  // delta
-      if (size - pos < 2) return;
+      if (size - pos < 2) break;
       x += rle[pos];
       y += rle[pos + 1];
       pos += 2;
@@ -289,18 +299,17 @@ void DibReader::DecodeRle(std::span<const std::uint8_t> rle, Dib& dib, bool four
     } else {  // absolute run of `value` pixels, padded to a 16-bit boundary
       if (y >= height || x + value > width) Fail(kInvalidDib);
       const std::size_t bytes = fourBits ? (value + 1) / 2 : value;
-      const std::size_t have = size - pos;
-      const std::size_t pixels =
-          fourBits ? std::min<std::size_t>(value, have * 2) : std::min<std::size_t>(value, have);
-      for (std::size_t i = 0; i < pixels; ++i) {
+      if (size - pos < bytes) Fail(kStreamReadError);
+      for (std::size_t i = 0; i < value; ++i) {
         const unsigned b = rle[pos + (fourBits ? i / 2 : i)];
         put(x + static_cast<std::int64_t>(i), fourBits ? ((i & 1) ? b & 0x0F : b >> 4) : b);
       }
-      if (pixels < value) return;
       x += value;
       pos = std::min(size, pos + bytes + (bytes & 1));
     }
   }
+  const bool lastRowFilled = y >= height || (y == height - 1 && x == width);
+  if (!lastRowFilled) Fail(kStreamReadError);
 }
 
 Dib::Dib() {

@@ -95,20 +95,30 @@ class Dib {
   //   is "Invalid DIB.". Planes must be 1.
   // - Width must be 1 or more and height not 0; a side above kMaxDibSide is
   //   refused before anything is allocated.
-  // - A colour-table size above 2^bits, or a colour table that does not fit
-  //   before the pixel offset, is refused; the pixel offset must lie after the
-  //   colour table and inside the file. The image size, file size and
-  //   resolution fields are ignored.
+  // - At 1, 4 and 8 bits a colour-table size above 2^bits, or a colour table
+  //   that does not fit before the pixel offset, is refused; the pixel offset
+  //   must lie after the colour table and inside the file. At 16, 24 and 32
+  //   bits the colour table is only a hint: the entries that fit before the
+  //   pixel offset are skipped, the rest of the count is ignored. The image
+  //   size, file size and resolution fields are ignored.
+  // - A file whose first bytes are not "BM" is "Invalid DIB.", however short;
+  //   one that ends inside its headers, masks or colour table is "Stream read
+  //   error".
   // - An index beyond the colour table keeps its index and draws black.
   // - Channel masks must be non-zero, contiguous, non-overlapping and inside
-  //   the pixel's bits ("Invalid DIB pixel format."), of any width; a channel
-  //   of n bits maps its full range onto 0..255, rounded (31 of 31 is 255).
-  //   An alpha mask is ignored.
+  //   the pixel's bits ("Invalid DIB pixel format."), of any width. A channel
+  //   of fewer than 8 bits is shifted up as the editor's GBA colours are (31
+  //   of 5 bits is 248), one of more than 8 keeps its top 8 bits. An alpha
+  //   mask is ignored.
   // - RLE only bottom-up, RLE8 at 8 bits and RLE4 at 4 bits. Pixels that a
   //   delta or end of line skips are index 0; a run or delta that would leave
-  //   the picture is refused; data that ends without its end-of-bitmap marker
-  //   ends the picture there. An RLE picture may hold no more pixels than
-  //   64 Ki or 1024 per byte of its data, whichever is more.
+  //   the picture is refused. RLE data may lack its end-of-bitmap marker only
+  //   once it has filled the last row; data that ends earlier (inside a run,
+  //   inside an absolute run, or with rows to come) is "Stream read error" and
+  //   nothing changes. The last row is filled once the data reaches its end
+  //   (by a run, an absolute run or a delta) or an end of line completes it.
+  //   An RLE picture may hold no more pixels than 64 Ki or 1024 per byte of
+  //   its data, whichever is more.
   // - Pixel data cut short (uncompressed) is "Stream read error".
   void LoadFromFile(const std::string& path);
   // The whole file's bytes, file header included.

@@ -19,23 +19,17 @@ namespace {
 
 // Samples on which Qt decodes other colours (or may: Qt leaves the pixels an
 // RLE picture skips undefined), and the rule of ours that explains it.
-const char kFullRange[] =
-    "a channel of n bits maps its full range onto 0..255 (Qt shifts it: 31 of 31 is 248)";
 const char kHeaderSizes[] = "info header sizes 12, 40, 52, 56, 108 and 124 are read";
-const char kRleSkips[] =
-    "pixels that an RLE delta or end of line skips, or that come after data ending without "
-    "its end-of-bitmap marker, are index 0";
+const char kRleSkips[] = "pixels that an RLE delta or end of line skips are index 0";
 const std::map<std::string, std::string> kDifferences = {
-    {"Bits16Standard", kFullRange},
-    {"Bits16MasksAfterHeader", kFullRange},
-    {"ClipboardBits16MasksAfterHeader", kFullRange},
     {"Bits16MasksIn52ByteHeader", kHeaderSizes},
     {"Bits16AlphaIn56ByteHeader", kHeaderSizes},
     {"Bits32TenBitChannelsInV5Header",
-     "channel masks may be of any width inside the pixel's bits (Qt gives black for channels "
-     "wider than 8 bits)"},
+     "channel masks may be of any width inside the pixel's bits, and one wider than 8 bits "
+     "keeps its top 8 (Qt gives black for channels wider than 8 bits)"},
     {"Rle8", kRleSkips},
-    {"Rle8WithoutEnd", kRleSkips},
+    {"Rle8EndOfLastLineWithoutEnd", kRleSkips},
+    {"Rle4DeltaToTheLastRowsEndWithoutEnd", kRleSkips},
 };
 
 TEST(DibQtCrossCheckTest, DecodesTheColorsQtDecodes) {

@@ -7,6 +7,7 @@
 #include "SamplePictures.h"
 #include "TempDir.h"
 #include "bitmap/Dib.h"
+#include "palette/Palette.h"
 #include "platform/FileIo.h"
 
 namespace kestrin {
@@ -103,6 +104,27 @@ TEST(DibReadTest, SidesUpToTheLimitAreRead) {
   EXPECT_EQ(dib.Width(), kMaxDibSide);
   EXPECT_EQ(dib.PixelValue(kMaxDibSide - 1, 0), 1u);
   EXPECT_EQ(dib.PixelValue(kMaxDibSide - 2, 0), 0u);
+}
+
+TEST(DibReadTest, SixteenBitPictureInTheGbaGreysDrawsAsTheirIndices) {
+  // The 32 GBA greys as the editor shows them, and a 16-bit picture of them.
+  Dib sheet;
+  sheet.SetWidth(32);
+  sheet.SetHeight(1);
+  sheet.Colors().fill(RgbQuad{});
+  test::BmpFields f;
+  f.width = 32, f.bits = 16;
+  for (std::uint32_t g = 0; g < 32; ++g) {
+    const TColor c = ColorFromGba(static_cast<GbaColor>(g | g << 5 | g << 10));
+    sheet.Colors()[g] = RgbQuad{BlueOf(c), GreenOf(c), RedOf(c), 0};
+    const std::uint32_t pixel = g << 10 | g << 5 | g;  // BMP order: red high, blue low
+    f.pixels.push_back(static_cast<std::uint8_t>(pixel));
+    f.pixels.push_back(static_cast<std::uint8_t>(pixel >> 8));
+  }
+  Dib picture;
+  picture.LoadFromBytes(test::MakeBmp(f));
+  sheet.DrawByNearestColor(picture);
+  for (int g = 0; g < 32; ++g) EXPECT_EQ(sheet.ScanLine(0)[g], g) << g;
 }
 
 TEST(DibReadTest, RleSkippedPixelsAreZeroAndRowsEndAtTheirMarkers) {

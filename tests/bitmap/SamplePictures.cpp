@@ -1,5 +1,7 @@
 #include "SamplePictures.h"
 
+#include <tuple>
+
 namespace kestrin::test {
 
 namespace {
@@ -167,28 +169,28 @@ std::vector<AcceptedPicture> AcceptedPictures() {
     BmpFields f;  // no masks: 5-5-5
     f.width = 4, f.height = 1, f.bits = 16;
     f.pixels = {0xFF, 0x7F, 0x00, 0x7C, 0x10, 0x42, 0x01, 0x00};
-    all.push_back(Direct("Bits16Standard", f, 4, 1, {0xFFFFFF, 0xFF0000, 0x848484, 0x000008}));
+    all.push_back(Direct("Bits16Standard", f, 4, 1, {0xF8F8F8, 0xF80000, 0x808080, 0x000008}));
   }
   {
     BmpFields f;  // 5-6-5 masks after the 40-byte header
     f.width = 2, f.height = 1, f.bits = 16, f.compression = 3;
     f.masks = {0xF800, 0x07E0, 0x001F};
     f.pixels = {0xE0, 0x07, 0x10, 0x84};
-    all.push_back(Direct("Bits16MasksAfterHeader", f, 2, 1, {0x00FF00, 0x848284}));
+    all.push_back(Direct("Bits16MasksAfterHeader", f, 2, 1, {0x00FC00, 0x808080}));
   }
   {
     BmpFields f;  // 5-6-5 masks inside a 52-byte header
     f.headerSize = 52, f.width = 2, f.height = 1, f.bits = 16, f.compression = 3;
     f.masks = {0xF800, 0x07E0, 0x001F};
     f.pixels = {0xFF, 0xFF, 0x1F, 0x00};
-    all.push_back(Direct("Bits16MasksIn52ByteHeader", f, 2, 1, {0xFFFFFF, 0x0000FF}));
+    all.push_back(Direct("Bits16MasksIn52ByteHeader", f, 2, 1, {0xF8FCF8, 0x0000F8}));
   }
   {
     BmpFields f;  // 1-5-5-5 in a 56-byte header: the alpha bit carries no colour
     f.headerSize = 56, f.width = 1, f.height = 1, f.bits = 16, f.compression = 3;
     f.masks = {0x7C00, 0x03E0, 0x001F, 0x8000};
     f.pixels = {0xE0, 0x83, 0, 0};
-    all.push_back(Direct("Bits16AlphaIn56ByteHeader", f, 1, 1, {0x00FF00}));
+    all.push_back(Direct("Bits16AlphaIn56ByteHeader", f, 1, 1, {0x00F800}));
   }
   {
     BmpFields f;  // no masks: blue, green, red, unused
@@ -207,7 +209,7 @@ std::vector<AcceptedPicture> AcceptedPictures() {
     BmpFields f;  // 10-bit channels inside a V5 header
     f.headerSize = 124, f.width = 1, f.height = 1, f.bits = 32, f.compression = 3;
     f.masks = {0x3FF00000, 0x000FFC00, 0x000003FF};
-    f.pixels = {0x00, 0x00, 0xF8, 0x3F};  // red 1023, green 512, blue 0
+    f.pixels = {0x03, 0x04, 0xF8, 0x3F};  // red 1023, green 513, blue 3: their top 8 bits
     all.push_back(Direct("Bits32TenBitChannelsInV5Header", f, 1, 1, {0xFF8000}));
   }
   {
@@ -226,11 +228,21 @@ std::vector<AcceptedPicture> AcceptedPictures() {
     all.push_back(Indexed("Rle8", f, 4, 3, {0, 0, 0, 7, 9, 0, 0, 0, 1, 2, 3, 0}));
   }
   {
-    BmpFields f;  // the data stops without its end-of-bitmap marker
-    f.width = 2, f.height = 2, f.compression = 1, f.colorsUsed = 6;
+    // RLE data that stops without its end-of-bitmap marker once the last row
+    // is filled: by a run, by an end of line, by a delta to its end, or with
+    // half a marker after it.
+    BmpFields f;
+    f.width = 3, f.height = 2, f.compression = 1, f.colorsUsed = 6;
     f.table = Greys(6);
-    f.pixels = {2, 4, 0, 0, 1, 5};
-    all.push_back(Indexed("Rle8WithoutEnd", f, 2, 2, {5, 0, 4, 4}));
+    f.pixels = {3, 4, 0, 0, 1, 5, 2, 3};
+    all.push_back(Indexed("Rle8WithoutEnd", f, 3, 2, {5, 3, 3, 4, 4, 4}));
+    f.pixels = {3, 4, 0, 0, 1, 5, 0, 0};
+    all.push_back(Indexed("Rle8EndOfLastLineWithoutEnd", f, 3, 2, {5, 0, 0, 4, 4, 4}));
+    f.pixels = {3, 4, 0, 0, 1, 5, 2, 3, 0};
+    all.push_back(Indexed("Rle8HalfAnEndAfterTheLastRow", f, 3, 2, {5, 3, 3, 4, 4, 4}));
+    f.bits = 4, f.compression = 2;
+    f.pixels = {3, 0x45, 0, 2, 0, 1};
+    all.push_back(Indexed("Rle4DeltaToTheLastRowsEndWithoutEnd", f, 3, 2, {0, 0, 0, 4, 5, 4}));
   }
   {
     BmpFields f;  // alternating-nibble run; absolute run of 5 padded to 4 bytes
@@ -245,6 +257,16 @@ std::vector<AcceptedPicture> AcceptedPictures() {
     f.table = {0x123456, 0x654321};
     f.pixels = {0x00, 0x00, 0xFF, 0};
     all.push_back(Direct("Bits24WithColorTable", f, 1, 1, {0xFF0000}));
+    f.table = {};  // counted but not there: the pixels start right after the header
+    all.push_back(Direct("Bits24CountsColorsWithoutATable", f, 1, 1, {0xFF0000}));
+  }
+  {
+    BmpFields f;  // five colours counted, one before the pixel offset (after the masks)
+    f.width = 1, f.height = 1, f.bits = 32, f.compression = 3, f.colorsUsed = 5;
+    f.masks = {0xFF0000, 0x00FF00, 0x0000FF};
+    f.table = {0x123456};
+    f.pixels = {0x30, 0x20, 0x10, 0x00};
+    all.push_back(Direct("Bits32CountsMoreColorsThanItHolds", f, 1, 1, {0x102030}));
   }
   {
     BmpFields f;  // the pixel offset leaves a gap after the colour table
@@ -264,7 +286,7 @@ std::vector<AcceptedPicture> AcceptedPictures() {
     f.fileHeader = false;
     f.bits = 16, f.compression = 3, f.masks = {0xF800, 0x07E0, 0x001F};
     f.pixels = {0x00, 0xF8, 0, 0};
-    all.push_back(Direct("ClipboardBits16MasksAfterHeader", f, 1, 1, {0xFF0000}));
+    all.push_back(Direct("ClipboardBits16MasksAfterHeader", f, 1, 1, {0xF80000}));
   }
   {
     BmpFields f;
@@ -281,6 +303,7 @@ std::vector<RefusedPicture> RefusedPictures() {
   all.push_back({"NoBytes", {}, true, kInvalid});
   all.push_back({"NoClipboardBytes", {}, false, kInvalid});
   all.push_back({"OneByte", {'B'}, true, kRead});
+  all.push_back({"OneByteNotB", {'X'}, true, kInvalid});
   all.push_back({"FileHeaderCutShort", {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0}, true, kRead});
   {
     auto bytes = MakeBmp(Base());
@@ -367,6 +390,13 @@ std::vector<RefusedPicture> RefusedPictures() {
     all.push_back(Refused("ClipboardColorTableRunsPastTheData", f, kRead));
   }
   {
+    BmpFields f = Base();  // a whole file cut off inside its 256 colours
+    f.colorsUsed = 0, f.table = Greys(256, 0x010101);
+    auto bytes = MakeBmp(f);
+    bytes.resize(14 + 40 + 4 * 100 + 2);
+    all.push_back({"FileCutShortInItsColorTable", bytes, true, kRead});
+  }
+  {
     BmpFields f = Base();
     f.pixels = {0, 0, 0};  // the row's padding is missing
     all.push_back(Refused("PixelsCutShort", f, kRead));
@@ -387,6 +417,29 @@ std::vector<RefusedPicture> RefusedPictures() {
     BmpFields f = Base();
     f.width = 2, f.height = 2, f.compression = 1, f.pixels = data;
     all.push_back(Refused(name, f, kInvalid));
+  }
+  // RLE data that ends before the last row is filled, 3 x 2 pixels.
+  const std::tuple<const char*, std::uint16_t, std::vector<std::uint8_t>> rleCutShort[] = {
+      {"Rle8NoData", 8, {}},
+      {"Rle8EndsInsideARun", 8, {3, 1, 0, 0, 3}},
+      {"Rle8EndsInsideAnAbsoluteRun", 8, {3, 1, 0, 0, 0, 3, 1, 2}},
+      {"Rle8EndsInsideADelta", 8, {3, 1, 0, 2, 0}},
+      {"Rle8EndsWithARowToCome", 8, {3, 1, 0, 0}},
+      {"Rle8EndsShortOfTheLastRowsEnd", 8, {3, 1, 0, 0, 2, 1}},
+      {"Rle8EndsAfterADeltaShortOfTheEnd", 8, {1, 1, 0, 2, 1, 1}},
+      {"Rle4EndsInsideAnAbsoluteRun", 4, {3, 0x12, 0, 0, 0, 3, 0x12}},
+      {"Rle4EndsWithARowToCome", 4, {3, 0x12}},
+  };
+  for (const auto& [name, bits, data] : rleCutShort) {
+    BmpFields f = Base();
+    f.width = 3, f.height = 2, f.bits = bits, f.compression = bits == 8 ? 1 : 2;
+    f.pixels = data;
+    all.push_back(Refused(name, f, kRead));
+  }
+  {
+    BmpFields f = Base();
+    f.width = 3, f.height = 2, f.compression = 1, f.pixels = {3, 1, 0, 0}, f.fileHeader = false;
+    all.push_back(Refused("ClipboardRle8EndsWithARowToCome", f, kRead));
   }
   {
     BmpFields f = Base();
