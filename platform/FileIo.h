@@ -31,20 +31,29 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 // Reads at most maxBytes from the start of the file.
 std::vector<std::uint8_t> ReadFilePrefix(const std::string& path, std::size_t maxBytes);
 
+// Reads the size bytes from offset on (pread), without reading the rest of
+// the file. A range that does not lie wholly inside the file raises
+// "Read beyond end of file: <path>", before anything is allocated.
+std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::uint64_t offset,
+                                        std::size_t size);
+
 // Replaces the file's contents with data. The bytes go to a temporary file in
-// the target's folder that is flushed and then renamed over the target, so a
-// failure leaves the old file whole and no temporary file behind. The new file
-// keeps the old one's permission bits; a symbolic link is written through and
-// stays a link; a target that is not writable is refused.
+// the target's folder that is flushed and then renamed over the target, and
+// the folder is flushed after the rename, so that the new file survives a
+// power cut; a failure leaves the old file whole and no temporary file
+// behind. The new file keeps the old one's permission bits; a symbolic link
+// is written through and stays a link; a target that is not writable is
+// refused with "File access denied".
 void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> data);
 
 // Builds the error text for path: "<words>: <path>" plus the system's reason.
 std::string FileErrorText(const char* words, const std::string& path, int errnoValue = 0);
 
 namespace testing {
-// When set, WriteFileAtomic fails with "Disk full" after writing this many
-// bytes of its temporary file. Tests use it to show that a write that fails
-// halfway leaves the target intact.
+// When set, WriteFileAtomic and PatchFileAtomic fail with "Disk full" after
+// writing this many bytes into their temporary file (PatchFileAtomic counts
+// the patch bytes it writes over its copy). Tests use it to show that a
+// write that fails halfway leaves the target intact.
 extern std::optional<std::size_t> FailWriteAfter;
 }  // namespace testing
 

@@ -111,5 +111,32 @@ TEST_F(FileIoTest, PrefixReadStopsAtTheEndOfAShortFile) {
   EXPECT_EQ(ReadFilePrefix(path, 100), kNew);
 }
 
+TEST_F(FileIoTest, RangeReadTakesJustTheRange) {
+  const std::string path = dir.file("rom.gba");
+  WriteBytes(path, kNew);
+  EXPECT_EQ(ReadFileRange(path, 2, 3), (std::vector<std::uint8_t>{7, 6, 5}));
+  EXPECT_EQ(ReadFileRange(path, 0, kNew.size()), kNew);
+  EXPECT_EQ(ReadFileRange(path, kNew.size(), 0), std::vector<std::uint8_t>{});
+}
+
+TEST_F(FileIoTest, RangeReadPastTheEndNamesTheFile) {
+  const std::string path = dir.file("short.gba");
+  WriteBytes(path, kNew);
+  const std::pair<std::uint64_t, std::size_t> ranges[] = {{0, kNew.size() + 1},
+                                                          {kNew.size(), 1},
+                                                          {kNew.size() + 1, 0},
+                                                          {~std::uint64_t{0}, 2},
+                                                          {1, ~std::size_t{0}}};
+  for (auto [offset, size] : ranges) {
+    try {
+      ReadFileRange(path, offset, size);
+      FAIL() << offset << "+" << size;
+    } catch (const InOutError& e) {
+      EXPECT_EQ(std::string(e.what()), "Read beyond end of file: " + path);
+    }
+  }
+  EXPECT_THROW(ReadFileRange(dir.file("missing.gba"), 0, 0), InOutError);
+}
+
 }  // namespace
 }  // namespace kestrin
