@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "font/FontStore.h"
 #include "ui/Editor.h"
 #include "ui/main/MainForm.h"
 
@@ -39,17 +38,21 @@ QPoint StrokePoint(int i) {
 
 void BM_StrokeEvent(benchmark::State& state) {
   App();
-  kestrin::ResetFontStore();
   auto form = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
   form->show();
   QApplication::processEvents();
-  kestrin::CurColor = 2;
+  form->SelectColor(2);
   QWidget* editor = form->CharImage;
+  // One stroke: every move below joins its undo step.
+  const QPointF start(StrokePoint(0));
+  QMouseEvent press(QEvent::MouseButtonPress, start, editor->mapToGlobal(start), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(editor, &press);
   int i = 0;
   for (auto _ : state) {
     const QPointF p(StrokePoint(i));
     // A new colour every move, so that every move really changes a pixel.
-    kestrin::CurColor = static_cast<std::uint8_t>(1 + i % 3);
+    form->SelectColor(static_cast<std::uint8_t>(1 + i % 3));
     i = (i + 1) % 1000;
     QMouseEvent move(QEvent::MouseMove, p, editor->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
@@ -58,23 +61,23 @@ void BM_StrokeEvent(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
   state.SetLabel("one mouse move of a 1000-move stroke");
+  if (form->Document->History().count() != 1) state.SkipWithError("the stroke was not one step");
 }
 BENCHMARK(BM_StrokeEvent);
 
 // The parts of one stroke event, to see where its time goes.
 void BM_Part(benchmark::State& state, int part) {
   App();
-  kestrin::ResetFontStore();
   auto form = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
   form->show();
   QApplication::processEvents();
   for (auto _ : state) {
     switch (part) {
       case 0:
-        form->RedrawChars();
+        form->CharsImage->Show(0, 0);
         break;
       case 1:
-        form->RedrawChar();
+        form->CharImage->Show(0, 0);
         break;
       default:
         form->CharImage->update();
@@ -83,8 +86,8 @@ void BM_Part(benchmark::State& state, int part) {
     }
   }
 }
-BENCHMARK_CAPTURE(BM_Part, RedrawChars, 0);
-BENCHMARK_CAPTURE(BM_Part, RedrawChar, 1);
+BENCHMARK_CAPTURE(BM_Part, RedrawTable, 0);
+BENCHMARK_CAPTURE(BM_Part, RedrawEditor, 1);
 BENCHMARK_CAPTURE(BM_Part, RepaintBothViews, 2);
 
 void BM_PlainCopyOfBothPictures(benchmark::State& state) {

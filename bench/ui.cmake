@@ -10,3 +10,6 @@ kestrin_bench(bench_ui_startup SOURCES UiStartupBench.cpp LIBS)
 target_compile_definitions(bench_ui_startup PRIVATE
                            KESTRIN_STARTUP_PROBE="$<TARGET_FILE:kestrin_startup_probe>")
 add_dependencies(bench_ui_startup kestrin_startup_probe)
+
+# Undo and redo of a whole font and of one stroke, through the window.
+kestrin_bench(bench_undo SOURCES UndoBench.cpp LIBS kestrin_ui)
