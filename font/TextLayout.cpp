@@ -1,0 +1,128 @@
+#include "font/TextLayout.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace kestrin {
+namespace {
+
+void CheckSpacing(int spacing) {
+  if (spacing < 0)
+    throw std::invalid_argument("Spacing must not be negative, not " + std::to_string(spacing));
+}
+
+// Columns or rows that a target of size pixels shows at zoom: size / zoom
+// rounded up, without the overflow of (size + zoom - 1).
+std::int64_t ZoomedOut(int size, int zoom) {
+  return size / zoom + (size % zoom != 0 ? 1 : 0);
+}
+
+void CheckTarget(const PixelTarget& t) {
+  const auto size = static_cast<std::int64_t>(t.pixels.size());
+  bool fits = t.width >= 0 && t.height >= 0 && t.stride >= t.width;
+  if (fits && t.width > 0 && t.height > 0) {
+    // (height - 1) * stride + width <= size, checked without overflow.
+    fits = t.width <= size && (t.height == 1 || t.stride <= (size - t.width) / (t.height - 1));
+  }
+  if (!fits)
+    throw std::invalid_argument("Pixel target of " + std::to_string(t.width) + " x " +
+                                std::to_string(t.height) + " with stride " +
+                                std::to_string(t.stride) + " does not fit its " +
+                                std::to_string(size) + " bytes");
+}
+
+// The 12 rows of one line, cut at columns pixels: strip[y * columns + x].
+void DrawLineStrip(const Font& font, std::span<const std::uint8_t> codes, int spacing,
+                   std::int64_t columns, std::vector<std::uint8_t>& strip) {
+  strip.assign(static_cast<std::size_t>(columns) * kLineHeight, 0);
+  std::int64_t pen = 0;
+  for (const std::uint8_t code : codes) {
+    if (pen >= columns) break;
+    const CharRecord& record = font[code];
+    const auto drawn = static_cast<std::size_t>(
+        std::min<std::int64_t>({record.Width, kRecordColumns, columns - pen}));
+    for (int y = 0; y < kLineHeight; ++y)
+      std::memcpy(&strip[static_cast<std::size_t>(y * columns + pen)],
+                  &record.Pixels[y * kRecordColumns], drawn);
+    pen += record.Width + std::int64_t{spacing};
+  }
+}
+
+}  // namespace
+
+std::int64_t LineWidth(const Font& font, std::span<const std::uint8_t> codes, int spacing) {
+  CheckSpacing(spacing);
+  if (codes.empty()) return 0;
+  std::int64_t widths = 0;  // at most 255 a char: no overflow for any span in memory
+  for (const std::uint8_t code : codes) widths += font[code].Width;
+  std::int64_t gaps = 0;
+  std::int64_t total = 0;
+  if (__builtin_mul_overflow(static_cast<std::int64_t>(codes.size() - 1), spacing, &gaps) ||
+      __builtin_add_overflow(widths, gaps, &total))
+    throw std::length_error("Line of " + std::to_string(codes.size()) + " chars with spacing " +
+                            std::to_string(spacing) + " is too wide to measure");
+  return total;
+}
+
+std::int64_t TextWidth(const Font& font, std::span<const CodeLine> lines, int spacing) {
+  CheckSpacing(spacing);
+  std::int64_t widest = 0;
+  for (const CodeLine& line : lines) widest = std::max(widest, LineWidth(font, line, spacing));
+  return widest;
+}
+
+IndexPicture RenderText(const Font& font, std::span<const CodeLine> lines, int spacing) {
+  const std::int64_t width = TextWidth(font, lines, spacing);
+  if (width == 0) return {};
+  const auto height = static_cast<std::int64_t>(lines.size()) * kLineHeight;
+  if (width > kMaxTextPicturePixels / height)
+    throw std::length_error("Text picture of " + std::to_string(width) + " x " +
+                            std::to_string(height) + " pixels is larger than the " +
+                            std::to_string(kMaxTextPicturePixels) + " pixels allowed");
+  IndexPicture picture;
+  picture.width = static_cast<int>(width);
+  picture.height = static_cast<int>(height);
+  picture.pixels.resize(static_cast<std::size_t>(width * height));
+  DrawTextZoomed(font, lines, spacing, 1,
+                 PixelTarget{picture.pixels, picture.width, picture.height, picture.width});
+  return picture;
+}
+
+void DrawTextZoomed(const Font& font, std::span<const CodeLine> lines, int spacing, int zoom,
+                    const PixelTarget& target) {
+  CheckSpacing(spacing);
+  if (zoom < 1) throw std::invalid_argument("Zoom must be at least 1, not " + std::to_string(zoom));
+  CheckTarget(target);
+  // Only the text's pixels that land inside the target are worked out.
+  const std::int64_t columns =
+      std::min(TextWidth(font, lines, spacing), ZoomedOut(target.width, zoom));
+  const std::int64_t rows = ZoomedOut(target.height, zoom);
+  if (columns == 0) return;
+  const auto targetColumns =
+      static_cast<std::size_t>(std::min<std::int64_t>(columns * zoom, target.width));
+  std::vector<std::uint8_t> strip;
+  for (std::size_t i = 0; i < lines.size() && static_cast<std::int64_t>(i) * kLineHeight < rows;
+       ++i) {
+    DrawLineStrip(font, lines[i], spacing, columns, strip);
+    for (int y = 0; y < kLineHeight; ++y) {
+      const std::int64_t sourceRow = static_cast<std::int64_t>(i) * kLineHeight + y;
+      if (sourceRow >= rows) break;
+      const std::uint8_t* from = &strip[static_cast<std::size_t>(y * columns)];
+      const std::int64_t firstRow = sourceRow * zoom;
+      const std::int64_t endRow = std::min<std::int64_t>(firstRow + zoom, target.height);
+      std::uint8_t* to = target.pixels.data() + firstRow * target.stride;
+      if (zoom == 1) {
+        std::memcpy(to, from, targetColumns);
+      } else {
+        for (std::size_t x = 0; x < targetColumns; ++x)
+          to[x] = from[x / static_cast<std::size_t>(zoom)];
+      }
+      for (std::int64_t r = firstRow + 1; r < endRow; ++r)
+        std::memcpy(target.pixels.data() + r * target.stride, to, targetColumns);
+    }
+  }
+}
+
+}  // namespace kestrin

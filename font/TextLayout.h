@@ -1,0 +1,70 @@
+// Laying out lines of char codes in a font: their widths in pixels and their
+// picture, as the game draws them. Each char takes its stored width (0..255),
+// then the pen moves on by the spacing; a line is 12 pixel rows high.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "font/FontStore.h"
+#include "font/TextCodes.h"
+
+namespace kestrin {
+
+constexpr int kLineHeight = kRecordRows;  // 12
+
+// The most pixels RenderText makes; a longer text is refused rather than
+// filling the memory.
+constexpr std::int64_t kMaxTextPicturePixels = std::int64_t{1} << 28;
+
+// Sum of the chars' widths plus spacing between each two neighbours (none
+// after the last); an empty line is 0 wide. Throws std::invalid_argument for
+// a negative spacing, and std::length_error when the width would not fit in
+// 63 bits (only for billions of chars with a huge spacing).
+std::int64_t LineWidth(const Font& font, std::span<const std::uint8_t> codes, int spacing);
+
+// The width of the widest line, 0 for no lines.
+std::int64_t TextWidth(const Font& font, std::span<const CodeLine> lines, int spacing);
+
+// An 8-bit picture of palette indices, rows top first, width bytes a row.
+struct IndexPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height
+
+  bool Empty() const { return width == 0 || height == 0; }
+  std::uint8_t At(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
+};
+
+// Draws the lines: line i at y = 12 * i, as wide as the widest line and 12
+// rows a line high. Each char shows its stored pixel values in columns 0..7
+// of its width and background (0) in any columns from 8 on; the spacing gap
+// and the space right of shorter lines are background too.
+// A picture without pixels is always 0 x 0: that is what no lines, only empty
+// lines or only chars of width 0 give (callers check Empty()).
+// Throws std::invalid_argument for a negative spacing and std::length_error
+// when the picture would have more than kMaxTextPicturePixels pixels.
+IndexPicture RenderText(const Font& font, std::span<const CodeLine> lines, int spacing);
+
+// A caller's pixel buffer, one byte a pixel, stride bytes from a row to the next.
+struct PixelTarget {
+  std::span<std::uint8_t> pixels;
+  int width = 0;
+  int height = 0;
+  std::ptrdiff_t stride = 0;
+};
+
+// Draws what RenderText would make, each pixel as a zoom x zoom square, with
+// its top left corner at the target's top left corner. Only the part that
+// falls inside the target is drawn; the target's pixels outside the text's
+// picture are left as they are. Throws std::invalid_argument for a negative
+// spacing, a zoom below 1, or a target whose sizes do not fit its buffer.
+void DrawTextZoomed(const Font& font, std::span<const CodeLine> lines, int spacing, int zoom,
+                    const PixelTarget& target);
+
+}  // namespace kestrin
