@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/FileIo.h"
+#include "platform/FilePatch.h"
 
 namespace kestrin {
 
@@ -80,18 +81,18 @@ void RequireRomImageSize(const std::string& path) {
 void TransferRomFonts(const std::string& path, RomDirection direction, FontSet& fonts) {
   if (!FileExists(path)) throw InOutError(FileErrorText("File not found", path));
   RequireRomImageSize(path);
+  // Only the font tables are read; the rest of the image never passes
+  // through memory.
+  std::vector<std::uint8_t> tables = ReadFileRange(path, kRomFontBase, kRomFontTablesBytes);
+  const std::span<std::uint8_t, kRomFontTablesBytes> view(tables.data(), kRomFontTablesBytes);
   if (direction == RomDirection::FromRom) {
-    const std::vector<std::uint8_t> image = ReadFilePrefix(path, kRomMinimumSize);
-    if (image.size() < kRomMinimumSize) throw ShortImageError(path, image.size());
-    // Everything is read before the fonts change.
-    DecodeRomFonts(
-        std::span<const std::uint8_t>(image).subspan<kRomFontBase, kRomFontTablesBytes>(), fonts);
+    DecodeRomFonts(view, fonts);
     return;
   }
-  auto image = ReadWholeFile(path);
-  if (!image) throw InOutError(FileErrorText("File not found", path));
-  TransferImageFonts(*image, direction, fonts, path);
-  WriteWholeFile(path, *image);
+  // The kernel copies the image; only the tables are written into the copy.
+  EncodeRomFonts(fonts, view);
+  const FilePatch patch{kRomFontBase, tables};
+  PatchFileAtomic(path, std::span(&patch, 1));
 }
 
 }  // namespace kestrin

@@ -53,12 +53,10 @@ void SetUpApplication(QApplication& app) {
   app.setWindowIcon(WindowIcon());
 }
 
-int RunEditor(int argc, char** argv) {
+int RunEditor(int argc, char** argv, const std::vector<std::string>& arguments) {
   QApplication app(argc, argv);
   SetUpApplication(app);
 
-  // The window reads argument 1 itself, as the user gave it.
-  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   TMainForm MainForm(arguments);
   MainForm.show();
   MainForm.activateWindow();  // take the keyboard, also where no window manager gives it

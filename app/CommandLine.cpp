@@ -1,0 +1,271 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "app/Commands.h"
+#include "ui/Editor.h"
+
+#ifndef KESTRIN_VERSION
+#define KESTRIN_VERSION "unknown"
+#endif
+
+namespace kestrin {
+
+namespace {
+
+// Each command: how many operands it takes and which options.
+struct CommandSpec {
+  std::size_t minOperands, maxOperands;
+  std::set<std::string> options;
+};
+
+const std::map<std::string, CommandSpec>& Commands() {
+  static const std::map<std::string, CommandSpec> commands = {
+      {"insert", {2, 2, {}}},
+      {"extract", {2, 2, {}}},
+      {"export", {2, 2, {"--font", "--palette"}}},
+      {"import", {2, 2, {"--font"}}},
+      {"patch", {3, 3, {}}},
+      {"measure", {2, 2, {"--font", "--box-width", "--spacing"}}},
+      {"render", {3, 3, {"--font", "--spacing"}}},
+  };
+  return commands;
+}
+
+// The toolkit's own options, which go to the editor; true for those that
+// take a value.
+const std::map<std::string, bool>& ToolkitOptions() {
+  static const std::map<std::string, bool> options = {
+      {"-style", true},           {"-stylesheet", true},
+      {"-platform", true},        {"-platformpluginpath", true},
+      {"-platformtheme", true},   {"-plugin", true},
+      {"-qwindowgeometry", true}, {"-geometry", true},
+      {"-qwindowicon", true},     {"-icon", true},
+      {"-qwindowtitle", true},    {"-title", true},
+      {"-display", true},         {"-name", true},
+      {"-session", true},         {"-reverse", false},
+      {"-widgetcount", false},    {"-nograb", false},
+      {"-dograb", false},         {"-sync", false},
+      {"-qmljsdebugger", true},
+  };
+  return options;
+}
+
+CommandLine Usage(std::string problem) {
+  CommandLine line;
+  line.what = CommandLine::What::UsageError;
+  line.problem = std::move(problem);
+  return line;
+}
+
+// The toolkit also takes its options with two dashes and with "=value".
+std::string ToolkitName(const std::string& argument) {
+  std::string name = argument.substr(0, argument.find('='));
+  if (name.rfind("--", 0) == 0) name.erase(0, 1);
+  return name;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  if (arguments.empty()) return line;
+  const std::string& first = arguments[0];
+  if (first == "--help" || first == "-h") {
+    if (arguments.size() > 1) return Usage("'" + first + "' takes no arguments");
+    line.what = CommandLine::What::Help;
+    return line;
+  }
+  if (first == "--version") {
+    if (arguments.size() > 1) return Usage("'--version' takes no arguments");
+    line.what = CommandLine::What::Version;
+    return line;
+  }
+
+  std::string command = first;
+  if (first == "-i") command = "insert";
+  const auto spec = Commands().find(command);
+  if (spec == Commands().end()) {
+    // Not a command: the editor, with a font file and the toolkit's options.
+    bool fileSeen = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+      const std::string& a = arguments[i];
+      if (a.size() > 1 && a[0] == '-') {
+        const auto option = ToolkitOptions().find(ToolkitName(a));
+        if (option == ToolkitOptions().end()) return Usage("unknown option '" + a + "'");
+        if (option->second && a.find('=') == std::string::npos) ++i;  // its value
+        continue;
+      }
+      // A second name, or a first one that looks like a misspelt command,
+      // would leave a build script waiting on a window.
+      if (fileSeen) return Usage("unknown command '" + first + "'");
+      fileSeen = true;
+    }
+    return line;
+  }
+
+  line.what = CommandLine::What::Command;
+  line.command = command;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a.rfind("--", 0) == 0 && a.size() > 2) {
+      const auto equals = a.find('=');
+      const std::string name = a.substr(0, equals);
+      if (!spec->second.options.count(name))
+        return Usage("unknown option '" + name + "' for '" + command + "'");
+      std::string value;
+      if (equals != std::string::npos) {
+        value = a.substr(equals + 1);
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
+        return Usage("option '" + name + "' needs a value");
+      }
+      line.options.emplace_back(name, value);
+      continue;
+    }
+    line.operands.push_back(a);
+  }
+  const std::size_t n = line.operands.size();
+  if (n < spec->second.minOperands || n > spec->second.maxOperands)
+    return Usage("'" + first + "' takes " + std::to_string(spec->second.minOperands) +
+                 " arguments, not " + std::to_string(n));
+  return line;
+}
+
+std::string UsageText() {
+  return R"(Usage: kestrin [font file]        open the editor, with the font file if given
+       kestrin <command> [arguments]
+
+Commands for build scripts (no window is opened):
+  insert <font file> <rom file>
+      Write the three fonts of a font file into a ROM image.
+      Example: kestrin insert font.kft game.gba
+  -i <font file> <rom file>
+      The same as insert.
+  extract <rom file> <font file>
+      Read the three fonts of a ROM image into a new font file.
+      Example: kestrin extract game.gba font.kft
+  export <font file|rom file> <picture> [--font 1|2|3] [--palette <.act|.rgb>]
+      Write one font as a 128 x 192 sheet, BMP or PNG by the picture's extension.
+      Example: kestrin export font.kft font1.png --font 1
+  import <picture> <font file> [--font 1|2|3]
+      Read a sheet (BMP or PNG) into one font of a font file; widths are kept.
+      Example: kestrin import font1.png font.kft --font 1
+  patch <font file> <rom file> <patch file>
+      Write an IPS or BPS patch (by the extension) that inserts the fonts.
+      Example: kestrin patch font.kft game.gba fonts.bps
+  measure <font file> <text file> [--font N] [--box-width PX] [--spacing PX]
+      List every line of a UTF-8 script wider than the box (240 pixels unless given).
+      Example: kestrin measure font.kft script.txt --box-width 224
+  render <font file> <text> <picture.png> [--font N] [--spacing PX]
+      Draw the text in the font as an indexed PNG; "\n" starts a new line.
+      Example: kestrin render font.kft "Hello\nworld" hello.png
+
+Options:
+  -h, --help     Show this text.
+  --version      Show the version.
+  --font N       The font to use, 1, 2 or 3 (1 unless given).
+
+Exit codes: 0 success, 1 a file or data problem (one line on standard error names
+the file and the problem; no output file is created or changed), 2 a usage error.
+)";
+}
+
+int RunProgram(int argc, char** argv) {
+  // The arguments as the user gave them, before the toolkit takes its own.
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const CommandLine line = ParseCommandLine(arguments);
+  switch (line.what) {
+    case CommandLine::What::Help:
+      std::cout << UsageText();
+      return 0;
+    case CommandLine::What::Version:
+      std::cout << "kestrin " << KESTRIN_VERSION << "\n";
+      return 0;
+    case CommandLine::What::UsageError:
+      std::cerr << "kestrin: " << line.problem << "\nTry 'kestrin --help' for more information.\n";
+      return 2;
+    case CommandLine::What::Command:
+      return RunCommand(line, std::cout, std::cerr);
+    case CommandLine::What::Editor:
+      break;
+  }
+  if (!CanOpenWindow(arguments)) {
+    std::cerr << "kestrin: cannot open the editor window: no display\n";
+    return 1;
+  }
+  return RunEditor(argc, argv, arguments);
+}
+
+}  // namespace kestrin
+
+namespace kestrin {
+
+namespace {
+
+// The value of an option, or fallback when it is not given.
+const std::string* Option(const CommandLine& line, const std::string& name) {
+  const std::string* value = nullptr;
+  for (const auto& [n, v] : line.options)
+    if (n == name) value = &v;  // the last one given wins
+  return value;
+}
+
+// A whole number from lowest to highest, or nothing.
+std::optional<int> Number(const std::string& text, int lowest, int highest) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  const int value = std::stoi(text);
+  if (value < lowest || value > highest) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  auto usage = [&](const std::string& problem) {
+    err << "kestrin: " << problem << "\nTry 'kestrin --help' for more information.\n";
+    return kExitUsage;
+  };
+  int font = 0;
+  if (const std::string* value = Option(line, "--font")) {
+    const auto n = Number(*value, 1, 3);
+    if (!n) return usage("--font must be 1, 2 or 3, not '" + *value + "'");
+    font = *n - 1;
+  }
+  const auto& a = line.operands;
+  if (line.command == "insert") return RunInsert(a[0], a[1], err);
+  if (line.command == "extract") return RunExtract(a[0], a[1], err);
+  if (line.command == "export") {
+    const std::string* palette = Option(line, "--palette");
+    return RunExport(a[0], a[1], font, palette ? *palette : std::string(), err);
+  }
+  if (line.command == "import") return RunImport(a[0], a[1], font, err);
+  if (line.command == "patch") return RunPatch(a[0], a[1], a[2], err);
+  int spacing = 0;
+  if (const std::string* value = Option(line, "--spacing")) {
+    const auto n = Number(*value, 0, 255);
+    if (!n)
+      return usage("--spacing must be a number of pixels from 0 to 255, not '" + *value + "'");
+    spacing = *n;
+  }
+  if (line.command == "measure") {
+    int boxWidth = 240;
+    if (const std::string* value = Option(line, "--box-width")) {
+      const auto n = Number(*value, 1, 1 << 20);
+      if (!n) return usage("--box-width must be a number of pixels above 0, not '" + *value + "'");
+      boxWidth = *n;
+    }
+    return RunMeasure(a[0], a[1], font, boxWidth, spacing, out, err);
+  }
+  if (line.command == "render") return RunRender(a[0], a[1], a[2], font, spacing, err);
+  return usage("unknown command '" + line.command + "'");
+}
+
+}  // namespace kestrin

@@ -1,0 +1,198 @@
+#include "app/Commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <system_error>
+
+#include "app/BatchInsert.h"
+#include "bitmap/FontSheet.h"
+#include "bitmap/PictureFile.h"
+#include "font/FontFile.h"
+#include "palette/PaletteFile.h"
+#include "platform/Crc32.h"
+#include "platform/FileIo.h"
+#include "rom/Patch.h"
+#include "rom/RomFonts.h"
+
+namespace kestrin {
+
+namespace {
+
+// A problem that ends a command with exit code 1; its text names the file.
+struct Failure {
+  std::string text;
+};
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool EndsWith(const std::string& path, const char* suffix) {
+  return Lower(path).ends_with(suffix);
+}
+
+void RequireFile(const std::string& path, const char* what) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw Failure{path + ": " + what + " is a folder"};
+  if (!FileExists(path)) throw Failure{path + ": " + what + " not found"};
+}
+
+std::unique_ptr<FontDocument> ReadFontFile(const std::string& path) {
+  RequireFile(path, "font file");
+  auto document = std::make_unique<FontDocument>();
+  if (!LoadFontFile(path, *document)) {
+    const auto size = FileSize(path);
+    throw Failure{path + ": invalid font file: it is " + std::to_string(size ? *size : 0) +
+                  " bytes long, a font file must be " + std::to_string(kFontFileBytes) + " bytes"};
+  }
+  return document;
+}
+
+void RequireRom(const std::string& path) {
+  RequireFile(path, "ROM image");
+  RequireRomImageSize(path);
+}
+
+// An output must not be one of the inputs, which a command never changes.
+void RequireOtherFile(const std::string& output, const std::string& input) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(output, input, ec))
+    throw Failure{output + ": is the input " + input + "; give another file to write"};
+}
+
+int Run(std::ostream& err, const std::function<void()>& body) {
+  try {
+    body();
+    return kExitOk;
+  } catch (const Failure& f) {
+    err << "kestrin: " << f.text << "\n";
+  } catch (const std::exception& e) {
+    err << "kestrin: " << e.what() << "\n";
+  }
+  return kExitFailure;
+}
+
+}  // namespace
+
+int RunInsert(const std::string& fontPath, const std::string& romPath, std::ostream& err) {
+  return RunBatchInsert(fontPath, romPath, err);
+}
+
+int RunExtract(const std::string& romPath, const std::string& fontPath, std::ostream& err) {
+  return Run(err, [&] {
+    RequireRom(romPath);
+    RequireOtherFile(fontPath, romPath);
+    auto document = std::make_unique<FontDocument>();
+    TransferRomFonts(romPath, RomDirection::FromRom, document->FontData);
+    SaveFontFile(fontPath, *document);
+  });
+}
+
+int RunExport(const std::string& sourcePath, const std::string& picturePath, int font,
+              const std::string& palettePath, std::ostream& err) {
+  return Run(err, [&] {
+    RequireFile(sourcePath, "font file or ROM image");
+    RequireOtherFile(picturePath, sourcePath);
+    std::unique_ptr<FontDocument> document;
+    // A font file is exactly 74560 bytes; anything else must be a ROM image.
+    if (FileSize(sourcePath) == kFontFileBytes) {
+      document = ReadFontFile(sourcePath);
+    } else {
+      RequireRom(sourcePath);
+      document = std::make_unique<FontDocument>();
+      TransferRomFonts(sourcePath, RomDirection::FromRom, document->FontData);
+    }
+    if (!palettePath.empty()) {
+      RequireFile(palettePath, "palette file");
+      RequireOtherFile(picturePath, palettePath);
+      document->Palette = LoadPaletteFile(palettePath, document->Palette);
+    }
+    std::unique_ptr<Dib> sheet;
+    TransferFontSheet(document->FontData[font], sheet, SheetDirection::FontToSheet,
+                      document->Palette);
+    SavePictureFile(*sheet, picturePath);
+  });
+}
+
+int RunImport(const std::string& picturePath, const std::string& fontPath, int font,
+              std::ostream& err) {
+  return Run(err, [&] {
+    RequireFile(picturePath, "picture");
+    auto document = ReadFontFile(fontPath);
+    auto sheet = std::make_unique<Dib>();
+    try {
+      LoadPictureFile(*sheet, picturePath);
+      // An unfit sheet is refused before any char changes.
+      TransferFontSheet(document->FontData[font], sheet, SheetDirection::SheetToFont,
+                        document->Palette);
+    } catch (const DibError& e) {
+      throw Failure{picturePath + ": " + e.what()};
+    }
+    SaveFontFile(fontPath, *document);
+  });
+}
+
+int RunPatch(const std::string& fontPath, const std::string& romPath, const std::string& patchPath,
+             std::ostream& err) {
+  const bool ips = EndsWith(patchPath, ".ips");
+  if (!ips && !EndsWith(patchPath, ".bps")) {
+    err << "kestrin: " << patchPath << ": a patch file must end in .ips or .bps\n"
+        << "Try 'kestrin --help' for more information.\n";
+    return kExitUsage;
+  }
+  return Run(err, [&] {
+    auto document = ReadFontFile(fontPath);
+    RequireRom(romPath);
+    RequireOtherFile(patchPath, romPath);
+    RequireOtherFile(patchPath, fontPath);
+    // The image differs from the patched one only in its font tables: those
+    // are all that is read of it (and, for BPS, its CRC-32 as it streams by).
+    const std::vector<std::uint8_t> old = ReadFileRange(romPath, kRomFontBase, kRomFontTablesBytes);
+    std::vector<std::uint8_t> tables = old;
+    EncodeRomFonts(document->FontData, std::span<std::uint8_t, kRomFontTablesBytes>(
+                                           tables.data(), kRomFontTablesBytes));
+    const ChangedRange range{kRomFontBase, old, tables};
+    std::vector<std::uint8_t> patch;
+    if (ips) {
+      patch = MakeIpsPatch(std::span(&range, 1));
+    } else {
+      // Both CRC-32s in one pass over the image: the target is the image's
+      // own bytes around the new tables.
+      const std::uint64_t size = *FileSize(romPath);
+      std::uint32_t sourceCrc = 0, targetCrc = 0;
+      constexpr std::size_t kChunk = 1 << 20;
+      for (std::uint64_t at = 0; at < size;) {
+        if (at == kRomFontBase) {
+          sourceCrc = Crc32(old, sourceCrc);
+          targetCrc = Crc32(tables, targetCrc);
+          at += kRomFontTablesBytes;
+          continue;
+        }
+        const std::uint64_t end = at < kRomFontBase ? kRomFontBase : size;
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, end - at));
+        const std::vector<std::uint8_t> chunk = ReadFileRange(romPath, at, n);
+        sourceCrc = Crc32(chunk, sourceCrc);
+        targetCrc = Crc32(chunk, targetCrc);
+        at += n;
+      }
+      patch = MakeBpsPatch(size, sourceCrc, targetCrc, std::span(&range, 1));
+    }
+    WriteFileAtomic(patchPath, patch);
+  });
+}
+
+bool CanOpenWindow(const std::vector<std::string>& arguments) {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) {
+    return a == "-platform" || a == "--platform" || a.rfind("-platform=", 0) == 0 ||
+           a.rfind("--platform=", 0) == 0;
+  });
+}
+
+}  // namespace kestrin

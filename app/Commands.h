@@ -1,0 +1,36 @@
+// The commands for build scripts. Each reads its inputs, never changes them,
+// and writes its one output through the atomic file layer, so that a failure
+// leaves no output created or changed.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace kestrin {
+
+// Exit codes.
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;  // a file or data problem
+constexpr int kExitUsage = 2;
+
+int RunInsert(const std::string& fontPath, const std::string& romPath, std::ostream& err);
+int RunExtract(const std::string& romPath, const std::string& fontPath, std::ostream& err);
+int RunExport(const std::string& sourcePath, const std::string& picturePath, int font,
+              const std::string& palettePath, std::ostream& err);
+int RunImport(const std::string& picturePath, const std::string& fontPath, int font,
+              std::ostream& err);
+int RunPatch(const std::string& fontPath, const std::string& romPath, const std::string& patchPath,
+             std::ostream& err);
+int RunMeasure(const std::string& fontPath, const std::string& textPath, int font, int boxWidth,
+               int spacing, std::ostream& out, std::ostream& err);
+int RunRender(const std::string& fontPath, const std::string& text, const std::string& picturePath,
+              int font, int spacing, std::ostream& err);
+
+// True where the editor's window can be shown: a display, or a toolkit
+// platform named in the environment or among the arguments.
+bool CanOpenWindow(const std::vector<std::string>& arguments);
+
+}  // namespace kestrin
