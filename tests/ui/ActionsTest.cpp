@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 #include "FormFixture.h"
 #include "font/CharEdits.h"
@@ -26,7 +27,10 @@ TEST_F(ActionsTest, MenusHoldTheActionsInOrder) {
   EXPECT_EQ(Names(form->FileMenu->actions()),
             QStringList({"FileNewAction", "FileOpenAction", "FileSaveAction", "FileSaveAsAction",
                          "FileSeparator", "FileExitAction"}));
-  EXPECT_EQ(Names(form->EditMenu->actions()), QStringList({"EditCopyAction",
+  EXPECT_EQ(Names(form->EditMenu->actions()), QStringList({"EditUndoAction",
+                                                           "EditRedoAction",
+                                                           "N0",
+                                                           "EditCopyAction",
                                                            "EditPasteAction",
                                                            "N1",
                                                            "EditCopyToBitmapAction",
@@ -52,6 +56,9 @@ TEST_F(ActionsTest, MenusHoldTheActionsInOrder) {
   EXPECT_EQ(form->Action("EditMoveLeftAction")->text(), "Move L&eft");
   EXPECT_EQ(form->Action("EditLoadFromRomAction")->text(), "Load From ROM...");
   EXPECT_EQ(form->Action("EditPasteFromBitmapAction")->shortcut(), QKeySequence("Shift+Ins"));
+  EXPECT_TRUE(form->EditMenu->actions()[2]->isSeparator());
+  // Every action is the window's, so its short cut works anywhere in it.
+  EXPECT_EQ(form->actions().size(), 26);
 }
 
 TEST_F(ActionsTest, ToolBarButtonsSitSideBySideWithTheHintsAsToolTips) {
@@ -62,11 +69,13 @@ TEST_F(ActionsTest, ToolBarButtonsSitSideBySideWithTheHintsAsToolTips) {
     int left;
   } buttons[] = {{"ToolButton1", "New", 0},
                  {"ToolButton3", "Save", 50},
-                 {"ToolButton5", "Copy", 83},
-                 {"ToolButton9", "Copy &To Bitmap", 141},
-                 {"ToolButton12", "&Load From Bitmap", 216},
-                 {"ToolButton14", "Flip Horisontal", 249},
-                 {"ToolButton19", "Clear", 399}};
+                 {"ToolButtonUndo", "Undo", 83},
+                 {"ToolButtonRedo", "Redo", 108},
+                 {"ToolButton5", "Copy", 141},
+                 {"ToolButton9", "Copy &To Bitmap", 199},
+                 {"ToolButton12", "&Load From Bitmap", 274},
+                 {"ToolButton14", "Flip Horisontal", 307},
+                 {"ToolButton19", "Clear", 457}};
   for (const auto& b : buttons) {
     auto* w = form->ToolBar1->findChild<QToolButton*>(b.button);
     ASSERT_NE(w, nullptr) << b.button;
@@ -74,66 +83,118 @@ TEST_F(ActionsTest, ToolBarButtonsSitSideBySideWithTheHintsAsToolTips) {
     EXPECT_EQ(w->geometry().left(), b.left) << b.button;
     EXPECT_EQ(w->width(), 25);
   }
-  EXPECT_EQ(form->ToolBar1->actions().size(), 19);
+  // The gaps: 8 pixels after Save and after Redo.
+  for (const char* gap : {"ToolButton4", "ToolButtonUndoGap"}) {
+    auto* w = form->ToolBar1->findChild<QWidget*>(gap);
+    ASSERT_NE(w, nullptr) << gap;
+    EXPECT_EQ(w->width(), 8) << gap;
+  }
+  EXPECT_EQ(form->ToolBar1->findChild<QWidget*>("ToolButtonUndoGap")->geometry().left(), 133);
+  EXPECT_EQ(Names(form->ToolBar1->actions()).mid(3, 4),
+            QStringList({"ToolButton4", "EditUndoAction", "EditRedoAction", "ToolButtonUndoGap"}));
+  EXPECT_EQ(form->ToolBar1->actions().size(), 22);
 }
 
 // Each short cut runs its edit on the current char, as the edit itself does.
 TEST_F(ActionsTest, ShortCutsRunTheCharEdits) {
   Open();
-  const struct {
-    Qt::Key key;
-    Qt::KeyboardModifiers mods;
-    void (*edit)(CharRecord&);
-  } cases[] = {
-      {Qt::Key_F1, {}, [](CharRecord& r) { FlipHorisontal(r); }},
-      {Qt::Key_F2, {}, [](CharRecord& r) { FlipVertical(r); }},
-      {Qt::Key_F3, {}, MoveUp},
-      {Qt::Key_F4, {}, MoveDown},
-      {Qt::Key_F5, {}, MoveLeft},
-      {Qt::Key_F6, {}, MoveRight},
-      {Qt::Key_X, Qt::ControlModifier, ClearChar},
-      {Qt::Key_V, Qt::ControlModifier, PasteChar},
-  };
   CharRecord sample{};
   sample.Width = 5;
   for (int i = 0; i < kPixelCount; ++i) sample.Pixels[i] = static_cast<std::uint8_t>(i % 7);
-  CopyBuffer.Width = 3;
-  CopyBuffer.Pixels[4] = 6;
+  CharRecord copied{};
+  copied.Width = 3;
+  copied.Pixels[4] = 6;
+  // Copy the second char into the buffer the way the user does.
+  Prepare([&](FontDocument& d) { d.FontData[0][40] = copied; });
+  form->SelectChar(40);
+  QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    std::function<void(CharRecord&)> edit;
+  } cases[] = {
+      {Qt::Key_F1, {}, [](CharRecord& r) { FlipHorisontal(r); }},
+      {Qt::Key_F2, {}, [](CharRecord& r) { FlipVertical(r); }},
+      {Qt::Key_F3, {}, [](CharRecord& r) { MoveUp(r); }},
+      {Qt::Key_F4, {}, [](CharRecord& r) { MoveDown(r); }},
+      {Qt::Key_F5, {}, [](CharRecord& r) { MoveLeft(r); }},
+      {Qt::Key_F6, {}, [](CharRecord& r) { MoveRight(r); }},
+      {Qt::Key_X, Qt::ControlModifier, [](CharRecord& r) { ClearChar(r); }},
+      {Qt::Key_V, Qt::ControlModifier, [&](CharRecord& r) { r = copied; }},
+  };
   for (const auto& c : cases) {
-    CurChar = 33;
-    FontData[0][33] = sample;
-    form->SetSaved(true);
+    form->SelectChar(33);
+    Prepare([&](FontDocument& d) { d.FontData[0][33] = sample; });
     CharRecord expected = sample;
     c.edit(expected);
+    ASSERT_FALSE(expected == sample) << c.key;
     QTest::keyClick(form.get(), c.key, c.mods);
-    EXPECT_EQ(std::memcmp(&FontData[0][33], &expected, sizeof expected), 0) << c.key;
-    EXPECT_FALSE(form->Saved) << c.key;
+    EXPECT_EQ(std::memcmp(&Fonts()[0][33], &expected, sizeof expected), 0) << c.key;
+    EXPECT_TRUE(Modified()) << c.key;
   }
 
   // Copy takes the whole char and marks nothing; Clear leaves the buffer.
-  form->SetSaved(true);
-  FontData[0][33] = sample;
+  Prepare([&](FontDocument& d) { d.FontData[0][33] = sample; });
   QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
-  EXPECT_TRUE(form->Saved);
+  EXPECT_FALSE(Modified());
   QTest::keyClick(form.get(), Qt::Key_X, Qt::ControlModifier);
-  CurChar = 34;
+  form->SelectChar(34);
   QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(std::memcmp(&FontData[0][34], &sample, sizeof sample), 0);
+  EXPECT_EQ(std::memcmp(&Fonts()[0][34], &sample, sizeof sample), 0);
+}
 
-  // A flip of a char of width 1 changes nothing and leaves the title alone.
-  FontData[0][34].Width = 1;
-  form->SetSaved(true);
-  QTest::keyClick(form.get(), Qt::Key_F2);
-  EXPECT_TRUE(form->Saved);
-  EXPECT_EQ(Title(), "Kestrin Font Editor");
+// An edit that changes nothing leaves the document unmodified and the title
+// alone.
+TEST_F(ActionsTest, EditsThatChangeNothingLeaveTheDocumentUnmodified) {
+  const std::string path = WriteFont("same.kft");
+  Open({path});
+  CharRecord narrow{};  // width 1: the flips turn no columns
+  narrow.Width = 1;
+  for (int i = 0; i < kPixelCount; ++i) narrow.Pixels[i] = static_cast<std::uint8_t>(i % 5);
+  CharRecord symmetric{};  // the same both ways within width 4
+  symmetric.Width = 4;
+  for (int y = 0; y < kRecordRows; ++y)
+    for (int x = 0; x < 4; ++x)
+      symmetric.Pixels[8 * y + x] = static_cast<std::uint8_t>((x == 0 || x == 3) ? 2 : 1);
+  CharRecord empty{};
+  empty.Width = 6;
+  const struct {
+    const char* what;
+    CharRecord record;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  } cases[] = {
+      {"narrow flip vertical", narrow, Qt::Key_F2, {}},
+      {"narrow flip horisontal", narrow, Qt::Key_F1, {}},
+      {"empty flip horisontal", empty, Qt::Key_F1, {}},
+      {"empty flip vertical", empty, Qt::Key_F2, {}},
+      {"symmetric flip horisontal", symmetric, Qt::Key_F1, {}},
+      {"empty move up", empty, Qt::Key_F3, {}},
+      {"empty move right", empty, Qt::Key_F6, {}},
+      {"cleared clear", CharRecord{}, Qt::Key_X, Qt::ControlModifier},
+  };
+  form->SelectChar(70);
+  for (const auto& c : cases) {
+    Prepare([&](FontDocument& d) { d.FontData[0][70] = c.record; });
+    const auto before = FontBytes();
+    QTest::keyClick(form.get(), c.key, c.mods);
+    EXPECT_EQ(FontBytes(), before) << c.what;
+    EXPECT_FALSE(Modified()) << c.what;
+    EXPECT_EQ(Title(), "Kestrin Font Editor - [same.kft]") << c.what;
+  }
+  // Pasting the char over itself too.
+  QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_FALSE(Modified());
 }
 
 TEST_F(ActionsTest, AboutShowsTheCreditsInAnInformationBox) {
   Open();
   form->findChild<QAction*>("About1")->trigger();
   ASSERT_EQ(script.asked.size(), 1u);
-  EXPECT_EQ(script.asked[0].type, MsgDlgType::Information);
-  EXPECT_EQ(script.asked[0].buttons, mbOK);
+  EXPECT_EQ(script.asked[0].icon, QMessageBox::Information);
+  EXPECT_EQ(script.asked[0].buttons, QMessageBox::Ok);
   EXPECT_TRUE(script.asked[0].text.startsWith("Kestrin Font Editor"));
 }
 

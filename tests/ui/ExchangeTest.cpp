@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <cstring>
+#include <filesystem>
 
 #include "FormFixture.h"
 #include "palette/PaletteFile.h"
@@ -15,9 +17,9 @@ namespace {
 using kestrin::testing::Asked;
 
 // Sixteen colours far enough apart that each is its own nearest entry.
-void DistinctPalette() {
+void DistinctPalette(PaletteColors& palette) {
   for (int i = 0; i < kPaletteSize; ++i)
-    Palette[i] =
+    palette[static_cast<std::size_t>(i)] =
         MakeColor(static_cast<std::uint8_t>(i * 16 + 7), static_cast<std::uint8_t>(255 - i * 16),
                   static_cast<std::uint8_t>((i * 96) % 256));
 }
@@ -49,41 +51,43 @@ class ExchangeTest : public FormTest {
 };
 
 TEST_F(ExchangeTest, CopiedCharPastesIntoAnotherCharAndFontWithWidthEight) {
-  DistinctPalette();
   Open();
-  PaintSample(FontData[0][65]);
-  CurChar = 65;
-  form->RedrawChars();
-  form->RedrawChar();
+  Prepare([](FontDocument& d) {
+    DistinctPalette(d.Palette);
+    PaintSample(d.FontData[0][65]);
+    d.FontData[2][200].Width = 1;
+  });
+  form->SelectChar(65);
   Trigger("EditCopyToBitmapAction");
   EXPECT_EQ(Title().toStdString(), "Kestrin Font Editor");  // copying changes nothing
+  EXPECT_FALSE(Modified());
 
-  // The clipboard holds our exact char BMP and a PNG of the same picture.
+  // The clipboard holds the editor's char as a BMP and a PNG of the same picture.
   const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
   ASSERT_TRUE(mime->hasFormat("image/bmp"));
   const QByteArray bmp = mime->data("image/bmp");
   ASSERT_EQ(bmp.size(), 1174);
   EXPECT_EQ(bmp.left(2), QByteArray("BM"));
-  const auto saved = CharDib->SaveToBytes();
+  const auto saved = form->CharImage->Bitmap().SaveToBytes();
+  ASSERT_EQ(saved.size(), 1174u);
   EXPECT_EQ(std::memcmp(bmp.constData(), saved.data(), saved.size()), 0);
   // Bottom row first: the last 8 bytes are the char's top row.
-  EXPECT_EQ(std::memcmp(bmp.constData() + 1174 - 8, FontData[0][65].Pixels, 8), 0);
-  EXPECT_EQ(std::memcmp(bmp.constData() + 1078, FontData[0][65].Pixels + 88, 8), 0);
+  EXPECT_EQ(std::memcmp(bmp.constData() + 1174 - 8, Fonts()[0][65].Pixels, 8), 0);
+  EXPECT_EQ(std::memcmp(bmp.constData() + 1078, Fonts()[0][65].Pixels + 88, 8), 0);
   QImage png;
   ASSERT_TRUE(png.loadFromData(mime->data("image/png"), "PNG"));
   EXPECT_EQ(png.size(), QSize(8, 12));
-  const TColor shown = Palette[FontData[0][65].Pixels[1]];
+  const TColor shown = Colours()[Fonts()[0][65].Pixels[1]];
   EXPECT_EQ(png.pixel(1, 0), qRgb(RedOf(shown), GreenOf(shown), BlueOf(shown)));
 
-  form->Sq2Click();
-  CurChar = 200;
-  FontData[2][200].Width = 1;
+  Click(form->Sq2, Qt::LeftButton, {8, 8});
+  form->SelectChar(200);
   Trigger("EditPasteFromBitmapAction");
-  EXPECT_EQ(FontData[2][200].Width, 8);
-  EXPECT_TRUE(SamePixels(FontData[2][200], FontData[0][65]));
-  EXPECT_EQ(FontData[2][199].Width, 0);  // neighbours untouched
-  EXPECT_EQ(FontData[2][201].Width, 0);
-  EXPECT_FALSE(form->Saved);
+  EXPECT_EQ(Fonts()[2][200].Width, 8);
+  EXPECT_TRUE(SamePixels(Fonts()[2][200], Fonts()[0][65]));
+  EXPECT_EQ(Fonts()[2][199].Width, 0);  // neighbours untouched
+  EXPECT_EQ(Fonts()[2][201].Width, 0);
+  EXPECT_TRUE(Modified());
   EXPECT_TRUE(script.Messages().empty());
 }
 
@@ -103,10 +107,10 @@ TEST_F(ExchangeTest, PngOnTheClipboardPastesByColour) {
   mime->setData("image/png", png);
   QGuiApplication::clipboard()->setMimeData(mime);
 
-  CurChar = 10;
-  std::memset(FontData[0][10].Pixels, 9, kPixelCount);
+  form->SelectChar(10);
+  Prepare([](FontDocument& d) { std::memset(d.FontData[0][10].Pixels, 9, kPixelCount); });
   Trigger("EditPasteFromBitmapAction");
-  const CharRecord& r = FontData[0][10];
+  const CharRecord& r = Fonts()[0][10];
   EXPECT_EQ(r.Width, 8);
   EXPECT_EQ(r.Pixels[0], 2);
   EXPECT_EQ(r.Pixels[1], 3);
@@ -114,12 +118,13 @@ TEST_F(ExchangeTest, PngOnTheClipboardPastesByColour) {
   EXPECT_EQ(r.Pixels[3], 0);
   EXPECT_EQ(r.Pixels[8 * 2 + 7], 0);
   for (int i = 8 * 3; i < kPixelCount; ++i) EXPECT_EQ(r.Pixels[i], 0) << i;  // not covered
+  EXPECT_TRUE(Modified());
   EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST_F(ExchangeTest, NothingToPasteOrAnEmptyFileChangesNothing) {
   Open();
-  PaintSample(FontData[0][0]);
+  Prepare([](FontDocument& d) { PaintSample(d.FontData[0][0]); });
   const auto before = FontBytes();
 
   Trigger("EditPasteFromBitmapAction");
@@ -132,30 +137,33 @@ TEST_F(ExchangeTest, NothingToPasteOrAnEmptyFileChangesNothing) {
   EXPECT_EQ(LastMessage(), "Invalid DIB.");
 
   EXPECT_EQ(FontBytes(), before);
-  EXPECT_TRUE(form->Saved);
+  EXPECT_FALSE(Modified());
   EXPECT_EQ(Title().toStdString(), "Kestrin Font Editor");
 }
 
 TEST_F(ExchangeTest, SaveAndLoadOneCharAsABmpFile) {
-  DistinctPalette();
   Open();
-  PaintSample(FontData[0][5]);
-  CurChar = 5;
-  form->RedrawChar();
+  Prepare([](FontDocument& d) {
+    DistinctPalette(d.Palette);
+    PaintSample(d.FontData[0][5]);
+  });
+  form->SelectChar(5);
   const std::string path = dir.file("char.bmp");
   script.ChooseFile(QString::fromStdString(dir.file("char")));  // ".bmp" is added
   Trigger("EditSaveToBitmapAction");
   ASSERT_EQ(ReadBytes(path).size(), 1174u);
-  EXPECT_TRUE(form->Saved);
+  EXPECT_FALSE(Modified());
 
-  CurChar = 6;
+  form->SelectChar(6);
   script.ChooseFile(QString::fromStdString(path));
   Trigger("EditLoadFromBitmapAction");
-  EXPECT_EQ(FontData[0][6].Width, 8);
-  EXPECT_TRUE(SamePixels(FontData[0][6], FontData[0][5]));
-  EXPECT_FALSE(form->Saved);
+  EXPECT_EQ(Fonts()[0][6].Width, 8);
+  EXPECT_TRUE(SamePixels(Fonts()[0][6], Fonts()[0][5]));
+  EXPECT_TRUE(Modified());
   ASSERT_GE(script.asked.size(), 2u);
   EXPECT_EQ(script.asked[0].name, QStringLiteral("SaveBmpDialog"));
+  EXPECT_EQ(script.asked[0].nameFilters, QStringList({"Bitmaps (*.bmp)"}));
+  EXPECT_EQ(script.asked[0].defaultExt, QStringLiteral("bmp"));
   EXPECT_TRUE(script.asked[0].confirmOverwrite);
   EXPECT_EQ(script.asked[1].name, QStringLiteral("OpenBmpDialog"));
   EXPECT_TRUE(script.asked[1].mustExist);
@@ -164,12 +172,18 @@ TEST_F(ExchangeTest, SaveAndLoadOneCharAsABmpFile) {
 TEST_F(ExchangeTest, SaveAllThenLoadAllGivesBackEveryPixelValue) {
   const std::string fontPath = WriteFont("work.kft");
   Open({fontPath});
-  for (int c = 0; c < kCharCount; ++c)
-    for (int i = 0; i < kPixelCount; ++i)
-      FontData[1][c].Pixels[i] = static_cast<std::uint8_t>(c + i);  // every value 0..255
-  form->Sq1Click();
-  const auto font1 = std::vector<std::uint8_t>(reinterpret_cast<std::uint8_t*>(FontData[1]),
-                                               reinterpret_cast<std::uint8_t*>(FontData[2]));
+  Prepare([](FontDocument& d) {
+    for (int c = 0; c < kCharCount; ++c)
+      for (int i = 0; i < kPixelCount; ++i)
+        d.FontData[1][c].Pixels[i] = static_cast<std::uint8_t>(c + i);  // every value 0..255
+  });
+  Click(form->Sq1, Qt::LeftButton, {8, 8});
+  auto fontBytes = [&](int font) {
+    const std::uint8_t* first =
+        FontDataBytes(Fonts()) + kFontBytes * static_cast<std::size_t>(font);
+    return std::vector<std::uint8_t>(first, first + kFontBytes);
+  };
+  const auto font1 = fontBytes(1);
 
   script.ChooseFile(QString::fromStdString(dir.file("sheet.bmp")));
   Trigger("EditSaveAllToBitmap");
@@ -177,19 +191,17 @@ TEST_F(ExchangeTest, SaveAllThenLoadAllGivesBackEveryPixelValue) {
   ASSERT_FALSE(script.asked.empty());
   EXPECT_EQ(script.asked.back().initial, QString::fromStdString(dir.file("work.bmp")));
   ASSERT_EQ(ReadBytes(dir.file("sheet.bmp")).size(), 25654u);
-  EXPECT_TRUE(form->Saved);
+  EXPECT_FALSE(Modified());
 
-  form->Sq2Click();
-  const auto widths2 = FontData[2][17].Width;
+  Click(form->Sq2, Qt::LeftButton, {8, 8});
+  const auto widths2 = Fonts()[2][17].Width;
   script.ChooseFile(QString::fromStdString(dir.file("sheet.bmp")));
   Trigger("EditLoadAllFromBitmap");
   for (int c = 0; c < kCharCount; ++c)
-    ASSERT_EQ(std::memcmp(FontData[2][c].Pixels, FontData[1][c].Pixels, kPixelCount), 0) << c;
-  EXPECT_EQ(FontData[2][17].Width, widths2);  // widths are not in the sheet
-  EXPECT_EQ(std::vector<std::uint8_t>(reinterpret_cast<std::uint8_t*>(FontData[1]),
-                                      reinterpret_cast<std::uint8_t*>(FontData[2])),
-            font1);
-  EXPECT_FALSE(form->Saved);
+    ASSERT_EQ(std::memcmp(Fonts()[2][c].Pixels, Fonts()[1][c].Pixels, kPixelCount), 0) << c;
+  EXPECT_EQ(Fonts()[2][17].Width, widths2);  // widths are not in the sheet
+  EXPECT_EQ(fontBytes(1), font1);
+  EXPECT_TRUE(Modified());
   EXPECT_TRUE(Title().endsWith(QStringLiteral("[work.kft]*")));
 }
 
@@ -208,51 +220,104 @@ TEST_F(ExchangeTest, LoadAllOfAShortSheetChangesNothing) {
   Trigger("EditLoadAllFromBitmap");
   EXPECT_EQ(LastMessage(), "Scanline index out of bounds (100)");
   EXPECT_EQ(FontBytes(), before);
-  EXPECT_TRUE(form->Saved);
+  EXPECT_FALSE(Modified());
 }
 
 TEST_F(ExchangeTest, PaletteSavedWithTheGbaFilterAndLoadedBack) {
   Open();
-  Palette[0] = MakeColor(255, 255, 255);
-  Palette[5] = MakeColor(13, 77, 250);
-  form->SaveActDialog.FilterIndex = 2;  // the user left "GBA Palette" selected
-  script.ChooseFile(QString::fromStdString(dir.file("pal")));
+  Prepare([](FontDocument& d) {
+    d.Palette[0] = MakeColor(255, 255, 255);
+    d.Palette[5] = MakeColor(13, 77, 250);
+  });
+  // The user picks "GBA Palette" in the save dialog.
+  script.ChooseFile(QString::fromStdString(dir.file("pal")), "GBA Palette (*.rgb)");
   Trigger("PaletteSaveAction");
   EXPECT_EQ(ReadBytes(dir.file("pal.rgb")).size(), 32u);
   EXPECT_FALSE(std::filesystem::exists(dir.file("pal.act")));
+  ASSERT_EQ(script.asked.size(), 1u);  // nothing to replace: no question
+  EXPECT_EQ(script.asked[0].name, QStringLiteral("SaveActDialog"));
+  EXPECT_EQ(script.asked[0].nameFilters,
+            QStringList({"Photoshop Palette (*.act)", "GBA Palette (*.rgb)"}));
+  EXPECT_EQ(script.asked[0].defaultExt, QStringLiteral("rgb"));
+  EXPECT_FALSE(script.asked[0].confirmOverwrite);  // the program asks itself
+  EXPECT_FALSE(Modified());
 
-  ResetPalette();
-  form->ApplyPalette();
+  Prepare([](FontDocument& d) { d.Palette = kDefaultPalette; });
   script.ChooseFile(QString::fromStdString(dir.file("pal.rgb")));
   Trigger("PaletteLoadAction");
-  EXPECT_EQ(Palette[0], MakeColor(248, 248, 248));
-  EXPECT_EQ(Palette[5], MakeColor(8, 72, 248));
-  // Both views and the strip show the loaded colours; the title is untouched.
+  EXPECT_EQ(Colours()[0], MakeColor(248, 248, 248));
+  EXPECT_EQ(Colours()[5], MakeColor(8, 72, 248));
+  // Both views and the strip show the loaded colours; the document is changed.
   EXPECT_EQ(At(form->PaletteImage, 8, 5 * 16 + 8), qRgb(8, 72, 248) & 0xFFFFFFu);
   EXPECT_EQ(At(form->CharsImage, 5, 5), qRgb(248, 248, 248) & 0xFFFFFFu);
   EXPECT_EQ(At(form->CharImage, 100, 100), qRgb(248, 248, 248) & 0xFFFFFFu);
-  EXPECT_EQ(Title().toStdString(), "Kestrin Font Editor");
-  EXPECT_TRUE(form->Saved);
+  EXPECT_EQ(Differences(form->PaletteImage->Picture(), ExpectedStrip()), 0);
+  EXPECT_EQ(Title().toStdString(), "Kestrin Font Editor*");
+  EXPECT_TRUE(Modified());
+  EXPECT_TRUE(script.AllAnswered());
 }
 
-TEST_F(ExchangeTest, ForcedExtensionAsksBeforeReplacingAnotherFile) {
+// The open dialog's one filter must let both kinds of palette file through:
+// its patterns, as the toolkit splits them (on spaces), match both names.
+TEST_F(ExchangeTest, PaletteOpenFilterMatchesBothFormats) {
   Open();
-  const std::string other = dir.file("pal.act");
-  WriteBytes(other, {1, 2, 3});
-  form->SaveActDialog.FilterIndex = 1;
-  script.ChooseFile(QString::fromStdString(dir.file("pal.rgb")));
-  script.Answer(ModalResult::No);
-  Trigger("PaletteSaveAction");
-  EXPECT_EQ(ReadBytes(other), (std::vector<std::uint8_t>{1, 2, 3}));
-  ASSERT_EQ(script.asked.size(), 2u);
-  EXPECT_EQ(script.asked[1].type, MsgDlgType::Confirmation);
-  EXPECT_TRUE(script.asked[1].text.contains(QStringLiteral("pal.act")));
+  script.CancelFile();
+  Trigger("PaletteLoadAction");
+  ASSERT_EQ(script.asked.size(), 1u);
+  ASSERT_EQ(script.asked[0].nameFilters.size(), 1);
+  const QString filter = script.asked[0].nameFilters[0];
+  const qsizetype open = filter.lastIndexOf(u'('), close = filter.lastIndexOf(u')');
+  ASSERT_TRUE(open >= 0 && close > open) << filter.toStdString();
+  const QStringList patterns =
+      filter.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts);
+  for (const char* name : {"colours.act", "colours.rgb"}) {
+    bool matched = false;
+    for (const QString& pattern : patterns)
+      matched =
+          matched ||
+          QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive).match(name).hasMatch();
+    EXPECT_TRUE(matched) << name << " under " << filter.toStdString();
+  }
+  EXPECT_TRUE(script.asked[0].mustExist);
+}
 
-  script.ChooseFile(QString::fromStdString(dir.file("pal.rgb")));
-  script.Answer(ModalResult::Yes);
+// The filter decides the extension; the program asks once, about the file
+// that will be written, whenever it exists.
+TEST_F(ExchangeTest, SavePaletteAsksBeforeReplacingTheFileItWillWrite) {
+  Open();
+  const std::string act = dir.file("pal.act");
+  WriteBytes(act, {1, 2, 3});
+  const QString photoshop = QStringLiteral("Photoshop Palette (*.act)");
+  const QString question = QStringLiteral("pal.act already exists.\nDo you want to replace it?");
+
+  // A name with another extension, forced to the existing pal.act: No.
+  script.ChooseFile(QString::fromStdString(dir.file("pal.rgb")), photoshop);
+  script.Answer(QMessageBox::No);
   Trigger("PaletteSaveAction");
-  EXPECT_EQ(ReadBytes(other).size(), 768u);
+  EXPECT_EQ(ReadBytes(act), (std::vector<std::uint8_t>{1, 2, 3}));
+  ASSERT_EQ(script.asked.size(), 2u);
+  EXPECT_EQ(script.asked[1].kind, Asked::What::Message);
+  EXPECT_EQ(script.asked[1].icon, QMessageBox::Question);
+  EXPECT_EQ(script.asked[1].buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(script.asked[1].text, question);
+
+  // The same, Yes: pal.act is replaced, no pal.rgb appears.
+  script.ChooseFile(QString::fromStdString(dir.file("pal.rgb")), photoshop);
+  script.Answer(QMessageBox::Yes);
+  Trigger("PaletteSaveAction");
+  EXPECT_EQ(ReadBytes(act).size(), 768u);
   EXPECT_FALSE(std::filesystem::exists(dir.file("pal.rgb")));
+
+  // The existing file chosen by its own name: asked once, and kept on No.
+  WriteBytes(act, {4, 5});
+  const std::size_t before = script.asked.size();
+  script.ChooseFile(QString::fromStdString(act), photoshop);
+  script.Answer(QMessageBox::No);
+  Trigger("PaletteSaveAction");
+  ASSERT_EQ(script.asked.size(), before + 2);
+  EXPECT_EQ(script.asked.back().text, question);
+  EXPECT_EQ(ReadBytes(act), (std::vector<std::uint8_t>{4, 5}));
+  EXPECT_TRUE(script.AllAnswered());
 }
 
 }  // namespace

@@ -12,7 +12,16 @@ constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kRed = 0xFF0000;
 constexpr QRgb kGrey = 0xD8C8D0;  // TColor 0xD0C8D8 as RGB
 
-using ViewsTest = FormTest;
+class ViewsTest : public FormTest {
+ protected:
+  // As the window system delivers a double click: a click, then the second
+  // press as a double click, then its release.
+  static void DoubleClick(QWidget* w, QPoint p) {
+    Click(w, Qt::LeftButton, p);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+    Release(w, Qt::LeftButton, p);
+  }
+};
 
 TEST_F(ViewsTest, StartsWithEmptyFontsFramedCharAndFirstColour) {
   Open();
@@ -36,6 +45,7 @@ TEST_F(ViewsTest, StartsWithEmptyFontsFramedCharAndFirstColour) {
   EXPECT_EQ(At(form->PaletteImage, 8, 40), kRed);
   EXPECT_EQ(At(form->PaletteImage, 8, 56), kGrey);
   EXPECT_EQ(At(form->PaletteImage, 8, 250), kBlack);
+  EXPECT_EQ(Differences(form->PaletteImage->Picture(), ExpectedStrip()), 0);
 
   // "1" in Sq0, the other squares white.
   auto hasInk = [](const ImageControl* sq) {
@@ -51,15 +61,16 @@ TEST_F(ViewsTest, StartsWithEmptyFontsFramedCharAndFirstColour) {
   EXPECT_EQ(form->PanelText(0), "");
   EXPECT_EQ(form->PanelText(1), "$00");
   EXPECT_EQ(form->PanelText(2), "#0");
+  EXPECT_FALSE(Modified());
 }
 
 TEST_F(ViewsTest, StrokeStoresCurrentColourAtTheRightBytesAndMarksTitle) {
   const std::string path = WriteFont("stroke.kft");
   Open({path});
-  std::memset(FontData, 0, sizeof(FontData));
-  CurChar = 65;
+  Prepare([](FontDocument& d) { std::memset(d.FontData, 0, sizeof d.FontData); });
+  form->SelectChar(65);
   Click(form->PaletteImage, Qt::LeftButton, {5, 2 * 16 + 3});  // colour 2
-  ASSERT_EQ(CurColor, 2);
+  ASSERT_EQ(form->CurColor, 2);
   EXPECT_EQ(Title(), "Kestrin Font Editor - [stroke.kft]");
 
   Press(form->CharImage, Qt::LeftButton, {40, 70});   // pixel (1, 2)
@@ -67,7 +78,7 @@ TEST_F(ViewsTest, StrokeStoresCurrentColourAtTheRightBytesAndMarksTitle) {
   Move(form->CharImage, {100, 110}, Qt::LeftButton);  // (3, 3)
   Release(form->CharImage, Qt::LeftButton, {100, 110});
 
-  const CharRecord& r = FontData[0][65];
+  const CharRecord& r = Fonts()[0][65];
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(&r);
   EXPECT_EQ(bytes[1 + 8 * 2 + 1], 2);
   EXPECT_EQ(bytes[1 + 8 * 2 + 2], 2);
@@ -81,14 +92,20 @@ TEST_F(ViewsTest, StrokeStoresCurrentColourAtTheRightBytesAndMarksTitle) {
   const QRgb colour2 = 0x400000;  // the file's palette entry 2
   EXPECT_EQ(At(form->CharImage, 32 * 3 + 16, 32 * 3 + 16), colour2);
   EXPECT_EQ(At(form->CharsImage, 16 * 1 + 2 * 3, 24 * 4 + 2 * 3 + 1), colour2);
+
+  // Painting pixels with the colour they already have changes nothing.
+  form->Document->MarkSaved();
+  Stroke(form->CharImage, {{40, 70}, {70, 70}, {100, 110}});
+  EXPECT_FALSE(Modified());
+  EXPECT_EQ(Title(), "Kestrin Font Editor - [stroke.kft]");
 }
 
 TEST_F(ViewsTest, DraggingLeftOfTheEditorPaintsColumnZeroWithin31Pixels) {
   Open();
-  CurColor = 1;
+  form->SelectColor(1);
   Press(form->CharImage, Qt::LeftButton, {100, 10});  // paints (3, 0)
   Move(form->CharImage, {-20, 200}, Qt::LeftButton);  // column 0, row 6
-  EXPECT_EQ(FontData[0][0].Pixels[8 * 6 + 0], 1);
+  EXPECT_EQ(Fonts()[0][0].Pixels[8 * 6 + 0], 1);
   EXPECT_EQ(form->PanelText(4), "X: 0; Y: 6");
 
   const auto before = FontBytes();
@@ -103,7 +120,7 @@ TEST_F(ViewsTest, DraggingLeftOfTheEditorPaintsColumnZeroWithin31Pixels) {
 
 TEST_F(ViewsTest, ShiftCtrlOrMiddleButtonPaintsNothingButShowsPosition) {
   Open();
-  CurColor = 3;
+  form->SelectColor(3);
   Move(form->CharImage, {40, 40}, Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_EQ(form->PanelText(4), "X: 1; Y: 1");
   Move(form->CharImage, {70, 40}, Qt::LeftButton, Qt::ControlModifier);
@@ -113,34 +130,36 @@ TEST_F(ViewsTest, ShiftCtrlOrMiddleButtonPaintsNothingButShowsPosition) {
   EXPECT_EQ(form->PanelText(4), "X: 3; Y: 1");
   Move(form->CharImage, {130, 40}, Qt::NoButton);  // tracking without a button
   EXPECT_EQ(form->PanelText(4), "X: 4; Y: 1");
-  for (auto p : FontData[0][0].Pixels) EXPECT_EQ(p, 0);
-  EXPECT_TRUE(form->Saved);
+  for (auto p : Fonts()[0][0].Pixels) EXPECT_EQ(p, 0);
+  EXPECT_FALSE(Modified());
   // Alt does not stop painting.
   Move(form->CharImage, {130, 40}, Qt::LeftButton, Qt::AltModifier);
-  EXPECT_EQ(FontData[0][0].Pixels[8 + 4], 3);
+  EXPECT_EQ(Fonts()[0][0].Pixels[8 + 4], 3);
+  EXPECT_TRUE(Modified());
 }
 
 TEST_F(ViewsTest, RightClickPicksStoredValueAndUnframesStripAbove15) {
   Open();
-  FontData[0][0].Pixels[8 * 3 + 2] = 20;
-  FontData[0][0].Pixels[8 * 4 + 2] = 3;
-  form->RedrawChar();
+  Prepare([](FontDocument& d) {
+    d.FontData[0][0].Pixels[8 * 3 + 2] = 20;
+    d.FontData[0][0].Pixels[8 * 4 + 2] = 3;
+  });
   EXPECT_EQ(At(form->CharImage, 2 * 32 + 5, 3 * 32 + 5), kBlack);  // 20 shows black
 
   Click(form->CharImage, Qt::RightButton, {2 * 32 + 5, 4 * 32 + 5});
-  EXPECT_EQ(CurColor, 3);
+  EXPECT_EQ(form->CurColor, 3);
   EXPECT_EQ(At(form->PaletteImage, 0, 3 * 16 + 8), ~kGrey & 0xFFFFFF);  // square 3 framed
 
   Click(form->CharImage, Qt::RightButton, {2 * 32 + 5, 3 * 32 + 5});
-  EXPECT_EQ(CurColor, 20);
+  EXPECT_EQ(form->CurColor, 20);
   const TColor colours[4] = {0xFFFFFF, 0, 0xFF0000, 0xD8C8D0};
   for (int i = 0; i < 16; ++i)
     for (int y : {16 * i, 16 * i + 15})
       for (int x : {0, 15}) EXPECT_EQ(At(form->PaletteImage, x, y), i < 4 ? colours[i] : 0u);
-  EXPECT_TRUE(form->Saved);
+  EXPECT_FALSE(Modified());
 
   Click(form->PaletteImage, Qt::LeftButton, {3, 16 * 5 + 1});
-  EXPECT_EQ(CurColor, 5);
+  EXPECT_EQ(form->CurColor, 5);
   EXPECT_EQ(At(form->PaletteImage, 0, 16 * 5 + 8), kWhite);  // black inverted
 }
 
@@ -153,39 +172,40 @@ TEST_F(ViewsTest, CtrlPressSetsWidthByColumnAndEightFrom249) {
   } cases[] = {{0, Qt::LeftButton, 0},    {31, Qt::LeftButton, 0},   {32, Qt::LeftButton, 1},
                {248, Qt::LeftButton, 7},  {249, Qt::LeftButton, 8},  {255, Qt::LeftButton, 8},
                {100, Qt::RightButton, 3}, {120, Qt::MiddleButton, 3}};
-  FontData[0][0].Pixels[0] = 9;
+  Prepare([](FontDocument& d) { d.FontData[0][0].Pixels[0] = 9; });
   for (const auto& c : cases) {
-    form->SetSaved(true);
+    const int before = Fonts()[0][0].Width;
+    form->Document->MarkSaved();
     Click(form->CharImage, c.button, {c.x, 5}, Qt::ControlModifier);
-    EXPECT_EQ(FontData[0][0].Width, c.width) << "x " << c.x;
-    EXPECT_FALSE(form->Saved);
+    EXPECT_EQ(Fonts()[0][0].Width, c.width) << "x " << c.x;
+    // Setting the width it already has changes nothing.
+    EXPECT_EQ(Modified(), before != c.width) << "x " << c.x;
   }
-  EXPECT_EQ(CurColor, 0);  // Ctrl with the right button picks nothing
-  EXPECT_EQ(FontData[0][0].Pixels[0], 9);
+  EXPECT_EQ(form->CurColor, 0);  // Ctrl with the right button picks nothing
+  EXPECT_EQ(Fonts()[0][0].Pixels[0], 9);
 }
 
 TEST_F(ViewsTest, CtrlWheelStepsWidthWrappingAt0And255) {
   Open();
   Wheel(form->CharImage, 120, Qt::ControlModifier);  // away from the user
-  EXPECT_EQ(FontData[0][0].Width, 255);
-  EXPECT_FALSE(form->Saved);
+  EXPECT_EQ(Fonts()[0][0].Width, 255);
+  EXPECT_TRUE(Modified());
   Wheel(form->CharImage, -120, Qt::ControlModifier);
-  EXPECT_EQ(FontData[0][0].Width, 0);
+  EXPECT_EQ(Fonts()[0][0].Width, 0);
   Wheel(form->CharsImage, -240, Qt::ControlModifier);  // two notches, anywhere
-  EXPECT_EQ(FontData[0][0].Width, 2);
+  EXPECT_EQ(Fonts()[0][0].Width, 2);
   Wheel(form->CharImage, -60, Qt::ControlModifier);  // half a notch ...
-  EXPECT_EQ(FontData[0][0].Width, 2);
+  EXPECT_EQ(Fonts()[0][0].Width, 2);
   Wheel(form->CharImage, -60, Qt::ControlModifier);  // ... and the other half
-  EXPECT_EQ(FontData[0][0].Width, 3);
+  EXPECT_EQ(Fonts()[0][0].Width, 3);
   Wheel(form->CharImage, -120, Qt::NoModifier);
   Wheel(form->CharImage, 120, Qt::ShiftModifier);
-  EXPECT_EQ(FontData[0][0].Width, 3);
+  EXPECT_EQ(Fonts()[0][0].Width, 3);
 
-  FontData[0][0].Width = 255;
-  form->SetSaved(true);
+  Prepare([](FontDocument& d) { d.FontData[0][0].Width = 255; });
   Wheel(form->CharImage, -120, Qt::ControlModifier);
-  EXPECT_EQ(FontData[0][0].Width, 0);
-  EXPECT_FALSE(form->Saved);
+  EXPECT_EQ(Fonts()[0][0].Width, 0);
+  EXPECT_TRUE(Modified());
 }
 
 TEST_F(ViewsTest, ArrowKeysMoveCurrentCharWithWrapAround) {
@@ -197,27 +217,29 @@ TEST_F(ViewsTest, ArrowKeysMoveCurrentCharWithWrapAround) {
   } cases[] = {{0, Qt::Key_Left, 255},  {250, Qt::Key_Down, 10}, {5, Qt::Key_Up, 245},
                {255, Qt::Key_Right, 0}, {16, Qt::Key_Left, 15},  {40, Qt::Key_Up, 24}};
   for (const auto& c : cases) {
-    CurChar = static_cast<std::uint8_t>(c.from);
+    form->SelectChar(static_cast<std::uint8_t>(c.from));
     QTest::keyClick(form.get(), c.key);
-    EXPECT_EQ(CurChar, c.to) << c.from;
+    EXPECT_EQ(form->CurChar, c.to) << c.from;
   }
   EXPECT_EQ(form->PanelText(1), "$18");
   EXPECT_EQ(form->PanelText(2), "#24");
   // The window sees the keys whichever control they are sent to, once each.
-  CurChar = 100;
+  form->SelectChar(100);
   QTest::keyClick(form->CharImage, Qt::Key_Right, Qt::ShiftModifier);
   QTest::keyClick(form->ToolBar1, Qt::Key_Down);
-  EXPECT_EQ(CurChar, 117);
+  EXPECT_EQ(form->CurChar, 117);
   EXPECT_EQ(At(form->CharsImage, 16 * 5, 24 * 7), kRed);  // the frame moved to 117
-  EXPECT_TRUE(form->Saved);
+  EXPECT_FALSE(Modified());
 }
 
 TEST_F(ViewsTest, ChoosingCharInTableRedrawsBothViews) {
   Open();
-  FontData[0][0x41].Pixels[0] = 2;
-  FontData[0][0x41].Width = 3;
+  Prepare([](FontDocument& d) {
+    d.FontData[0][0x41].Pixels[0] = 2;
+    d.FontData[0][0x41].Width = 3;
+  });
   Click(form->CharsImage, Qt::LeftButton, {16 * 1 + 5, 24 * 4 + 5});  // char 65
-  EXPECT_EQ(CurChar, 0x41);
+  EXPECT_EQ(form->CurChar, 0x41);
   EXPECT_EQ(form->PanelText(0), "A");
   EXPECT_EQ(form->PanelText(1), "$41");
   EXPECT_EQ(form->PanelText(2), "#65");
@@ -226,11 +248,10 @@ TEST_F(ViewsTest, ChoosingCharInTableRedrawsBothViews) {
   EXPECT_EQ(At(form->CharsImage, 16, 96), kRed);  // frame
   EXPECT_EQ(At(form->CharsImage, 0, 0), kWhite);  // old frame gone
   Click(form->CharsImage, Qt::RightButton, {0, 0});
-  EXPECT_EQ(CurChar, 0x41);
-  CurChar = 0x80;
-  form->RedrawChars();
+  EXPECT_EQ(form->CurChar, 0x41);
+  Click(form->CharsImage, Qt::LeftButton, {0, 24 * 8});   // char 0x80
   EXPECT_EQ(form->PanelText(0), QString(QChar(0x20AC)));  // through Windows-1252
-  EXPECT_TRUE(form->Saved);
+  EXPECT_FALSE(Modified());
 }
 
 // Which pixels of a white char the marker turns red, per width.
@@ -250,8 +271,7 @@ TEST_F(ViewsTest, WidthMarkerMasksTheOutlineAtTheWidth) {
       {8, {{255, 100}, {255, 0}, {255, 383}}, {{254, 100}, {254, 0}, {250, 383}}},
   };
   for (const auto& c : cases) {
-    FontData[0][0].Width = static_cast<std::uint8_t>(c.width);
-    form->RedrawChar();
+    Prepare([&](FontDocument& d) { d.FontData[0][0].Width = static_cast<std::uint8_t>(c.width); });
     for (QPoint p : c.red)
       EXPECT_EQ(At(form->CharImage, p.x(), p.y()), kRed) << c.width << " " << p.x() << "," << p.y();
     for (QPoint p : c.white)
@@ -259,17 +279,19 @@ TEST_F(ViewsTest, WidthMarkerMasksTheOutlineAtTheWidth) {
           << c.width << " " << p.x() << "," << p.y();
   }
   // Mask mode keeps only the red part: black stays black, grey keeps its red.
-  FontData[0][0].Width = 0;
-  FontData[0][0].Pixels[0] = 1;
-  FontData[0][0].Pixels[1] = 3;
-  form->RedrawChar();
+  Prepare([](FontDocument& d) {
+    d.FontData[0][0].Width = 0;
+    d.FontData[0][0].Pixels[0] = 1;
+    d.FontData[0][0].Pixels[1] = 3;
+  });
   EXPECT_EQ(At(form->CharImage, 0, 5), kBlack);
   EXPECT_EQ(At(form->CharImage, 32, 5), 0xD80000u);
 
   for (int width : {9, 200, 255}) {
-    FontData[0][0].Width = static_cast<std::uint8_t>(width);
-    std::memset(FontData[0][0].Pixels, 0, sizeof FontData[0][0].Pixels);
-    form->RedrawChar();
+    Prepare([&](FontDocument& d) {
+      d.FontData[0][0].Width = static_cast<std::uint8_t>(width);
+      std::memset(d.FontData[0][0].Pixels, 0, sizeof d.FontData[0][0].Pixels);
+    });
     const QImage& picture = form->CharImage->Picture();
     int notWhite = 0;
     for (int y = 0; y < picture.height(); ++y)
@@ -281,11 +303,12 @@ TEST_F(ViewsTest, WidthMarkerMasksTheOutlineAtTheWidth) {
 
 TEST_F(ViewsTest, TableShowsFontAtTwiceItsSizeAndHighValuesBlack) {
   Open();
-  CurChar = 17;
-  FontData[0][17].Pixels[8 * 2 + 3] = 2;   // red
-  FontData[0][17].Pixels[8 * 5 + 4] = 16;  // black
-  FontData[0][18].Pixels[0] = 3;
-  form->RedrawChars();
+  form->SelectChar(17);
+  Prepare([](FontDocument& d) {
+    d.FontData[0][17].Pixels[8 * 2 + 3] = 2;   // red
+    d.FontData[0][17].Pixels[8 * 5 + 4] = 16;  // black
+    d.FontData[0][18].Pixels[0] = 3;
+  });
   const int x0 = 16, y0 = 24;
   EXPECT_EQ(At(form->CharsImage, x0, y0), kRed);  // frame corners
   EXPECT_EQ(At(form->CharsImage, x0 + 15, y0 + 23), kRed);
@@ -301,7 +324,7 @@ TEST_F(ViewsTest, TableShowsFontAtTwiceItsSizeAndHighValuesBlack) {
 TEST_F(ViewsTest, StripFrameIsInvertedAndCoveredAgainBelow) {
   Open();
   Click(form->PaletteImage, Qt::LeftButton, {12, 2 * 16 + 15});  // square 2, red
-  ASSERT_EQ(CurColor, 2);
+  ASSERT_EQ(form->CurColor, 2);
   EXPECT_EQ(At(form->PaletteImage, 8, 31), kWhite);     // black above, inverted
   EXPECT_EQ(At(form->PaletteImage, 8, 32), 0x00FFFFu);  // red inverted: cyan
   EXPECT_EQ(At(form->PaletteImage, 8, 33), 0x00FFFFu);
@@ -314,45 +337,46 @@ TEST_F(ViewsTest, StripFrameIsInvertedAndCoveredAgainBelow) {
   EXPECT_EQ(At(form->PaletteImage, 8, 48), kGrey);  // square 3 painted after the frame
   EXPECT_EQ(At(form->PaletteImage, 8, 30), kBlack);
   Click(form->PaletteImage, Qt::RightButton, {12, 100});
-  EXPECT_EQ(CurColor, 2);
+  EXPECT_EQ(form->CurColor, 2);
 }
 
-TEST_F(ViewsTest, DoubleClickOnStripEditsColourWithoutMarkingFont) {
+TEST_F(ViewsTest, DoubleClickOnStripEditsColourAndMarksDocument) {
   Open();
-  FontData[0][0].Pixels[0] = 3;
-  form->RedrawChar();
-  form->RedrawChars();
+  Prepare([](FontDocument& d) { d.FontData[0][0].Pixels[0] = 3; });
 
-  // As the window system delivers a double click: a click, then the second
-  // press as a double click.
-  auto doubleClick = [&](QPoint p) {
-    Click(form->PaletteImage, Qt::LeftButton, p);
-    QTest::mouseDClick(form->PaletteImage, Qt::LeftButton, {}, p);
-    Release(form->PaletteImage, Qt::LeftButton, p);
-  };
   script.CancelColor();
-  doubleClick({8, 3 * 16 + 8});
+  DoubleClick(form->PaletteImage, {8, 3 * 16 + 8});
   ASSERT_EQ(script.asked.size(), 1u);
   EXPECT_EQ(script.asked[0].initial, "#d8c8d0");
-  EXPECT_EQ(CurColor, 3);
-  EXPECT_EQ(Palette[3], 0xD0C8D8u);
+  EXPECT_EQ(form->CurColor, 3);
+  EXPECT_EQ(Colours()[3], 0xD0C8D8u);
   EXPECT_EQ(At(form->CharImage, 5, 5), kGrey);
+  EXPECT_FALSE(Modified());
+
+  // The colour it already has changes nothing.
+  script.ChooseColor(0xD0C8D8);
+  DoubleClick(form->PaletteImage, {8, 3 * 16 + 8});
+  EXPECT_FALSE(Modified());
+  EXPECT_EQ(Title(), "Kestrin Font Editor");
 
   script.ChooseColor(0x00FF8000);  // blue 255, green 128, red 0
-  doubleClick({8, 3 * 16 + 8});
-  EXPECT_EQ(Palette[3], 0x00FF8000u);
+  DoubleClick(form->PaletteImage, {8, 3 * 16 + 8});
+  EXPECT_EQ(Colours()[3], 0x00FF8000u);
   EXPECT_EQ(At(form->CharImage, 5, 5), 0x0080FFu);
   EXPECT_EQ(At(form->CharsImage, 1, 1), 0x0080FFu);
   EXPECT_EQ(At(form->PaletteImage, 8, 56), 0x0080FFu);
-  EXPECT_EQ(Title(), "Kestrin Font Editor");
-  EXPECT_TRUE(form->Saved);
+  EXPECT_EQ(Differences(form->PaletteImage->Picture(), ExpectedStrip()), 0);
+  EXPECT_EQ(Colours()[2], 0x0000FFu);  // the others stay
+  // A new colour is a change to the document, which the font file keeps.
+  EXPECT_TRUE(Modified());
+  EXPECT_EQ(Title(), "Kestrin Font Editor*");
   EXPECT_TRUE(script.AllAnswered());
 }
 
 TEST_F(ViewsTest, FontSquareClickSwitchesFontKeepingChar) {
   Open();
-  CurChar = 7;
-  FontData[1][7].Pixels[0] = 2;
+  form->SelectChar(7);
+  Prepare([](FontDocument& d) { d.FontData[1][7].Pixels[0] = 2; });
   auto ink = [](const ImageControl* sq) {
     int n = 0;
     for (int y = 0; y < 17; ++y)
@@ -360,19 +384,19 @@ TEST_F(ViewsTest, FontSquareClickSwitchesFontKeepingChar) {
     return n;
   };
   Click(form->Sq1, Qt::LeftButton, {8, 8});
-  EXPECT_EQ(CurFont, 1);
-  EXPECT_EQ(CurChar, 7);
+  EXPECT_EQ(form->CurFont, 1);
+  EXPECT_EQ(form->CurChar, 7);
   EXPECT_EQ(ink(form->Sq0), 0);
   EXPECT_GT(ink(form->Sq1), 0);
   EXPECT_EQ(At(form->CharImage, 5, 5), kRed);
   EXPECT_EQ(At(form->CharsImage, 16 * 7 + 1, 1), kRed);
-  EXPECT_TRUE(form->Saved);
+  EXPECT_FALSE(Modified());
   // A press released outside the square is no click.
   Press(form->Sq2, Qt::LeftButton, {8, 8});
   Release(form->Sq2, Qt::LeftButton, {30, 8});
-  EXPECT_EQ(CurFont, 1);
+  EXPECT_EQ(form->CurFont, 1);
   Click(form->Sq2, Qt::LeftButton, {8, 8});
-  EXPECT_EQ(CurFont, 2);
+  EXPECT_EQ(form->CurFont, 2);
   EXPECT_EQ(At(form->CharImage, 5, 5), kWhite);
 }
 
