@@ -23,7 +23,7 @@ TEST_F(ActionsTest, MenusHoldTheActionsInOrder) {
   Open();
   QStringList titles;
   for (QAction* a : form->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, QStringList({"File", "Edit", "Palette", "Help"}));
+  EXPECT_EQ(titles, QStringList({"File", "Edit", "Palette", "&View", "Help"}));
   EXPECT_EQ(Names(form->FileMenu->actions()),
             QStringList({"FileNewAction", "FileOpenAction", "FileSaveAction", "FileSaveAsAction",
                          "FileSeparator", "FileExitAction"}));
@@ -52,13 +52,14 @@ TEST_F(ActionsTest, MenusHoldTheActionsInOrder) {
                                                            "EditInsertToRomAction"}));
   EXPECT_EQ(Names(form->PaletteMenu->actions()),
             QStringList({"PaletteLoadAction", "PaletteSaveAction"}));
+  EXPECT_EQ(Names(form->ViewMenu->actions()), QStringList({"ViewTextPreviewAction"}));
   EXPECT_EQ(Names(form->Help1->actions()), QStringList({"About1"}));
   EXPECT_EQ(form->Action("EditMoveLeftAction")->text(), "Move L&eft");
   EXPECT_EQ(form->Action("EditLoadFromRomAction")->text(), "Load From ROM...");
   EXPECT_EQ(form->Action("EditPasteFromBitmapAction")->shortcut(), QKeySequence("Shift+Ins"));
   EXPECT_TRUE(form->EditMenu->actions()[2]->isSeparator());
   // Every action is the window's, so its short cut works anywhere in it.
-  EXPECT_EQ(form->actions().size(), 26);
+  EXPECT_EQ(form->actions().size(), 27);
 }
 
 TEST_F(ActionsTest, ToolBarButtonsSitSideBySideWithTheHintsAsToolTips) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "ui/Editor.h"
 
@@ -13,6 +14,8 @@ class QtEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "test_ui";
     static char* argv[] = {name, nullptr};
+    // Settings the windows remember go to a test folder, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
     app_ = new QApplication(argc, argv);
     kestrin::SetUpApplication(*app_);
     QApplication::setQuitOnLastWindowClosed(false);

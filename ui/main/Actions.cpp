@@ -71,8 +71,10 @@ const ActionEntry kActions[] = {
      &TMainForm::EditLoadAllFromBitmapExecute},
     {"EditLoadFromRomAction", "Edit", "Load From ROM...", nullptr, nullptr, -1,
      &TMainForm::EditLoadFromRomActionExecute},
+    {"ViewTextPreviewAction", "View", "&Text Preview", "Text Preview", "Ctrl+T", -1,
+     &TMainForm::ViewTextPreviewActionExecute},
 };
-static_assert(std::size(kActions) == 26);
+static_assert(std::size(kActions) == 27);
 
 // A menu: its title and object name, then its items as (item name, action
 // name); an action name of "-" is a separator.
@@ -117,6 +119,9 @@ const MenuItem kEditItems[] = {
 const MenuItem kPaletteItems[] = {
     {"Load1", "PaletteLoadAction"},
     {"Save1", "PaletteSaveAction"},
+};
+const MenuItem kViewItems[] = {
+    {"TextPreview1", "ViewTextPreviewAction"},
 };
 
 // The tool bar from left to right; an action name of "-" is an 8-pixel gap.
@@ -186,7 +191,8 @@ void TMainForm::CreateActions() {
     if (entry.hint) action->setToolTip(QString::fromUtf8(entry.hint));
     if (entry.shortcut) {
       QList<QKeySequence> keys;
-      for (const QString& key : QString::fromUtf8(entry.shortcut).split(u'|')) keys << QKeySequence(key);
+      for (const QString& key : QString::fromUtf8(entry.shortcut).split(u'|'))
+        keys << QKeySequence(key);
       action->setShortcuts(keys);
     }
     action->setShortcutContext(Qt::WindowShortcut);
@@ -227,6 +233,9 @@ void TMainForm::CreateActions() {
   PaletteMenu = MainMenu->addMenu(QStringLiteral("Palette"));
   PaletteMenu->setObjectName("PaletteMenu");
   FillMenu(PaletteMenu, kPaletteItems, *this);
+  ViewMenu = MainMenu->addMenu(QStringLiteral("&View"));
+  ViewMenu->setObjectName("ViewMenu");
+  FillMenu(ViewMenu, kViewItems, *this);
   Help1 = MainMenu->addMenu(QStringLiteral("Help"));
   Help1->setObjectName("Help1");
   QAction* about = Help1->addAction(QStringLiteral("About..."));

@@ -125,7 +125,8 @@ void TMainForm::EditSaveAllToBitmapExecute() {
   if (!SaveBmpDialog.Execute(this)) return;
   auto copy = std::make_unique<FontDocument>(Document->Data());
   std::unique_ptr<Dib> sheet;
-  TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::FontToSheet, Document->Palette());
+  TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::FontToSheet,
+                    Document->Palette());
   sheet->SaveToFile(LocalPath(SaveBmpDialog.FileName));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/FileIo.h"
 #include "rom/RomFonts.h"
 #include "ui/main/MainForm.h"
+#include "ui/preview/TextPreviewWindow.h"
 
 namespace kestrin {
 
@@ -96,6 +97,11 @@ void TMainForm::EditInsertToRomActionExecute() {
   if (!SaveRomDialog.Execute(this)) return;
   auto document = std::make_unique<FontDocument>(Document->Data());
   TransferRomFonts(LocalPath(SaveRomDialog.FileName), RomDirection::ToRom, document->FontData);
+}
+
+void TMainForm::ViewTextPreviewActionExecute() {
+  if (!TextPreview) TextPreview = new TextPreviewWindow(*Document, this);
+  TextPreview->Open(CurFont);
 }
 
 void TMainForm::About1Click() {

@@ -16,6 +16,7 @@
 
 #include "platform/FileIo.h"
 #include "ui/icons/Icons.h"
+#include "ui/preview/TextPreviewWindow.h"
 
 namespace kestrin {
 
@@ -189,6 +190,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   // An error while saving keeps the window open.
   if (!Guarded(this, [&] { FormCloseQuery(CanClose); })) CanClose = false;
   event->setAccepted(CanClose);
+  // The preview belongs to the window and goes with it.
+  if (CanClose && TextPreview) TextPreview->close();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

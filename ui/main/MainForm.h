@@ -41,9 +41,9 @@ class TMainForm : public QMainWindow {
 
   // --- The document and the editing state ---
   EditorDocument* Document = nullptr;
-  int CurFont = 0;              // 0..2
-  std::uint8_t CurChar = 0;     // wraps modulo 256
-  std::uint8_t CurColor = 0;    // the value painting stores
+  int CurFont = 0;             // 0..2
+  std::uint8_t CurChar = 0;    // wraps modulo 256
+  std::uint8_t CurColor = 0;   // the value painting stores
   CharRecord CopyBuffer = {};  // Edit > Copy keeps one whole char here
   const CharRecord& CurrentChar() const { return Document->Char(CurFont, CurChar); }
 
@@ -64,7 +64,9 @@ class TMainForm : public QMainWindow {
   QMenu* FileMenu = nullptr;
   QMenu* EditMenu = nullptr;
   QMenu* PaletteMenu = nullptr;
+  QMenu* ViewMenu = nullptr;
   QMenu* Help1 = nullptr;
+  class TextPreviewWindow* TextPreview = nullptr;  // made when first opened
 
   FileDialog OpenDialog;
   FileDialog SaveDialog;
@@ -121,6 +123,9 @@ class TMainForm : public QMainWindow {
   void EditLoadAllFromBitmapExecute();
   void PaletteLoadActionExecute();
   void PaletteSaveActionExecute();
+
+  // --- View ---
+  void ViewTextPreviewActionExecute();
 
   // --- Mouse, keys and wheel on the views (Views.cpp) ---
   void CharsImageMouseDown(Qt::MouseButton Button, QPoint At);

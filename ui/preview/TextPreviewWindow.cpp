@@ -1,0 +1,268 @@
+#include "ui/preview/TextPreviewWindow.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "bitmap/CharPicture.h"
+#include "bitmap/Png.h"
+#include "font/TextFit.h"
+#include "font/TextLayout.h"
+#include "platform/FileIo.h"
+
+namespace kestrin {
+
+namespace {
+
+QSpinBox* SpinBox(const char* name, int lowest, int highest, int value, QWidget* parent) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setRange(lowest, highest);
+  box->setValue(value);
+  return box;
+}
+
+QString CharacterList(const std::vector<char32_t>& characters) {
+  QStringList names;
+  for (char32_t c : characters) {
+    const QString shown = QString::fromUtf8(ToUtf8(c).c_str());
+    names << QStringLiteral("%1 (%2)").arg(shown, QString::fromStdString(CodePointName(c)));
+  }
+  return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      SavePreviewDialog("SavePreviewDialog", FileDialog::Kind::Save, {"PNG pictures (*.png)"},
+                        false, true),
+      OpenScriptDialog("OpenScriptDialog", FileDialog::Kind::Open,
+                       {"Text files (*.txt)", "All files (*)"}, true, false),
+      document_(document) {
+  setObjectName(QStringLiteral("TextPreview"));
+  setWindowTitle(QStringLiteral("Text Preview"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  Text = new QPlainTextEdit(this);
+  Text->setObjectName(QStringLiteral("PreviewText"));
+  Text->setPlaceholderText(QStringLiteral("Type or paste the lines to preview"));
+  FontChoice = new QComboBox(this);
+  FontChoice->setObjectName(QStringLiteral("PreviewFont"));
+  FontChoice->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+  Spacing = SpinBox("PreviewSpacing", 0, 8, 0, this);
+  Zoom = new QComboBox(this);
+  Zoom->setObjectName(QStringLiteral("PreviewZoom"));
+  Zoom->addItems(
+      {QStringLiteral("1x"), QStringLiteral("2x"), QStringLiteral("3x"), QStringLiteral("4x")});
+  Zoom->setCurrentIndex(1);
+  BoxWidth = SpinBox("PreviewBoxWidth", 1, 4096, 240, this);
+  LineHeight = SpinBox("PreviewLineHeight", 1, 64, 12, this);
+  LinesPerBox = SpinBox("PreviewLinesPerBox", 1, 64, 2, this);
+  UnknownChar = new QLineEdit(QStringLiteral("?"), this);
+  UnknownChar->setObjectName(QStringLiteral("PreviewUnknownChar"));
+  UnknownChar->setMaxLength(1);
+
+  auto* settings = new QFormLayout;
+  settings->addRow(QStringLiteral("Font"), FontChoice);
+  settings->addRow(QStringLiteral("Letter spacing"), Spacing);
+  settings->addRow(QStringLiteral("Zoom"), Zoom);
+  settings->addRow(QStringLiteral("Box width (px)"), BoxWidth);
+  settings->addRow(QStringLiteral("Line height (px)"), LineHeight);
+  settings->addRow(QStringLiteral("Lines per box"), LinesPerBox);
+  settings->addRow(QStringLiteral("Unknown characters as"), UnknownChar);
+
+  SavePreviewButton = new QPushButton(QStringLiteral("Save Preview..."), this);
+  SavePreviewButton->setObjectName(QStringLiteral("SavePreviewButton"));
+  CheckScriptButton = new QPushButton(QStringLiteral("Check Script..."), this);
+  CheckScriptButton->setObjectName(QStringLiteral("CheckScriptButton"));
+  settings->addRow(SavePreviewButton);
+  settings->addRow(CheckScriptButton);
+
+  Canvas = new TextPreviewCanvas(this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("PreviewScroll"));
+  scroll->setWidget(Canvas);
+  scroll->setWidgetResizable(false);
+  scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Unknown = new QLabel(this);
+  Unknown->setObjectName(QStringLiteral("PreviewUnknown"));
+  Unknown->setWordWrap(true);
+  Unknown->setTextFormat(Qt::PlainText);
+  Summary = new QLabel(this);
+  Summary->setObjectName(QStringLiteral("PreviewSummary"));
+  Summary->setTextFormat(Qt::PlainText);
+  ScriptLines = new QListWidget(this);
+  ScriptLines->setObjectName(QStringLiteral("PreviewScriptLines"));
+  ScriptLines->hide();
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(Text, 1);
+  top->addLayout(settings);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(top, 1);
+  column->addWidget(scroll, 2);
+  column->addWidget(Summary);
+  column->addWidget(Unknown);
+  column->addWidget(ScriptLines, 1);
+
+  const auto redraw = [this] { Redraw(); };
+  connect(Text, &QPlainTextEdit::textChanged, this, redraw);
+  connect(FontChoice, &QComboBox::currentIndexChanged, this, redraw);
+  connect(Zoom, &QComboBox::currentIndexChanged, this, redraw);
+  for (QSpinBox* box : {Spacing, BoxWidth, LineHeight, LinesPerBox})
+    connect(box, &QSpinBox::valueChanged, this, redraw);
+  connect(UnknownChar, &QLineEdit::textChanged, this, redraw);
+  connect(SavePreviewButton, &QPushButton::clicked, this,
+          [this] { Guarded(this, [&] { SavePreview(); }); });
+  connect(CheckScriptButton, &QPushButton::clicked, this,
+          [this] { Guarded(this, [&] { CheckScript(); }); });
+  connect(ScriptLines, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { ScriptLineChosen(item); });
+
+  // Every change to the document shows at once.
+  connect(&document_, &EditorDocument::CharChanged, this, [this](int font, int) {
+    if (font == FontChoice->currentIndex()) Redraw();
+  });
+  connect(&document_, &EditorDocument::FontChanged, this, [this](int font) {
+    if (font == FontChoice->currentIndex()) Redraw();
+  });
+  connect(&document_, &EditorDocument::PaletteChanged, this, redraw);
+
+  resize(720, 520);
+  Restore();
+  Redraw();
+}
+
+TextPreviewWindow::~TextPreviewWindow() {
+  Remember();
+}
+
+void TextPreviewWindow::Open(int currentFont) {
+  if (!opened_) {
+    opened_ = true;
+    FontChoice->setCurrentIndex(currentFont);
+  }
+  show();
+  raise();
+  activateWindow();
+  Text->setFocus();
+}
+
+PreviewLayout TextPreviewWindow::Layout() const {
+  PreviewLayout layout;
+  layout.font = FontChoice->currentIndex();
+  layout.spacing = Spacing->value();
+  layout.zoom = Zoom->currentIndex() + 1;
+  layout.boxWidth = BoxWidth->value();
+  layout.lineHeight = LineHeight->value();
+  layout.linesPerBox = LinesPerBox->value();
+  return layout;
+}
+
+void TextPreviewWindow::Redraw() {
+  const QString replacementText = UnknownChar->text();
+  std::uint8_t replacement = kDefaultReplacementCode;
+  if (!replacementText.isEmpty()) {
+    const std::string utf8 = replacementText.toStdString();
+    std::size_t at = 0;
+    if (auto code = Cp1252Code(DecodeUtf8(utf8, at))) replacement = *code;
+  }
+  EncodedText encoded = EncodeText(Text->toPlainText().toStdString(), replacement);
+  codes_ = std::move(encoded.lines);
+  Canvas->SetPicture(DrawPreview(document_.Data(), codes_, Layout(), &drawn_));
+
+  int tooWide = 0;
+  for (const PreviewLine& line : drawn_) tooWide += line.tooWide;
+  Summary->setText(tooWide == 0 ? QStringLiteral("Every line fits the box.")
+                                : QStringLiteral("%1 line(s) wider than the box.").arg(tooWide));
+  Unknown->setText(encoded.unknown.empty()
+                       ? QString()
+                       : QStringLiteral("Characters with no code, drawn as \"%1\": %2")
+                             .arg(QString::fromUtf8(ToUtf8(Cp1252Character(replacement)).c_str()),
+                                  CharacterList(encoded.unknown)));
+}
+
+void TextPreviewWindow::SavePreview() {
+  const IndexPicture drawn =
+      RenderText(document_.Data().FontData[FontChoice->currentIndex()], codes_, Spacing->value());
+  if (drawn.Empty())
+    throw std::runtime_error("The text draws no pixels: there is nothing to save.");
+  if (!SavePreviewDialog.Execute(this)) return;
+  Dib picture;
+  picture.SetBitCount(8);
+  picture.SetWidth(drawn.width);
+  picture.SetHeight(drawn.height);
+  picture.Colors() = DisplayColors(document_.Palette());
+  for (int y = 0; y < drawn.height; ++y)
+    std::memcpy(picture.ScanLine(y), &drawn.pixels[static_cast<std::size_t>(y) * drawn.width],
+                static_cast<std::size_t>(drawn.width));
+  SavePngToFile(picture, LocalPath(SavePreviewDialog.FileName));
+}
+
+void TextPreviewWindow::CheckScript() {
+  if (!OpenScriptDialog.Execute(this)) return;
+  const std::string path = LocalPath(OpenScriptDialog.FileName);
+  const ScriptFit fit = CheckScriptFit(document_.Data().FontData[FontChoice->currentIndex()],
+                                       ReadFileBytes(path), BoxWidth->value(), Spacing->value());
+  ScriptLines->clear();
+  ScriptLines->show();
+  if (fit.longLines.empty()) {
+    ScriptLines->addItem(QStringLiteral("All %1 lines fit the box of %2 px.")
+                             .arg(fit.lineCount)
+                             .arg(BoxWidth->value()));
+    return;
+  }
+  for (const LongLine& line : fit.longLines) {
+    auto* item = new QListWidgetItem(QString::fromUtf8(FormatLongLine(line).c_str()), ScriptLines);
+    item->setData(Qt::UserRole, QString::fromUtf8(line.text.c_str()));
+  }
+}
+
+void TextPreviewWindow::ScriptLineChosen(QListWidgetItem* item) {
+  const QVariant text = item->data(Qt::UserRole);
+  if (!text.isValid()) return;
+  Text->setPlainText(text.toString());
+  Text->setFocus();
+}
+
+void TextPreviewWindow::Restore() {
+  QSettings settings;
+  settings.beginGroup(QStringLiteral("TextPreview"));
+  if (settings.contains(QStringLiteral("geometry")))
+    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+  Spacing->setValue(settings.value(QStringLiteral("spacing"), 0).toInt());
+  Zoom->setCurrentIndex(settings.value(QStringLiteral("zoom"), 2).toInt() - 1);
+  BoxWidth->setValue(settings.value(QStringLiteral("boxWidth"), 240).toInt());
+  LineHeight->setValue(settings.value(QStringLiteral("lineHeight"), 12).toInt());
+  LinesPerBox->setValue(settings.value(QStringLiteral("linesPerBox"), 2).toInt());
+  UnknownChar->setText(
+      settings.value(QStringLiteral("unknownChar"), QStringLiteral("?")).toString());
+  Text->setPlainText(settings.value(QStringLiteral("text")).toString());
+}
+
+void TextPreviewWindow::Remember() const {
+  QSettings settings;
+  settings.beginGroup(QStringLiteral("TextPreview"));
+  settings.setValue(QStringLiteral("geometry"), saveGeometry());
+  settings.setValue(QStringLiteral("spacing"), Spacing->value());
+  settings.setValue(QStringLiteral("zoom"), Zoom->currentIndex() + 1);
+  settings.setValue(QStringLiteral("boxWidth"), BoxWidth->value());
+  settings.setValue(QStringLiteral("lineHeight"), LineHeight->value());
+  settings.setValue(QStringLiteral("linesPerBox"), LinesPerBox->value());
+  settings.setValue(QStringLiteral("unknownChar"), UnknownChar->text());
+  settings.setValue(QStringLiteral("text"), Text->toPlainText());
+}
+
+}  // namespace kestrin
