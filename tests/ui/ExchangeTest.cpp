@@ -162,7 +162,8 @@ TEST_F(ExchangeTest, SaveAndLoadOneCharAsABmpFile) {
   EXPECT_TRUE(Modified());
   ASSERT_GE(script.asked.size(), 2u);
   EXPECT_EQ(script.asked[0].name, QStringLiteral("SaveBmpDialog"));
-  EXPECT_EQ(script.asked[0].nameFilters, QStringList({"Bitmaps (*.bmp)"}));
+  EXPECT_EQ(script.asked[0].nameFilters,
+            QStringList({"Bitmaps (*.bmp)", "PNG pictures (*.png)"}));
   EXPECT_EQ(script.asked[0].defaultExt, QStringLiteral("bmp"));
   EXPECT_TRUE(script.asked[0].confirmOverwrite);
   EXPECT_EQ(script.asked[1].name, QStringLiteral("OpenBmpDialog"));
@@ -317,6 +318,43 @@ TEST_F(ExchangeTest, SavePaletteAsksBeforeReplacingTheFileItWillWrite) {
   ASSERT_EQ(script.asked.size(), before + 2);
   EXPECT_EQ(script.asked.back().text, question);
   EXPECT_EQ(ReadBytes(act), (std::vector<std::uint8_t>{4, 5}));
+  EXPECT_TRUE(script.AllAnswered());
+}
+
+// The picture dialogs offer PNG beside BMP; the name's extension decides.
+TEST_F(ExchangeTest, SheetAndCharGoThroughPngAsThroughBmp) {
+  Open();
+  Prepare([](FontDocument& d) {
+    for (int c = 0; c < kCharCount; ++c)
+      for (int i = 0; i < kPixelCount; ++i)
+        d.FontData[0][c].Pixels[i] = static_cast<std::uint8_t>((c * 3 + i) % 256);
+  });
+  const auto before = FontBytes();
+  // A bare name under the PNG filter becomes a .png file.
+  script.ChooseFile(QString::fromStdString(dir.file("sheet")), "PNG pictures (*.png)");
+  Trigger("EditSaveAllToBitmap");
+  const auto png = ReadBytes(dir.file("sheet.png"));
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+  Prepare([](FontDocument& d) {
+    for (auto& record : d.FontData[0]) std::fill_n(record.Pixels, kPixelCount, 0);
+  });
+  script.ChooseFile(QString::fromStdString(dir.file("sheet.png")));
+  Trigger("EditLoadAllFromBitmap");
+  EXPECT_EQ(FontBytes(), before);
+
+  // One char, saved as PNG and loaded into another char by colour.
+  form->SelectChar(9);
+  script.ChooseFile(QString::fromStdString(dir.file("char.png")));
+  Trigger("EditSaveToBitmapAction");
+  form->SelectChar(10);
+  script.ChooseFile(QString::fromStdString(dir.file("char.png")));
+  Trigger("EditLoadFromBitmapAction");
+  for (int i = 0; i < kPixelCount; ++i) {
+    const std::uint8_t value = Fonts()[0][9].Pixels[i];
+    // Values of the same colour come back as the lowest index of that colour.
+    EXPECT_EQ(Shown(Fonts()[0][10].Pixels[i]), Shown(value)) << i;
+  }
   EXPECT_TRUE(script.AllAnswered());
 }
 

@@ -13,6 +13,7 @@
 
 #include "bitmap/CharPicture.h"
 #include "bitmap/FontSheet.h"
+#include "bitmap/PictureFile.h"
 #include "palette/PaletteFile.h"
 #include "ui/main/MainForm.h"
 
@@ -106,13 +107,13 @@ void TMainForm::EditPasteFromBitmapActionExecute() {
 
 void TMainForm::EditSaveToBitmapActionExecute() {
   if (!SaveBmpDialog.Execute(this)) return;
-  CharDib(CurrentChar(), Document->Palette()).SaveToFile(LocalPath(SaveBmpDialog.FileName));
+  SavePictureFile(CharDib(CurrentChar(), Document->Palette()), LocalPath(SaveBmpDialog.FileName));
 }
 
 void TMainForm::EditLoadFromBitmapActionExecute() {
   if (!OpenBmpDialog.Execute(this)) return;
   Dib picture;
-  picture.LoadFromFile(LocalPath(OpenBmpDialog.FileName));
+  LoadPictureFile(picture, LocalPath(OpenBmpDialog.FileName));
   EditCurrentChar(CharFromPicture(picture, Document->Palette()),
                   QStringLiteral("Load From Bitmap"));
 }
@@ -127,13 +128,13 @@ void TMainForm::EditSaveAllToBitmapExecute() {
   std::unique_ptr<Dib> sheet;
   TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::FontToSheet,
                     Document->Palette());
-  sheet->SaveToFile(LocalPath(SaveBmpDialog.FileName));
+  SavePictureFile(*sheet, LocalPath(SaveBmpDialog.FileName));
 }
 
 void TMainForm::EditLoadAllFromBitmapExecute() {
   if (!OpenBmpDialog.Execute(this)) return;
   auto sheet = std::make_unique<Dib>();
-  sheet->LoadFromFile(LocalPath(OpenBmpDialog.FileName));
+  LoadPictureFile(*sheet, LocalPath(OpenBmpDialog.FileName));
   // The sheet goes into a copy of the font, which becomes one undo step.
   auto copy = std::make_unique<FontDocument>(Document->Data());
   TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::SheetToFont,

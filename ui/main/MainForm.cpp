@@ -34,8 +34,12 @@ TMainForm::TMainForm(const std::vector<std::string>& arguments, QWidget* parent)
       SaveDialog("SaveDialog", FileDialog::Kind::Save, {"Font (*.kft)"}, false, false),
       OpenRomDialog("OpenRomDialog", FileDialog::Kind::Open, {"GBA (*.gba)"}, true, false),
       SaveRomDialog("SaveRomDialog", FileDialog::Kind::Save, {"GBA (*.gba)"}, true, false),
-      OpenBmpDialog("OpenBmpDialog", FileDialog::Kind::Open, {"Bitmaps (*.bmp)"}, true, false),
-      SaveBmpDialog("SaveBmpDialog", FileDialog::Kind::Save, {"Bitmaps (*.bmp)"}, false, true),
+      // Pictures as BMP or PNG, chosen by the name's extension.
+      OpenBmpDialog("OpenBmpDialog", FileDialog::Kind::Open,
+                    {"Pictures (*.bmp *.png)", "Bitmaps (*.bmp)", "PNG pictures (*.png)"}, true,
+                    false),
+      SaveBmpDialog("SaveBmpDialog", FileDialog::Kind::Save,
+                    {"Bitmaps (*.bmp)", "PNG pictures (*.png)"}, false, true),
       OpenActDialog("OpenActDialog", FileDialog::Kind::Open,
                     {"Photoshop Palette / GBA Palette (*.act *.rgb)"}, true, false),
       // The palette handler asks itself about the file it will write, whose
