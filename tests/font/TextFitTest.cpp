@@ -150,6 +150,21 @@ TEST(TextFitTest, MatchesTheSlowWayOnRandomScripts) {
   }
 }
 
+// Single bytes chosen to meet in every order at every place of the eight-byte
+// steps: C3 before or after each kind of byte, control bytes, cut sequences.
+TEST(TextFitTest, MatchesTheSlowWayOnRandomBytes) {
+  const unsigned char alphabet[] = {'a',  'W',  ' ',  '\n', '\r', '\t', 0x00, 0x0E, 0xC3, 0xC3,
+                                    0xC2, 0x80, 0xA9, 0xBF, 0xC0, 0xE2, 0x82, 0xAC, 0xF0, 0xFF};
+  std::mt19937 rng(11);
+  for (int round = 0; round < 2000; ++round) {
+    std::string script(rng() % 40, '\0');
+    for (char& c : script) c = static_cast<char>(alphabet[rng() % std::size(alphabet)]);
+    SCOPED_TRACE(::testing::PrintToString(script));
+    ExpectSame(CheckScriptFit(TestFont(), Bytes(script), 10, 1),
+               Reference(TestFont(), script, 10, 1));
+  }
+}
+
 TEST(TextFitTest, BadArgumentsAreRefused) {
   EXPECT_THROW(CheckScriptFit(TestFont(), Bytes("a"), 10, -1), std::invalid_argument);
   EXPECT_THROW(CheckScriptFit(TestFont(), Bytes("a"), -1, 0), std::invalid_argument);
