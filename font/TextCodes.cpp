@@ -1,5 +1,6 @@
 #include "font/TextCodes.h"
 
+#include <array>
 #include <cstdio>
 
 #include "font/TextLines.h"
@@ -14,6 +15,15 @@ constexpr char32_t kHighControls[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
 };
+
+// The way back, straight from the character: every character of 0x80..0x9F
+// is at most U+2122, and no slot holds code 0, so 0 means none.
+constexpr char32_t kHighestHighControl = 0x2122;
+constexpr std::array<std::uint8_t, kHighestHighControl + 1> kHighControlCodes = [] {
+  std::array<std::uint8_t, kHighestHighControl + 1> codes{};
+  for (int i = 0; i < 32; ++i) codes[kHighControls[i]] = static_cast<std::uint8_t>(0x80 + i);
+  return codes;
+}();
 
 bool IsContinuation(unsigned char b) {
   return (b & 0xC0) == 0x80;
@@ -96,8 +106,7 @@ std::string CodePointName(char32_t c) {
 
 std::optional<std::uint8_t> Cp1252Code(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<std::uint8_t>(c);
-  for (int i = 0; i < 32; ++i)
-    if (kHighControls[i] == c) return static_cast<std::uint8_t>(0x80 + i);
+  if (c <= kHighestHighControl && kHighControlCodes[c] != 0) return kHighControlCodes[c];
   return std::nullopt;
 }
 

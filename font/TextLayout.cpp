@@ -116,8 +116,9 @@ void DrawTextZoomed(const Font& font, std::span<const CodeLine> lines, int spaci
       if (zoom == 1) {
         std::memcpy(to, from, targetColumns);
       } else {
-        for (std::size_t x = 0; x < targetColumns; ++x)
-          to[x] = from[x / static_cast<std::size_t>(zoom)];
+        const auto run = static_cast<std::size_t>(zoom);
+        for (std::size_t x = 0, sx = 0; x < targetColumns; x += run, ++sx)
+          std::memset(to + x, from[sx], std::min(run, targetColumns - x));
       }
       for (std::int64_t r = firstRow + 1; r < endRow; ++r)
         std::memcpy(target.pixels.data() + r * target.stride, to, targetColumns);

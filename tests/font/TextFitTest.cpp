@@ -16,11 +16,12 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// Widths: 'a' 4, 'W' 12, 'i' 0, '?' 6, 'é' 5, '€' 9, every other char 7.
+// Widths: 'a' 4, 'W' 12, 'i' 0, '?' 6, 'é' 5, '€' 9; the others differ from code to code
+// so that a char measured as the wrong one shows.
 const Font& TestFont() {
   static Font font;
   static const bool made = [] {
-    for (int c = 0; c < kCharCount; ++c) font[c].Width = 7;
+    for (int c = 0; c < kCharCount; ++c) font[c].Width = static_cast<std::uint8_t>(c * 7 % 13);
     font['a'].Width = 4;
     font['W'].Width = 12;
     font['i'].Width = 0;
@@ -130,10 +131,10 @@ TEST(TextFitTest, MatchesTheSlowWayOnRandomScripts) {
   // Pieces that meet the fast path's edges: breaks of each kind, Windows-1252
   // letters, unknown characters, broken sequences, and bytes cut anywhere.
   const std::string_view pieces[] = {
-      "a",    "W",    "i",    " ",        "Hello",    "\n",   "\r\n",
-      "\r",   "é",    "ü",    "ß",        "€",        "Ÿ",    "中",
-      "😀",    "\xFF", "\x80", "\xE2\x82", "\xF0\x9F", "\xC3", "\xEF\xBB\xBF",
-      "\0"sv, "\t"};
+      "a",    "W",        "i",        " ",        "Hello",    "abcdefghij",  "\n",   "\r\n",
+      "\r",   "\t",       "\0"sv,     "é",        "ü",        "ß",           "àé",   "ÿ",
+      "Ã",    "\xC2\xA0", "€",        "Ÿ",        "中",       "😀",           "\xFF", "\x80",
+      "\xA9", "\xC3",     "\xC3\xC3", "\xE2\x82", "\xF0\x9F", "\xEF\xBB\xBF"};
   std::mt19937 rng(7);
   for (int round = 0; round < 400; ++round) {
     std::string script;
@@ -146,6 +147,21 @@ TEST(TextFitTest, MatchesTheSlowWayOnRandomScripts) {
                  " box " + std::to_string(box));
     ExpectSame(CheckScriptFit(TestFont(), Bytes(script), box, spacing),
                Reference(TestFont(), script, box, spacing));
+  }
+}
+
+// Single bytes chosen to meet in every order at every place of the eight-byte
+// steps: C3 before or after each kind of byte, control bytes, cut sequences.
+TEST(TextFitTest, MatchesTheSlowWayOnRandomBytes) {
+  const unsigned char alphabet[] = {'a',  'W',  ' ',  '\n', '\r', '\t', 0x00, 0x0E, 0xC3, 0xC3,
+                                    0xC2, 0x80, 0xA9, 0xBF, 0xC0, 0xE2, 0x82, 0xAC, 0xF0, 0xFF};
+  std::mt19937 rng(11);
+  for (int round = 0; round < 2000; ++round) {
+    std::string script(rng() % 40, '\0');
+    for (char& c : script) c = static_cast<char>(alphabet[rng() % std::size(alphabet)]);
+    SCOPED_TRACE(::testing::PrintToString(script));
+    ExpectSame(CheckScriptFit(TestFont(), Bytes(script), 10, 1),
+               Reference(TestFont(), script, 10, 1));
   }
 }
 
