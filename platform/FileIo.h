@@ -43,7 +43,8 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::uint64_t o
 // power cut; a failure leaves the old file whole and no temporary file
 // behind. The new file keeps the old one's permission bits; a symbolic link
 // is written through and stays a link; a target that is not writable is
-// refused with "File access denied".
+// refused with "File access denied". Should flushing the folder itself fail
+// (an I/O error), that is reported too, though the new contents are in place.
 void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> data);
 
 // Builds the error text for path: "<words>: <path>" plus the system's reason.

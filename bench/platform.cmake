@@ -1,0 +1,1 @@
+kestrin_bench(bench_file_patch SOURCES FilePatchBench.cpp LIBS kestrin_platform)
