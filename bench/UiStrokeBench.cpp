@@ -9,25 +9,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ui/Editor.h"
+#include "BenchApplication.h"
 #include "ui/main/MainForm.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_ui_stroke";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // Kept to the end of the process: destroying it among the exit handlers
-  // would come after the toolkit's own statics are gone.
-  static auto* app = [] {
-    auto* a = new QApplication(argc, argv);
-    kestrin::SetUpApplication(*a);
-    return a;
-  }();
-  return *app;
-}
+using kestrin::bench::App;
 
 // 1000 positions along a zigzag over the whole editor.
 QPoint StrokePoint(int i) {

@@ -8,23 +8,12 @@
 #include <memory>
 #include <random>
 
-#include "ui/Editor.h"
+#include "BenchApplication.h"
 #include "ui/main/MainForm.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_undo";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static auto* app = [] {
-    auto* a = new QApplication(argc, argv);
-    kestrin::SetUpApplication(*a);
-    return a;
-  }();
-  return *app;
-}
+using kestrin::bench::App;
 
 std::unique_ptr<kestrin::TMainForm> ShownForm() {
   App();

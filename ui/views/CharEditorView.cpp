@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "bitmap/CharPicture.h"
-
 namespace kestrin {
 
 namespace {
@@ -11,28 +9,8 @@ constexpr QRgb kRed = 0xFFFF0000;
 }
 
 CharEditorView::CharEditorView(EditorDocument& document, QWidget* parent)
-    : ImageControl(QStringLiteral("CharImage"), 256, 384, parent), document_(document) {
-  dib_.SetBitCount(8);
-  dib_.SetWidth(kCellWidth);
-  dib_.SetHeight(kCellHeight);
-  dib_.Colors() = DisplayColors(document_.Palette());
+    : FontView(document, QStringLiteral("CharImage"), kCellWidth, kCellHeight, parent) {
   setMouseTracking(true);  // the status bar follows the pointer
-  connect(&document_, &EditorDocument::CharChanged, this, [this](int font, int code) {
-    if (font == font_ && code == code_) Redraw();
-  });
-  connect(&document_, &EditorDocument::FontChanged, this, [this](int font) {
-    if (font == font_) Redraw();
-  });
-  connect(&document_, &EditorDocument::PaletteChanged, this, [this] {
-    dib_.Colors() = DisplayColors(document_.Palette());
-    Redraw();
-  });
-  Redraw();
-}
-
-void CharEditorView::Show(int font, std::uint8_t code) {
-  font_ = font;
-  code_ = code;
   Redraw();
 }
 

@@ -5,32 +5,21 @@
 
 #include <cstdint>
 
-#include "bitmap/Dib.h"
-#include "ui/ImageControl.h"
-#include "ui/StretchedView.h"
-#include "ui/document/EditorDocument.h"
+#include "ui/views/FontView.h"
 
 namespace kestrin {
 
-class CharEditorView : public ImageControl {
+class CharEditorView : public FontView {
   Q_OBJECT
 
  public:
   CharEditorView(EditorDocument& document, QWidget* parent);
 
-  void Show(int font, std::uint8_t code);
-
-  // The shown char as an 8 x 12 bitmap with the display colours.
-  const Dib& Bitmap() const { return dib_; }
 
  private:
-  void Redraw();
+  bool ShowsChar(int font, int code) const override { return font == font_ && code == code_; }
+  void Redraw() override;
 
-  EditorDocument& document_;
-  int font_ = 0;
-  std::uint8_t code_ = 0;
-  Dib dib_;
-  StretchedView view_;
   int markerWidth_ = -1;  // the width the marker was drawn for
 };
 

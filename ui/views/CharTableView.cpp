@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "bitmap/CharPicture.h"
-
 namespace kestrin {
 
 namespace {
@@ -11,27 +9,7 @@ constexpr QRgb kRed = 0xFFFF0000;  // TColor $0000FF
 }
 
 CharTableView::CharTableView(EditorDocument& document, QWidget* parent)
-    : ImageControl(QStringLiteral("CharsImage"), 256, 384, parent), document_(document) {
-  dib_.SetBitCount(8);
-  dib_.SetWidth(kCellWidth * 16);
-  dib_.SetHeight(kCellHeight * 16);
-  dib_.Colors() = DisplayColors(document_.Palette());
-  connect(&document_, &EditorDocument::CharChanged, this, [this](int font, int) {
-    if (font == font_) Redraw();
-  });
-  connect(&document_, &EditorDocument::FontChanged, this, [this](int font) {
-    if (font == font_) Redraw();
-  });
-  connect(&document_, &EditorDocument::PaletteChanged, this, [this] {
-    dib_.Colors() = DisplayColors(document_.Palette());
-    Redraw();
-  });
-  Redraw();
-}
-
-void CharTableView::Show(int font, std::uint8_t code) {
-  font_ = font;
-  code_ = code;
+    : FontView(document, QStringLiteral("CharsImage"), kCellWidth * 16, kCellHeight * 16, parent) {
   Redraw();
 }
 

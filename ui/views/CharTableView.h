@@ -5,33 +5,20 @@
 
 #include <cstdint>
 
-#include "bitmap/Dib.h"
-#include "ui/ImageControl.h"
-#include "ui/StretchedView.h"
-#include "ui/document/EditorDocument.h"
+#include "ui/views/FontView.h"
 
 namespace kestrin {
 
-class CharTableView : public ImageControl {
+class CharTableView : public FontView {
   Q_OBJECT
 
  public:
   CharTableView(EditorDocument& document, QWidget* parent);
 
-  // Shows font with code framed.
-  void Show(int font, std::uint8_t code);
-
-  // The picture's font as an 8-bit bitmap, one byte per pixel value.
-  const Dib& Bitmap() const { return dib_; }
-
  private:
-  void Redraw();
+  bool ShowsChar(int font, int) const override { return font == font_; }
+  void Redraw() override;
 
-  EditorDocument& document_;
-  int font_ = 0;
-  std::uint8_t code_ = 0;
-  Dib dib_;
-  StretchedView view_;
   int frameLeft_ = -1;  // where the red frame was drawn
   int frameTop_ = -1;
 };
