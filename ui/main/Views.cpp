@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "font/TextCodes.h"
 #include "ui/main/MainForm.h"
 
 namespace kestrin {
@@ -13,13 +14,9 @@ namespace {
 // Status panel 0 shows the char through Windows-1252, the code page of the
 // game's tools; code 0 shows nothing.
 QString CharText(std::uint8_t code) {
-  static const char16_t kHigh[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   if (code == 0) return {};
-  if (code >= 0x80 && code < 0xA0) return QString(QChar(kHigh[code - 0x80]));
-  return QString(QChar(static_cast<char16_t>(code)));
+  const char32_t character = Cp1252Character(code);
+  return QString::fromUcs4(&character, 1);
 }
 
 }  // namespace
