@@ -1,7 +1,9 @@
 // measure and render: the translator's line-fit check and text picture for
 // build scripts.
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "app/Commands.h"
 #include "bitmap/CharPicture.h"
@@ -58,6 +60,13 @@ int RunRender(const std::string& fontPath, const std::string& text, const std::s
   try {
     const auto document = TextFont(fontPath, err);
     if (!document) return kExitFailure;
+    // The picture must not replace the font file it is drawn from.
+    std::error_code ec;
+    if (std::filesystem::equivalent(picturePath, fontPath, ec)) {
+      err << "kestrin: " << picturePath << ": is the input " << fontPath
+          << "; give another file to write\n";
+      return kExitFailure;
+    }
     const std::vector<std::string_view> lines = SplitRenderArgument(text);
     const EncodedText encoded = EncodeLines(lines);
     const IndexPicture drawn = RenderText(document->FontData[font], encoded.lines, spacing);
