@@ -1,76 +1,25 @@
 // Batch insertion end to end, through the real program, with no display.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
-#include <random>
 
+#include "RunKestrin.h"
 #include "TempDir.h"
 #include "font/FontDocument.h"
 #include "font/FontFile.h"
 #include "rom/RomFonts.h"
 
-extern char** environ;
-
 namespace kestrin {
 namespace {
 
+using test::Outcome;
+using test::RandomBytes;
 using test::ReadBytes;
+using test::RunKestrin;
 using test::TempDir;
 using test::WriteBytes;
-
-struct Outcome {
-  int exitCode;
-  std::string err;
-  std::string out;
-};
-
-// Runs the program with the arguments and no display in its environment.
-Outcome RunKestrin(const std::vector<std::string>& args, const TempDir& dir) {
-  const std::string errPath = dir.file(".stderr"), outPath = dir.file(".stdout");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string s = *e;
-    if (s.rfind("DISPLAY=", 0) != 0 && s.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
-        s.rfind("QT_QPA_PLATFORM=", 0) != 0)
-      env.push_back(s);
-  }
-  std::vector<char*> argv{const_cast<char*>(KESTRIN_EXE)}, envp;
-  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  pid_t pid;
-  EXPECT_EQ(posix_spawn(&pid, KESTRIN_EXE, &actions, nullptr, argv.data(), envp.data()), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  auto text = [](const std::string& p) {
-    auto b = ReadBytes(p);
-    std::filesystem::remove(p);
-    return std::string(b.begin(), b.end());
-  };
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text(errPath),
-          text(outPath)};
-}
-
-std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed) {
-  std::vector<std::uint8_t> bytes(size);
-  std::mt19937 rng(seed);
-  for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
-  return bytes;
-}
 
 class BatchInsertTest : public ::testing::Test {
  protected:

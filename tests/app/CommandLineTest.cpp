@@ -1,0 +1,128 @@
+// The program's front door through the real executable: help, version, usage
+// errors and the editor without a display.
+#include <gtest/gtest.h>
+
+#include "RunKestrin.h"
+#include "font/FontFile.h"
+#include "rom/RomFonts.h"
+
+namespace kestrin {
+namespace {
+
+using test::LineCount;
+using test::Outcome;
+using test::RunKestrin;
+using test::Snapshot;
+using test::TempDir;
+
+TEST(CommandLineTest, HelpListsEveryCommandWithAnExample) {
+  TempDir dir;
+  const Outcome help = RunKestrin({"--help"}, dir);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("Usage: kestrin", 0), 0u) << help.out;
+  for (const char* command :
+       {"insert", "extract", "export", "import", "patch", "measure", "render"}) {
+    SCOPED_TRACE(command);
+    EXPECT_NE(help.out.find(std::string("\n  ") + command + " <"), std::string::npos);
+    EXPECT_NE(help.out.find(std::string("Example: kestrin ") + command + " "), std::string::npos);
+  }
+  EXPECT_NE(help.out.find("\n  -i <font file> <rom file>"), std::string::npos);
+  EXPECT_NE(help.out.find("Exit codes: 0"), std::string::npos);
+
+  const Outcome shortForm = RunKestrin({"-h"}, dir);
+  EXPECT_EQ(shortForm.exitCode, 0);
+  EXPECT_EQ(shortForm.out, help.out);
+}
+
+TEST(CommandLineTest, VersionIsTheProjectVersion) {
+  TempDir dir;
+  const Outcome r = RunKestrin({"--version"}, dir);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "kestrin " KESTRIN_PROJECT_VERSION "\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(CommandLineTest, UsageErrorsExitTwoWithOneLineAndAHintAndWriteNothing) {
+  TempDir dir;
+  const std::string font = dir.file("font.kft"), rom = dir.file("game.gba");
+  const std::string sheet = dir.file("sheet.png"), text = dir.file("script.txt");
+  const std::string out = dir.file("out.png");
+  test::WriteBytes(font, EncodeFontFile(*test::RandomDocument(1)));
+  test::WriteBytes(rom, test::RandomBytes(kRomMinimumSize, 2));
+  test::WriteBytes(sheet, {1, 2, 3});
+  test::WriteBytes(text, {'A', '\n'});
+  const auto before = Snapshot(dir);
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string problem;  // in the first line
+  };
+  const Case cases[] = {
+      {{"--help", "x"}, "'--help' takes no arguments"},
+      {{"-h", "x"}, "'-h' takes no arguments"},
+      {{"--version", "x"}, "'--version' takes no arguments"},
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"instert", font, rom}, "unknown command 'instert'"},
+      {{"-i"}, "'-i' takes 2 arguments, not 0"},
+      {{"-i", font}, "'-i' takes 2 arguments, not 1"},
+      {{"-i", font, rom, rom}, "'-i' takes 2 arguments, not 3"},
+      {{"insert", font}, "'insert' takes 2 arguments, not 1"},
+      {{"extract", rom}, "'extract' takes 2 arguments, not 1"},
+      {{"export", font}, "'export' takes 2 arguments, not 1"},
+      {{"import", sheet, font, out}, "'import' takes 2 arguments, not 3"},
+      {{"patch", font, rom}, "'patch' takes 3 arguments, not 2"},
+      {{"measure", font}, "'measure' takes 2 arguments, not 1"},
+      {{"render", font, "A"}, "'render' takes 3 arguments, not 2"},
+      {{"export", font, out, "--font", "4"}, "--font must be 1, 2 or 3, not '4'"},
+      {{"export", rom, out, "--font=0"}, "--font must be 1, 2 or 3, not '0'"},
+      {{"import", sheet, font, "--font", "x"}, "--font must be 1, 2 or 3, not 'x'"},
+      {{"render", font, "A", out, "--font", "-1"}, "--font must be 1, 2 or 3, not '-1'"},
+      {{"measure", font, text, "--font"}, "option '--font' needs a value"},
+      {{"import", sheet, font, "--palette", font}, "unknown option '--palette' for 'import'"},
+      {{"extract", rom, out, "--font", "2"}, "unknown option '--font' for 'extract'"},
+      {{"measure", font, text, "--box-width", "0"}, "--box-width must be a number"},
+      {{"measure", font, text, "--spacing", "1.5"}, "--spacing must be a number"},
+      {{"render", font, "A", out, "--spacing", "256"}, "--spacing must be a number"},
+      {{"patch", font, rom, dir.file("fonts.txt")}, "must end in .ips or .bps"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " -> " + c.problem);
+    const Outcome r = RunKestrin(c.args, dir);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    ASSERT_EQ(LineCount(r.err), 2) << r.err;
+    const std::string first = r.err.substr(0, r.err.find('\n'));
+    EXPECT_EQ(first.rfind("kestrin: ", 0), 0u) << first;
+    EXPECT_NE(first.find(c.problem), std::string::npos) << first;
+    EXPECT_NE(r.err.find("kestrin --help", first.size()), std::string::npos) << r.err;
+    EXPECT_TRUE(Snapshot(dir) == before);
+  }
+}
+
+TEST(CommandLineTest, TheEditorWithoutADisplayExitsOneAndSaysSo) {
+  TempDir dir;
+  const std::string font = dir.file("font.kft");
+  test::WriteBytes(font, EncodeFontFile(*test::RandomDocument(3)));
+  // The toolkit's own options go to the editor and are no usage error.
+  const std::vector<std::string> cases[] = {
+      {},
+      {font},
+      {dir.file("new.kft")},
+      {"-style", "fusion"},
+      {"-style=fusion", font},
+      {"--style", "fusion", font},
+      {"-reverse", "-title", "Fonts", font},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args.empty() ? "no arguments" : args[0]);
+    const Outcome r = RunKestrin(args, dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "kestrin: cannot open the editor window: no display\n");
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"font.kft"});
+}
+
+}  // namespace
+}  // namespace kestrin

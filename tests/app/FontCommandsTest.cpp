@@ -1,0 +1,340 @@
+// extract, export, import and patch through the real program, each checked
+// against what the test works out by itself from the input files.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "RunKestrin.h"
+#include "bitmap/Dib.h"
+#include "bitmap/PictureFile.h"
+#include "bitmap/Png.h"
+#include "font/FontFile.h"
+#include "palette/PaletteFile.h"
+#include "rom/RomFonts.h"
+
+namespace kestrin {
+namespace {
+
+using test::LineCount;
+using test::Outcome;
+using test::RandomBytes;
+using test::ReadBytes;
+using test::RunKestrin;
+using test::Snapshot;
+using test::TempDir;
+using test::WriteBytes;
+
+constexpr int kSheetWidth = 128, kSheetHeight = 192;
+
+// Pixel (x, y) of a font's sheet: char (y / 12) * 16 + x / 8.
+template <class F>
+auto& SheetPixel(F& font, int x, int y) {
+  return font[(y / 12) * 16 + x / 8].Pixels[(y % 12) * 8 + x % 8];
+}
+
+RgbQuad Quad(TColor c) {
+  return {BlueOf(c), GreenOf(c), RedOf(c), 0};
+}
+
+class FontCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    document = test::RandomDocument(11);
+    WriteBytes(font, EncodeFontFile(*document));
+    image = RandomBytes(kRomMinimumSize + 4099, 12);
+    WriteBytes(rom, image);
+    romFonts = std::make_unique<FontDocument>();
+    DecodeRomFonts(std::span<const std::uint8_t, kRomFontTablesBytes>(image.data() + kRomFontBase,
+                                                                      kRomFontTablesBytes),
+                   romFonts->FontData);
+  }
+
+  // Runs a command that must succeed silently.
+  void Succeed(const std::vector<std::string>& args) {
+    const Outcome r = RunKestrin(args, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "");
+  }
+
+  TempDir dir;
+  const std::string font = dir.file("font.kft"), rom = dir.file("game.gba");
+  std::unique_ptr<FontDocument> document, romFonts;  // romFonts: the ROM's, default palette
+  std::vector<std::uint8_t> image;
+};
+
+TEST_F(FontCommandsTest, ExtractWritesTheRomsFontsWithTheDefaultPalette) {
+  const std::string out = dir.file("out.kft");
+  Succeed({"extract", rom, out});
+  EXPECT_TRUE(ReadBytes(out) == EncodeFontFile(*romFonts));
+  EXPECT_TRUE(ReadBytes(rom) == image);
+
+  // An existing font file is replaced as a whole.
+  Succeed({"extract", rom, font});
+  EXPECT_TRUE(ReadBytes(font) == EncodeFontFile(*romFonts));
+}
+
+TEST_F(FontCommandsTest, ExportWritesOneFontAsASheetInItsPalette) {
+  const std::string act = dir.file("colours.act"), rgb = dir.file("colours.RGB");
+  const auto actBytes = RandomBytes(kActFileBytes, 13), rgbBytes = RandomBytes(kRgbFileBytes, 14);
+  WriteBytes(act, actBytes);
+  WriteBytes(rgb, rgbBytes);
+  PaletteColors actPalette{}, rgbPalette{};
+  for (int i = 0; i < kPaletteSize; ++i) {
+    actPalette[i] = MakeColor(actBytes[3 * i], actBytes[3 * i + 1], actBytes[3 * i + 2]);
+    const unsigned v = rgbBytes[2 * i] | rgbBytes[2 * i + 1] << 8;
+    rgbPalette[i] = MakeColor(static_cast<std::uint8_t>((v & 31) * 8),
+                              static_cast<std::uint8_t>((v >> 5 & 31) * 8),
+                              static_cast<std::uint8_t>((v >> 10 & 31) * 8));
+  }
+  struct Case {
+    std::vector<std::string> args;
+    const FontSet& fonts;
+    int font;
+    PaletteColors palette;
+  };
+  const std::string bmp = dir.file("sheet.bmp"), png = dir.file("sheet.png");
+  const Case cases[] = {
+      {{"export", font, bmp}, document->FontData, 0, document->Palette},
+      {{"export", font, png, "--font", "2"}, document->FontData, 1, document->Palette},
+      {{"export", rom, dir.file("sheet.PNG"), "--font=3"}, romFonts->FontData, 2, kDefaultPalette},
+      {{"export", font, png, "--palette", act, "--font", "3"}, document->FontData, 2, actPalette},
+      {{"export", rom, bmp, "--palette", rgb}, romFonts->FontData, 0, rgbPalette},
+  };
+  for (const Case& c : cases) {
+    const std::string& picture = c.args[2];
+    SCOPED_TRACE(c.args[1] + " -> " + picture + " font " + std::to_string(c.font + 1));
+    std::filesystem::remove(picture);
+    Succeed(c.args);
+    const auto bytes = ReadBytes(picture);
+    const bool isPng = picture.ends_with("png") || picture.ends_with("PNG");
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(std::memcmp(bytes.data(), isPng ? "\x89PNG" : "BM", isPng ? 4 : 2), 0);
+    Dib sheet;
+    LoadPictureFile(sheet, picture);
+    ASSERT_EQ(sheet.BitCount(), 8);
+    ASSERT_EQ(sheet.Width(), kSheetWidth);
+    ASSERT_EQ(sheet.Height(), kSheetHeight);
+    int wrong = 0;
+    for (int y = 0; y < kSheetHeight; ++y)
+      for (int x = 0; x < kSheetWidth; ++x)
+        wrong += sheet.PixelValue(x, y) != SheetPixel(c.fonts[c.font], x, y);
+    EXPECT_EQ(wrong, 0);
+    for (int i = 0; i < kPaletteSize; ++i) EXPECT_EQ(sheet.Colors()[i], Quad(c.palette[i])) << i;
+  }
+  EXPECT_TRUE(ReadBytes(font) == EncodeFontFile(*document));
+  EXPECT_TRUE(ReadBytes(rom) == image);
+  EXPECT_TRUE(ReadBytes(act) == actBytes);
+}
+
+TEST_F(FontCommandsTest, ImportTakesTheSheetsIndicesIntoOneFontOnly) {
+  Dib sheet;
+  sheet.SetBitCount(8);
+  sheet.SetWidth(kSheetWidth);
+  sheet.SetHeight(kSheetHeight);
+  const auto values = RandomBytes(kSheetWidth * kSheetHeight, 15);
+  for (int y = 0; y < kSheetHeight; ++y)
+    std::memcpy(sheet.ScanLine(y), &values[static_cast<std::size_t>(y) * kSheetWidth], kSheetWidth);
+  const std::string bmp = dir.file("sheet.bmp"), png = dir.file("sheet.png");
+  sheet.SaveToFile(bmp);
+  SavePngToFile(sheet, png);
+
+  struct Case {
+    std::vector<std::string> args;
+    int font;
+  };
+  const Case cases[] = {
+      {{"import", bmp, font}, 0},
+      {{"import", png, font, "--font", "3"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    WriteBytes(font, EncodeFontFile(*document));
+    const auto pictureBefore = ReadBytes(c.args[1]);
+    Succeed(c.args);
+    // Only the chosen font's pixels change: its widths, the other fonts and
+    // the palette stay.
+    auto expected = std::make_unique<FontDocument>(*document);
+    for (int y = 0; y < kSheetHeight; ++y)
+      for (int x = 0; x < kSheetWidth; ++x)
+        SheetPixel(expected->FontData[c.font], x, y) =
+            values[static_cast<std::size_t>(y) * kSheetWidth + x];
+    EXPECT_TRUE(ReadBytes(font) == EncodeFontFile(*expected));
+    EXPECT_TRUE(ReadBytes(c.args[1]) == pictureBefore);
+  }
+}
+
+TEST_F(FontCommandsTest, AnUnfitSheetLeavesTheFontFileByteForByte) {
+  auto sheetOf = [](int bits, int width, int height) {
+    Dib d;
+    d.SetBitCount(bits);
+    d.SetWidth(width);
+    d.SetHeight(height);
+    d.Fill(1);
+    return d;
+  };
+  const std::string narrow = dir.file("narrow.bmp"), shortPng = dir.file("short.png");
+  const std::string trueColour = dir.file("colour.bmp"), notPicture = dir.file("text.png");
+  const std::string cut = dir.file("cut.png"), missing = dir.file("missing.bmp");
+  sheetOf(8, kSheetWidth - 1, kSheetHeight).SaveToFile(narrow);
+  SavePngToFile(sheetOf(8, kSheetWidth, kSheetHeight - 1), shortPng);
+  sheetOf(24, kSheetWidth, kSheetHeight).SaveToFile(trueColour);
+  WriteBytes(notPicture, {'h', 'e', 'l', 'l', 'o'});
+  auto png = SavePngToBytes(sheetOf(8, kSheetWidth, kSheetHeight));
+  png.resize(png.size() / 2);
+  WriteBytes(cut, png);
+
+  struct Case {
+    std::string picture, problem;
+  };
+  const Case cases[] = {
+      {narrow, "at least 128 pixels wide"},
+      {shortPng, "Scanline index out of bounds (191)"},
+      {trueColour, "must have 8 bits per pixel"},
+      {notPicture, "Invalid PNG"},
+      {cut, "Stream read error"},
+      {missing, "not found"},
+  };
+  const auto before = Snapshot(dir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const Outcome r = RunKestrin({"import", c.picture, font, "--font", "2"}, dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(LineCount(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find(c.picture), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.problem), std::string::npos) << r.err;
+    EXPECT_TRUE(Snapshot(dir) == before);
+  }
+}
+
+// IPS: "PATCH", records of a 3-byte offset and a 2-byte size, then the bytes
+// or, for size 0, a 2-byte count and the byte to repeat; "EOF" ends it.
+std::vector<std::uint8_t> ApplyIps(std::vector<std::uint8_t> image,
+                                   const std::vector<std::uint8_t>& patch) {
+  std::size_t at = 0;
+  auto take = [&](int n) {
+    std::uint32_t v = 0;
+    while (n-- > 0) v = v << 8 | patch.at(at++);
+    return v;
+  };
+  if (patch.size() < 8 || std::memcmp(patch.data(), "PATCH", 5) != 0)
+    throw std::runtime_error("not an IPS patch");
+  at = 5;
+  for (;;) {
+    const std::uint32_t offset = take(3);
+    if (offset == 0x454F46) break;
+    std::uint32_t size = take(2);
+    std::vector<std::uint8_t> bytes;
+    if (size == 0) {
+      size = take(2);
+      bytes.assign(size, static_cast<std::uint8_t>(take(1)));
+    } else {
+      for (std::uint32_t i = 0; i < size; ++i) bytes.push_back(patch.at(at++));
+    }
+    if (offset + size > image.size()) image.resize(offset + size);
+    std::copy(bytes.begin(), bytes.end(), image.begin() + offset);
+  }
+  if (at != patch.size()) throw std::runtime_error("bytes after EOF");
+  return image;
+}
+
+std::uint32_t Crc(const std::uint8_t* data, std::size_t size) {
+  return static_cast<std::uint32_t>(crc32(0, data, static_cast<uInt>(size)));
+}
+
+// BPS: "BPS1", source, target and metadata sizes as BPS numbers, actions
+// (length - 1 << 2 | kind), then the source, target and patch CRC-32s.
+std::vector<std::uint8_t> ApplyBps(const std::vector<std::uint8_t>& source,
+                                   const std::vector<std::uint8_t>& patch) {
+  if (patch.size() < 16 || std::memcmp(patch.data(), "BPS1", 4) != 0)
+    throw std::runtime_error("not a BPS patch");
+  std::size_t at = 4;
+  auto number = [&] {
+    std::uint64_t data = 0, shift = 1;
+    for (;;) {
+      const std::uint8_t x = patch.at(at++);
+      data += (x & 0x7F) * shift;
+      if (x & 0x80) return data;
+      shift <<= 7;
+      data += shift;
+    }
+  };
+  auto le32 = [&](std::size_t p) {
+    return static_cast<std::uint32_t>(patch[p] | patch[p + 1] << 8 | patch[p + 2] << 16 |
+                                      patch[p + 3] << 24);
+  };
+  if (number() != source.size()) throw std::runtime_error("wrong source size");
+  std::vector<std::uint8_t> target(number());
+  at += number();  // metadata
+  const std::size_t end = patch.size() - 12;
+  std::size_t out = 0;
+  std::int64_t sourceAt = 0, targetAt = 0;
+  auto relative = [&] {
+    const std::uint64_t d = number();
+    return static_cast<std::int64_t>(d >> 1) * (d & 1 ? -1 : 1);
+  };
+  while (at < end) {
+    const std::uint64_t action = number();
+    const std::uint64_t length = (action >> 2) + 1;
+    switch (action & 3) {
+      case 0:
+        for (std::uint64_t i = 0; i < length; ++i, ++out) target.at(out) = source.at(out);
+        break;
+      case 1:
+        for (std::uint64_t i = 0; i < length; ++i) target.at(out++) = patch.at(at++);
+        break;
+      case 2:
+        sourceAt += relative();
+        for (std::uint64_t i = 0; i < length; ++i)
+          target.at(out++) = source.at(static_cast<std::size_t>(sourceAt++));
+        break;
+      case 3:
+        targetAt += relative();
+        for (std::uint64_t i = 0; i < length; ++i)
+          target.at(out++) = target.at(static_cast<std::size_t>(targetAt++));
+        break;
+    }
+  }
+  if (at != end || out != target.size()) throw std::runtime_error("actions do not fill the target");
+  if (le32(end) != Crc(source.data(), source.size())) throw std::runtime_error("source CRC");
+  if (le32(end + 4) != Crc(target.data(), target.size())) throw std::runtime_error("target CRC");
+  if (le32(end + 8) != Crc(patch.data(), patch.size() - 4)) throw std::runtime_error("patch CRC");
+  return target;
+}
+
+TEST_F(FontCommandsTest, PatchesTurnTheRomIntoTheInsertedOneAndLeaveItAlone) {
+  const std::string inserted = dir.file("inserted.gba");
+  std::filesystem::copy_file(rom, inserted);
+  Succeed({"insert", font, inserted});
+  const auto expected = ReadBytes(inserted);
+  ASSERT_FALSE(expected == image);
+
+  for (const std::string name : {"fonts.ips", "fonts.bps", "FONTS.BPS"}) {
+    SCOPED_TRACE(name);
+    const std::string patch = dir.file(name);
+    Succeed({"patch", font, rom, patch});
+    EXPECT_TRUE(ReadBytes(rom) == image);
+    const auto bytes = ReadBytes(patch);
+    EXPECT_LT(bytes.size(), 4 * kRomFontTablesBytes);
+    const auto patched = name.ends_with("ips") ? ApplyIps(image, bytes) : ApplyBps(image, bytes);
+    EXPECT_TRUE(patched == expected);
+  }
+
+  // A ROM that already holds the fonts gives an empty patch.
+  const std::string emptyIps = dir.file("same.ips"), emptyBps = dir.file("same.bps");
+  Succeed({"patch", font, inserted, emptyIps});
+  Succeed({"patch", font, inserted, emptyBps});
+  const std::vector<std::uint8_t> ipsEnvelope{'P', 'A', 'T', 'C', 'H', 'E', 'O', 'F'};
+  EXPECT_TRUE(ReadBytes(emptyIps) == ipsEnvelope);
+  const auto bps = ReadBytes(emptyBps);
+  EXPECT_TRUE(ApplyBps(expected, bps) == expected);
+  EXPECT_LT(bps.size(), 32u);
+  EXPECT_TRUE(ReadBytes(inserted) == expected);
+}
+
+}  // namespace
+}  // namespace kestrin

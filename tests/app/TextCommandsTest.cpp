@@ -1,0 +1,175 @@
+// measure and render through the real program: line widths worked out by
+// hand, and the rendered picture against the test's own drawing.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "RunKestrin.h"
+#include "bitmap/Dib.h"
+#include "bitmap/Png.h"
+#include "font/FontFile.h"
+
+namespace kestrin {
+namespace {
+
+using test::LineCount;
+using test::Outcome;
+using test::ReadBytes;
+using test::RunKestrin;
+using test::Snapshot;
+using test::TempDir;
+using test::WriteBytes;
+
+constexpr std::uint8_t kEAcute = 0xE9, kEuro = 0x80;  // Windows-1252 codes of é and €
+
+class TextCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    document = test::RandomDocument(21);
+    for (int f = 0; f < kFontCount; ++f)
+      for (auto& record : document->FontData[f]) record.Width = f == 0 ? 3 : 4;
+    Font& second = document->FontData[1];
+    second['A'].Width = 5;
+    second['B'].Width = 7;
+    second[' '].Width = 2;
+    second[kEAcute].Width = 9;
+    second[kEuro].Width = 6;
+    Font& third = document->FontData[2];
+    third['A'].Width = 5;   // the columns right of its width are not drawn
+    third['B'].Width = 10;  // columns 8 and 9 are background
+    third['C'].Width = 0;
+    third[' '].Width = 3;
+    document->FontData[0][kEAcute].Width = 7;
+    WriteBytes(font, EncodeFontFile(*document));
+  }
+
+  TempDir dir;
+  const std::string font = dir.file("font.kft");
+  std::unique_ptr<FontDocument> document;
+};
+
+TEST_F(TextCommandsTest, MeasureListsTheLinesWiderThanTheBox) {
+  // UTF-8 with a byte-order mark and CRLF line ends; 日本 has no code and
+  // counts as two '?' (4 pixels each in font 2).
+  const std::string script =
+      "\xEF\xBB\xBF"
+      "AB\r\nAAAA\r\n\xC3\xA9\xE2\x82\xAC B\r\n\r\n\xE6\x97\xA5\xE6\x9C\xAC\r\nBBBB";
+  const std::string text = dir.file("script.txt");
+  WriteBytes(text, std::vector<std::uint8_t>(script.begin(), script.end()));
+  // Font 2, spacing 1: 13, 23, 27, 0, 9 and 31 pixels. Font 1 (3 pixels a
+  // char, é 7), spacing 0: 6, 12, 16, 0, 6, 12.
+  struct Case {
+    std::vector<std::string> options;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"--font", "2", "--spacing", "1", "--box-width", "20"},
+       "2: 23 px: AAAA\n3: 27 px: \xC3\xA9\xE2\x82\xAC B\n6: 31 px: BBBB\n"},
+      {{"--font=2", "--spacing=1", "--box-width=8"},
+       "1: 13 px: AB\n2: 23 px: AAAA\n3: 27 px: \xC3\xA9\xE2\x82\xAC B\n"
+       "5: 9 px: \xE6\x97\xA5\xE6\x9C\xAC\n6: 31 px: BBBB\n"},
+      {{"--font", "2", "--box-width", "22"}, "3: 24 px: \xC3\xA9\xE2\x82\xAC B\n6: 28 px: BBBB\n"},
+      {{"--box-width", "11"}, "2: 12 px: AAAA\n3: 16 px: \xC3\xA9\xE2\x82\xAC B\n6: 12 px: BBBB\n"},
+      {{"--font", "2", "--spacing", "1", "--box-width", "31"}, ""},
+      {{"--box-width", "16"}, ""},
+      {{}, ""},  // 240 pixels
+  };
+  const auto before = Snapshot(dir);
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"measure", font, text};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    SCOPED_TRACE(::testing::PrintToString(c.options));
+    const Outcome r = RunKestrin(args, dir);
+    EXPECT_EQ(r.exitCode, c.out.empty() ? 0 : 1);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+  }
+  EXPECT_TRUE(Snapshot(dir) == before);
+}
+
+// The test's own drawing: each char's columns 0..7 within its width, the pen
+// moving on by width + spacing, 12 rows a line, background 0 elsewhere.
+struct Drawing {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+Drawing Draw(const Font& font, const std::vector<std::vector<std::uint8_t>>& lines, int spacing) {
+  Drawing d;
+  for (const auto& line : lines) {
+    int w = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) w += font[line[i]].Width + (i ? spacing : 0);
+    d.width = std::max(d.width, w);
+  }
+  d.height = 12 * static_cast<int>(lines.size());
+  d.pixels.assign(static_cast<std::size_t>(d.width * d.height), 0);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    int pen = 0;
+    for (std::uint8_t code : lines[n]) {
+      const CharRecord& record = font[code];
+      for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < std::min<int>(record.Width, 8); ++x)
+          d.pixels[static_cast<std::size_t>((12 * static_cast<int>(n) + y) * d.width + pen + x)] =
+              record.Pixels[8 * y + x];
+      pen += record.Width + spacing;
+    }
+  }
+  return d;
+}
+
+TEST_F(TextCommandsTest, RenderDrawsTheTextAsAnIndexedPngInThePalette) {
+  struct Case {
+    std::vector<std::string> args;  // after the font file
+    int font, spacing;
+    std::vector<std::vector<std::uint8_t>> lines;
+  };
+  const std::string picture = dir.file("text.png");
+  const Case cases[] = {
+      {{"AB\\nC A", picture, "--font", "3", "--spacing", "2"}, 2, 2, {{'A', 'B'}, {'C', ' ', 'A'}}},
+      {{"B\xC3\xA9\nA", picture}, 0, 0, {{'B', kEAcute}, {'A'}}},
+      {{"\\nA\\n", picture, "--font", "2"}, 1, 0, {{}, {'A'}, {}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    std::vector<std::string> args{"render", font};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome r = RunKestrin(args, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "");
+
+    const auto bytes = ReadBytes(picture);
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes[25], 3) << "PNG colour type: indexed";
+    Dib read;
+    LoadPngFromFile(read, picture);
+    const Drawing expected = Draw(document->FontData[c.font], c.lines, c.spacing);
+    ASSERT_EQ(read.Width(), expected.width);
+    ASSERT_EQ(read.Height(), expected.height);
+    int wrong = 0;
+    for (int y = 0; y < expected.height; ++y)
+      for (int x = 0; x < expected.width; ++x)
+        wrong += read.PixelValue(x, y) !=
+                 expected.pixels[static_cast<std::size_t>(y * expected.width + x)];
+    EXPECT_EQ(wrong, 0);
+    for (int i = 0; i < kPaletteSize; ++i) {
+      const TColor colour = document->Palette[i];
+      EXPECT_EQ(read.Colors()[i], (RgbQuad{BlueOf(colour), GreenOf(colour), RedOf(colour), 0}));
+    }
+  }
+  EXPECT_TRUE(ReadBytes(font) == EncodeFontFile(*document));
+}
+
+TEST_F(TextCommandsTest, RenderRefusesATextThatDrawsNothing) {
+  for (const std::string text : {"", "\\n", "CCC"}) {
+    SCOPED_TRACE(text);
+    const Outcome r = RunKestrin({"render", font, text, dir.file("out.png"), "--font", "3"}, dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(LineCount(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find("out.png"), std::string::npos) << r.err;
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"font.kft"});
+  }
+}
+
+}  // namespace
+}  // namespace kestrin
