@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "font/TextLayout.h"
 
@@ -19,105 +20,153 @@ QRgb Tinted(QRgb colour) {
   return qRgb((qRed(colour) + 255) / 2, qGreen(colour) / 2, qBlue(colour) / 2);
 }
 
-}  // namespace
-
-QImage DrawPreview(const FontDocument& document, const std::vector<CodeLine>& lines,
-                   const PreviewLayout& layout, std::vector<PreviewLine>* drawn) {
-  const Font& font = document.FontData[layout.font];
-  const int zoom = std::clamp(layout.zoom, 1, 4);
-  const int lineHeight = std::max(layout.lineHeight, 1);
-  std::vector<PreviewLine> measured(lines.size());
-  std::int64_t widest = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    measured[i].width = LineWidth(font, lines[i], layout.spacing);
-    measured[i].tooWide = measured[i].width > layout.boxWidth;
-    widest = std::max(widest, measured[i].width);
-  }
-  // Wide enough for the box and the widest line, within reason.
-  const int textWidth = static_cast<int>(
-      std::min<std::int64_t>(std::max<std::int64_t>(widest, layout.boxWidth), 8192));
-  const bool anyTooWide =
-      std::any_of(measured.begin(), measured.end(), [](const PreviewLine& l) { return l.tooWide; });
-  const int width = textWidth * zoom + 1 + (anyTooWide ? kLabelGap + kLabelWidth : 0);
-  const int height = std::max(static_cast<int>(lines.size()), 1) * lineHeight * zoom;
-
-  // The colours of the pixel values, and the same tinted for the overflow.
-  QRgb colours[256], tinted[256];
-  for (int v = 0; v < 256; ++v) {
-    const TColor c = v < kPaletteSize ? document.Palette[static_cast<std::size_t>(v)] : 0;
-    colours[v] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-    tinted[v] = Tinted(colours[v]);
-  }
-
-  QImage picture(width, height, QImage::Format_RGB32);
-  picture.fill(colours[0]);
-  // Each line's pixel values, zoomed, then turned into colours row by row.
-  std::vector<std::uint8_t> values(static_cast<std::size_t>(textWidth) * zoom * kLineHeight * zoom);
-  const int rows = std::min(kLineHeight, lineHeight) * zoom;
-  const int box = layout.boxWidth * zoom;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::fill(values.begin(), values.end(), std::uint8_t{0});
-    const PixelTarget target{values, textWidth * zoom, rows, textWidth * zoom};
-    const CodeLine* line = &lines[i];
-    DrawTextZoomed(font, std::span<const CodeLine>(line, 1), layout.spacing, zoom, target);
-    const int top = static_cast<int>(i) * lineHeight * zoom;
-    const int lineEnd =
-        static_cast<int>(std::min<std::int64_t>(measured[i].width, textWidth)) * zoom;
-    for (int y = 0; y < rows && top + y < height; ++y) {
-      auto* out = reinterpret_cast<QRgb*>(picture.scanLine(top + y));
-      const std::uint8_t* in = values.data() + static_cast<std::size_t>(y) * textWidth * zoom;
-      const int plain = measured[i].tooWide ? box : textWidth * zoom;
-      for (int x = 0; x < plain; ++x) out[x] = colours[in[x]];
-      for (int x = plain; x < lineEnd; ++x) out[x] = tinted[in[x]];
-    }
-    if (measured[i].tooWide) {
-      // The tint covers the line's whole height, gap rows included.
-      for (int y = rows; y < lineHeight * zoom && top + y < height; ++y) {
-        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(top + y));
-        for (int x = box; x < lineEnd; ++x) out[x] = tinted[0];
-      }
-    }
-  }
-
-  QPainter painter(&picture);
-  // The box's right edge and the page breaks.
-  painter.setPen(QColor(0, 120, 255));
-  painter.drawLine(box, 0, box, height - 1);
-  const int page = std::max(layout.linesPerBox, 1) * lineHeight * zoom;
-  for (int y = page; y < height; y += page) painter.drawLine(0, y, textWidth * zoom, y);
-  // The widths of the lines that do not fit.
-  if (anyTooWide) {
-    QFont small = painter.font();
-    small.setPixelSize(std::clamp(lineHeight * zoom - 2, 9, 13));
-    painter.setFont(small);
-    painter.setPen(QColor(kOverflowRed));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (!measured[i].tooWide) continue;
-      const QRect label(textWidth * zoom + 1 + kLabelGap, static_cast<int>(i) * lineHeight * zoom,
-                        kLabelWidth, lineHeight * zoom);
-      painter.fillRect(label, Qt::white);
-      painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("%1 / %2 px").arg(measured[i].width).arg(layout.boxWidth));
-    }
-  }
-  painter.end();
-  if (drawn) *drawn = std::move(measured);
-  return picture;
+PreviewLayout Checked(PreviewLayout layout) {
+  layout.font = std::clamp(layout.font, 0, kFontCount - 1);
+  layout.spacing = std::max(layout.spacing, 0);
+  layout.zoom = std::clamp(layout.zoom, 1, 4);
+  layout.boxWidth = std::clamp(layout.boxWidth, 1, kMaxPreviewTextWidth);
+  layout.lineHeight = std::clamp(layout.lineHeight, 1, 256);
+  layout.linesPerBox = std::max(layout.linesPerBox, 1);
+  return layout;
 }
+
+}  // namespace
 
 TextPreviewCanvas::TextPreviewCanvas(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PreviewCanvas"));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TextPreviewCanvas::SetPicture(QImage picture) {
-  const bool resized = picture.size() != picture_.size();
-  picture_ = std::move(picture);
+void TextPreviewCanvas::TakeColours(const FontDocument& document) {
+  for (int v = 0; v < 256; ++v) {
+    const TColor c = v < kPaletteSize ? document.Palette[static_cast<std::size_t>(v)] : 0;
+    colours_[v] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+    tinted_[v] = Tinted(colours_[v]);
+  }
+}
+
+void TextPreviewCanvas::Draw(const FontDocument& document, std::vector<CodeLine> lines,
+                             const PreviewLayout& layout) {
+  layout_ = Checked(layout);
+  lines_ = std::move(lines);
+  const Font& font = document.FontData[layout_.font];
+  TakeColours(document);
+
+  measured_.assign(lines_.size(), {});
+  std::int64_t widest = 0;
+  bool anyTooWide = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    measured_[i].width = LineWidth(font, lines_[i], layout_.spacing);
+    measured_[i].tooWide = measured_[i].width > layout_.boxWidth;
+    widest = std::max(widest, measured_[i].width);
+    anyTooWide = anyTooWide || measured_[i].tooWide;
+  }
+  textWidth_ = static_cast<int>(std::min<std::int64_t>(
+      std::max<std::int64_t>(widest, layout_.boxWidth), kMaxPreviewTextWidth));
+
+  const int zoom = layout_.zoom;
+  const int width = textWidth_ * zoom + 1 + (anyTooWide ? kLabelGap + kLabelWidth : 0);
+  const std::int64_t linePixels = std::int64_t{layout_.lineHeight} * zoom * width;
+  shown_ = std::min<std::size_t>(lines_.size(), static_cast<std::size_t>(std::max<std::int64_t>(
+                                                    kMaxPreviewPixels / linePixels, 1)));
+  const int height = static_cast<int>(std::max<std::size_t>(shown_, 1)) * layout_.lineHeight * zoom;
+
+  const QSize size(width, height);
+  const bool resized = picture_.size() != size;
+  if (resized) picture_ = QImage(size, QImage::Format_RGB32);
+  picture_.fill(colours_[0]);
+  strip_.resize(static_cast<std::size_t>(textWidth_) * kLineHeight);
+  for (std::size_t i = 0; i < shown_; ++i) DrawLine(font, i);
+  DrawMarks(0, height);
+  if (anyTooWide) DrawLabels();
+
   if (resized) {
-    setFixedSize(picture_.size());
+    setFixedSize(size);
     updateGeometry();
   }
   update();
+}
+
+void TextPreviewCanvas::CharChanged(const FontDocument& document, std::uint8_t code) {
+  const Font& font = document.FontData[layout_.font];
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const CodeLine& line = lines_[i];
+    if (std::find(line.begin(), line.end(), code) == line.end()) continue;
+    // A new width moves everything after the char, and perhaps the marks.
+    if (LineWidth(font, line, layout_.spacing) != measured_[i].width) {
+      Draw(document, std::move(lines_), layout_);
+      return;
+    }
+    if (i < shown_) changed.push_back(i);
+  }
+  const int lineRows = layout_.lineHeight * layout_.zoom;
+  for (const std::size_t i : changed) {
+    DrawLine(font, i);
+    const int top = static_cast<int>(i) * lineRows;
+    DrawMarks(top, top + lineRows);
+    update(0, top, textWidth_ * layout_.zoom + 1, lineRows);
+  }
+}
+
+void TextPreviewCanvas::DrawLine(const Font& font, std::size_t i) {
+  const int zoom = layout_.zoom;
+  const int top = static_cast<int>(i) * layout_.lineHeight * zoom;
+  const int textRows = std::min(kLineHeight, layout_.lineHeight);
+  // The line at 1x: pixel values, background past its end.
+  std::fill(strip_.begin(), strip_.end(), std::uint8_t{0});
+  DrawTextZoomed(font, std::span<const CodeLine>(&lines_[i], 1), layout_.spacing, 1,
+                 PixelTarget{strip_, textWidth_, textRows, textWidth_});
+  // The tint covers the part of a too-wide line past the box, on every row.
+  const PreviewLine& measured = measured_[i];
+  const int tintFrom = measured.tooWide ? layout_.boxWidth : textWidth_;
+  const int tintTo =
+      measured.tooWide ? static_cast<int>(std::min<std::int64_t>(measured.width, textWidth_)) : 0;
+  const auto rowBytes = static_cast<std::size_t>(textWidth_) * zoom * sizeof(QRgb);
+  for (int y = 0; y < layout_.lineHeight; ++y) {
+    auto* out = reinterpret_cast<QRgb*>(picture_.scanLine(top + y * zoom));
+    const std::uint8_t* in =
+        y < textRows ? strip_.data() + static_cast<std::size_t>(y) * textWidth_ : nullptr;
+    for (int x = 0; x < textWidth_; ++x) {
+      const std::uint8_t value = in ? in[x] : 0;
+      const QRgb colour = x >= tintFrom && x < tintTo ? tinted_[value] : colours_[value];
+      for (int k = 0; k < zoom; ++k) *out++ = colour;
+    }
+    for (int k = 1; k < zoom; ++k)
+      std::memcpy(picture_.scanLine(top + y * zoom + k), picture_.scanLine(top + y * zoom),
+                  rowBytes);
+  }
+}
+
+void TextPreviewCanvas::DrawMarks(int top, int bottom) {
+  const int zoom = layout_.zoom;
+  const int edge = layout_.boxWidth * zoom;
+  for (int y = top; y < bottom; ++y)
+    reinterpret_cast<QRgb*>(picture_.scanLine(y))[edge] = kPreviewMarkColour;
+  const int page = layout_.linesPerBox * layout_.lineHeight * zoom;
+  for (int y = (top + page - 1) / page * page; y < bottom; y += page) {
+    if (y == 0) continue;
+    auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+    std::fill(row, row + textWidth_ * zoom + 1, kPreviewMarkColour);
+  }
+}
+
+void TextPreviewCanvas::DrawLabels() {
+  const int zoom = layout_.zoom;
+  const int lineRows = layout_.lineHeight * zoom;
+  QPainter painter(&picture_);
+  QFont small = painter.font();
+  small.setPixelSize(std::clamp(lineRows - 2, 9, 13));
+  painter.setFont(small);
+  painter.setPen(QColor(kOverflowRed));
+  for (std::size_t i = 0; i < shown_; ++i) {
+    if (!measured_[i].tooWide) continue;
+    const QRect label(textWidth_ * zoom + 1 + kLabelGap, static_cast<int>(i) * lineRows,
+                      kLabelWidth, lineRows);
+    painter.fillRect(label, Qt::white);
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1 / %2 px").arg(measured_[i].width).arg(layout_.boxWidth));
+  }
 }
 
 void TextPreviewCanvas::paintEvent(QPaintEvent* event) {

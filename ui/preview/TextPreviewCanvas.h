@@ -23,35 +23,72 @@ struct PreviewLayout {
   int linesPerBox = 2;  // a page break after every this many lines
 };
 
-// What was drawn, for the window and the tests.
+// What was measured of one line.
 struct PreviewLine {
   std::int64_t width = 0;
   bool tooWide = false;
 };
 
-// Draws lines (char codes) in the document's font and palette into a new
-// picture: each pixel zoom x zoom, line i at y = i * lineHeight * zoom, the
-// background palette colour 0; the box edge as a vertical line at boxWidth,
-// a horizontal line after every linesPerBox lines; the part of a line past
-// the box over a red tint, and "<width> / <box> px" right of it.
-QImage DrawPreview(const FontDocument& document, const std::vector<CodeLine>& lines,
-                   const PreviewLayout& layout, std::vector<PreviewLine>* drawn = nullptr);
+// The colour of the box's right edge and of the page breaks.
+constexpr QRgb kPreviewMarkColour = 0xFF0078FF;
+// The text drawn is at most this many pixels wide (before zoom); a longer line
+// is cut there, its width still measured in full.
+constexpr int kMaxPreviewTextWidth = 8192;
+// The picture holds at most this many pixels: the lines past it are measured
+// but not drawn, so that a whole script pasted in cannot fill the memory.
+constexpr std::int64_t kMaxPreviewPixels = std::int64_t{1} << 24;
 
-// The widget that shows the drawing at its natural size.
+// The widget that draws the lines (char codes) in the document's font and
+// palette and shows the drawing at its natural size: each pixel zoom x zoom,
+// line i at y = i * lineHeight * zoom, the background palette colour 0; the
+// box edge as a vertical line at x = boxWidth * zoom, a horizontal line at the
+// top of the first line of every box after the first; the part of a line past
+// the box over a red tint, and "<width> / <box> px" right of the text.
 class TextPreviewCanvas : public QWidget {
   Q_OBJECT
 
  public:
   explicit TextPreviewCanvas(QWidget* parent);
-  void SetPicture(QImage picture);
+
+  // Measures the lines and draws them all afresh.
+  void Draw(const FontDocument& document, std::vector<CodeLine> lines, const PreviewLayout& layout);
+  // Follows a change to one char of the layout's font: draws again only the
+  // lines that use it, or everything when that changed a line's width.
+  void CharChanged(const FontDocument& document, std::uint8_t code);
+
   const QImage& Picture() const { return picture_; }
+  const PreviewLayout& Layout() const { return layout_; }
+  const std::vector<CodeLine>& Codes() const { return lines_; }
+  const std::vector<PreviewLine>& Lines() const { return measured_; }
+  // How many lines the picture holds: all of them unless kMaxPreviewPixels
+  // cut the drawing short.
+  std::size_t ShownLines() const { return shown_; }
+  // The drawn text's width in pixels before zoom: the box or the widest line,
+  // whichever is wider (at most kMaxPreviewTextWidth).
+  int TextWidth() const { return textWidth_; }
+
   QSize sizeHint() const override { return picture_.size(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void TakeColours(const FontDocument& document);
+  // The rows of line i, text, tint and gap, across the text's width.
+  void DrawLine(const Font& font, std::size_t i);
+  // The box edge and the page breaks within rows [top, bottom).
+  void DrawMarks(int top, int bottom);
+  void DrawLabels();
+
   QImage picture_;
+  PreviewLayout layout_;
+  std::vector<CodeLine> lines_;
+  std::vector<PreviewLine> measured_;
+  std::size_t shown_ = 0;
+  int textWidth_ = 0;
+  QRgb colours_[256] = {};
+  QRgb tinted_[256] = {};
+  std::vector<std::uint8_t> strip_;  // one line's pixel values at 1x
 };
 
 }  // namespace kestrin

@@ -13,7 +13,9 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "bitmap/CharPicture.h"
 #include "bitmap/Png.h"
@@ -132,9 +134,8 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
           [this](QListWidgetItem* item) { ScriptLineChosen(item); });
 
   // Every change to the document shows at once.
-  connect(&document_, &EditorDocument::CharChanged, this, [this](int font, int) {
-    if (font == FontChoice->currentIndex()) Redraw();
-  });
+  connect(&document_, &EditorDocument::CharChanged, this,
+          [this](int font, int code) { CharChanged(font, code); });
   connect(&document_, &EditorDocument::FontChanged, this, [this](int font) {
     if (font == FontChoice->currentIndex()) Redraw();
   });
@@ -171,22 +172,34 @@ PreviewLayout TextPreviewWindow::Layout() const {
   return layout;
 }
 
-void TextPreviewWindow::Redraw() {
-  const QString replacementText = UnknownChar->text();
-  std::uint8_t replacement = kDefaultReplacementCode;
-  if (!replacementText.isEmpty()) {
-    const std::string utf8 = replacementText.toStdString();
-    std::size_t at = 0;
-    if (auto code = Cp1252Code(DecodeUtf8(utf8, at))) replacement = *code;
-  }
-  EncodedText encoded = EncodeText(Text->toPlainText().toStdString(), replacement);
-  codes_ = std::move(encoded.lines);
-  Canvas->SetPicture(DrawPreview(document_.Data(), codes_, Layout(), &drawn_));
+QString TextPreviewWindow::PlainText() const {
+  // toPlainText() would also turn no-break spaces into spaces, but the font
+  // has a char of its own for them.
+  QString text = Text->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
 
-  int tooWide = 0;
-  for (const PreviewLine& line : drawn_) tooWide += line.tooWide;
-  Summary->setText(tooWide == 0 ? QStringLiteral("Every line fits the box.")
-                                : QStringLiteral("%1 line(s) wider than the box.").arg(tooWide));
+std::uint8_t TextPreviewWindow::ReplacementCode() const {
+  const std::string utf8 = UnknownChar->text().toStdString();
+  std::size_t at = 0;
+  if (!utf8.empty())
+    if (auto code = Cp1252Code(DecodeUtf8(utf8, at))) return *code;
+  return kDefaultReplacementCode;
+}
+
+void TextPreviewWindow::Redraw() {
+  // A hidden window draws when it is shown again, not on every edit.
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  stale_ = false;
+  const std::uint8_t replacement = ReplacementCode();
+  EncodedText encoded = EncodeText(PlainText().toStdString(), replacement);
+  Canvas->Draw(document_.Data(), std::move(encoded.lines), Layout());
+  ShowSummary();
   Unknown->setText(encoded.unknown.empty()
                        ? QString()
                        : QStringLiteral("Characters with no code, drawn as \"%1\": %2")
@@ -194,11 +207,48 @@ void TextPreviewWindow::Redraw() {
                                   CharacterList(encoded.unknown)));
 }
 
+void TextPreviewWindow::CharChanged(int font, int code) {
+  if (font != FontChoice->currentIndex()) return;
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  Canvas->CharChanged(document_.Data(), static_cast<std::uint8_t>(code));
+  ShowSummary();
+}
+
+void TextPreviewWindow::ShowSummary() {
+  int tooWide = 0;
+  for (const PreviewLine& line : Canvas->Lines()) tooWide += line.tooWide;
+  QString text = tooWide == 0 ? QStringLiteral("Every line fits the box.")
+                              : QStringLiteral("%1 line(s) wider than the box.").arg(tooWide);
+  const std::size_t lines = Canvas->Lines().size();
+  if (Canvas->ShownLines() < lines)
+    text +=
+        QStringLiteral(" Showing the first %1 of %2 lines.").arg(Canvas->ShownLines()).arg(lines);
+  Summary->setText(text);
+}
+
+void TextPreviewWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) Redraw();
+}
+
+void TextPreviewWindow::closeEvent(QCloseEvent* event) {
+  Remember();
+  QWidget::closeEvent(event);
+}
+
 void TextPreviewWindow::SavePreview() {
   const IndexPicture drawn =
-      RenderText(document_.Data().FontData[FontChoice->currentIndex()], codes_, Spacing->value());
+      RenderText(document_.Data().FontData[FontChoice->currentIndex()], Codes(), Spacing->value());
   if (drawn.Empty())
     throw std::runtime_error("The text draws no pixels: there is nothing to save.");
+  if (drawn.width > kMaxDibSide || drawn.height > kMaxDibSide)
+    throw std::runtime_error("The text is " + std::to_string(drawn.width) + " x " +
+                             std::to_string(drawn.height) +
+                             " pixels: a saved preview can be at most " +
+                             std::to_string(kMaxDibSide) + " pixels on a side.");
   if (!SavePreviewDialog.Execute(this)) return;
   Dib picture;
   picture.SetBitCount(8);
@@ -214,8 +264,9 @@ void TextPreviewWindow::SavePreview() {
 void TextPreviewWindow::CheckScript() {
   if (!OpenScriptDialog.Execute(this)) return;
   const std::string path = LocalPath(OpenScriptDialog.FileName);
-  const ScriptFit fit = CheckScriptFit(document_.Data().FontData[FontChoice->currentIndex()],
-                                       ReadFileBytes(path), BoxWidth->value(), Spacing->value());
+  const ScriptFit fit =
+      CheckScriptFit(document_.Data().FontData[FontChoice->currentIndex()], ReadFileBytes(path),
+                     BoxWidth->value(), Spacing->value(), ReplacementCode());
   ScriptLines->clear();
   ScriptLines->show();
   if (fit.longLines.empty()) {
@@ -243,7 +294,7 @@ void TextPreviewWindow::Restore() {
   if (settings.contains(QStringLiteral("geometry")))
     restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
   Spacing->setValue(settings.value(QStringLiteral("spacing"), 0).toInt());
-  Zoom->setCurrentIndex(settings.value(QStringLiteral("zoom"), 2).toInt() - 1);
+  Zoom->setCurrentIndex(std::clamp(settings.value(QStringLiteral("zoom"), 2).toInt(), 1, 4) - 1);
   BoxWidth->setValue(settings.value(QStringLiteral("boxWidth"), 240).toInt());
   LineHeight->setValue(settings.value(QStringLiteral("lineHeight"), 12).toInt());
   LinesPerBox->setValue(settings.value(QStringLiteral("linesPerBox"), 2).toInt());
@@ -262,7 +313,7 @@ void TextPreviewWindow::Remember() const {
   settings.setValue(QStringLiteral("lineHeight"), LineHeight->value());
   settings.setValue(QStringLiteral("linesPerBox"), LinesPerBox->value());
   settings.setValue(QStringLiteral("unknownChar"), UnknownChar->text());
-  settings.setValue(QStringLiteral("text"), Text->toPlainText());
+  settings.setValue(QStringLiteral("text"), PlainText());
 }
 
 }  // namespace kestrin

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <vector>
 
 #include "ui/Dialogs.h"
@@ -54,23 +55,33 @@ class TextPreviewWindow : public QWidget {
   FileDialog OpenScriptDialog;
 
   PreviewLayout Layout() const;
-  const std::vector<PreviewLine>& Lines() const { return drawn_; }
+  const std::vector<PreviewLine>& Lines() const { return Canvas->Lines(); }
   // The char codes of the text box's lines, as drawn.
-  const std::vector<CodeLine>& Codes() const { return codes_; }
+  const std::vector<CodeLine>& Codes() const { return Canvas->Codes(); }
+  // The text box's text with its line breaks as "\n" and every other
+  // character as typed (a no-break space stays one).
+  QString PlainText() const;
+  // The char code that characters without one are drawn as.
+  std::uint8_t ReplacementCode() const;
 
   void SavePreview();
   void CheckScript();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void Redraw();
+  void CharChanged(int font, int code);
+  void ShowSummary();
   void Restore();
   void Remember() const;
   void ScriptLineChosen(QListWidgetItem* item);
 
   EditorDocument& document_;
-  std::vector<CodeLine> codes_;
-  std::vector<PreviewLine> drawn_;
   bool opened_ = false;
+  bool stale_ = false;  // a change came while the window was hidden
 };
 
 }  // namespace kestrin
