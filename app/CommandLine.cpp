@@ -7,7 +7,7 @@
 #include <set>
 
 #include "app/Commands.h"
-#include "ui/Editor.h"
+#include "app/EditorStart.h"
 
 #ifndef KESTRIN_VERSION
 #define KESTRIN_VERSION "unknown"
@@ -199,7 +199,7 @@ int RunProgram(int argc, char** argv) {
     std::cerr << "kestrin: cannot open the editor window: no display\n";
     return 1;
   }
-  return RunEditor(argc, argv, arguments);
+  return StartEditor(argv, std::cerr);
 }
 
 }  // namespace kestrin

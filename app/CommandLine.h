@@ -29,7 +29,8 @@ std::string UsageText();
 int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 // The whole program: parses, then prints help or version, runs a command, or
-// opens the editor. Returns the exit code.
+// starts the editor, a program of its own so that the commands never load
+// the GUI toolkit. Returns the exit code.
 int RunProgram(int argc, char** argv);
 
 }  // namespace kestrin
