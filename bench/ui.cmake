@@ -13,3 +13,6 @@ add_dependencies(bench_ui_startup kestrin_startup_probe)
 
 # Undo and redo of a whole font and of one stroke, through the window.
 kestrin_bench(bench_undo SOURCES UndoBench.cpp LIBS kestrin_ui)
+
+# The Text Preview redrawn after an edit of a char in its text, at 4x.
+kestrin_bench(bench_preview SOURCES PreviewBench.cpp LIBS kestrin_ui)

@@ -1,0 +1,110 @@
+// The Text Preview following an edit: 40 lines at 4x, one char of the text
+// changed through the document and the preview redrawn and repainted. The
+// baseline is a plain copy of a picture of the same size.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <memory>
+
+#include "BenchApplication.h"
+#include "ui/main/MainForm.h"
+#include "ui/preview/TextPreviewWindow.h"
+
+namespace {
+
+using kestrin::bench::App;
+
+struct Preview {
+  std::unique_ptr<kestrin::TMainForm> form;
+  kestrin::TextPreviewWindow* window = nullptr;
+};
+
+// The main window with the preview open on 40 lines of about 50 chars at 4x,
+// the other settings as they first are.
+Preview OpenPreview() {
+  App();
+  // The preview remembers its settings: keep the user's own out of it.
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings().remove(QStringLiteral("TextPreview"));
+  Preview p;
+  p.form = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
+  p.form->show();
+  // Chars 4 to 6 wide with pixels in four colours: some lines pass the box.
+  auto document = std::make_unique<kestrin::FontDocument>(p.form->Document->Data());
+  for (int c = 0; c < kestrin::kCharCount; ++c) {
+    kestrin::CharRecord& record = document->FontData[0][c];
+    record.Width = static_cast<std::uint8_t>(4 + c % 3);
+    for (int i = 0; i < kestrin::kPixelCount; ++i)
+      record.Pixels[i] = static_cast<std::uint8_t>((c + i) % 4);
+  }
+  p.form->Document->Reset(*document);
+  p.form->ViewTextPreviewActionExecute();
+  p.window = p.form->TextPreview;
+  p.window->Zoom->setCurrentIndex(3);
+  QString text;
+  for (int i = 0; i < 40; ++i)
+    text += QStringLiteral("%1. The quick brown fox jumps over the lazy dog\n").arg(i);
+  text.chop(1);
+  p.window->Text->setPlainText(text);
+  QApplication::processEvents();
+  return p;
+}
+
+// Each iteration changes one pixel of code in font 0 (one merged undo step)
+// and lets the preview repaint.
+void EditAndRepaint(benchmark::State& state, Preview& p, std::uint8_t code, bool width) {
+  kestrin::EditorDocument& document = *p.form->Document;
+  int i = 0;
+  for (auto _ : state) {
+    kestrin::CharRecord record = document.Char(0, code);
+    if (width)
+      record.Width = static_cast<std::uint8_t>(4 + i % 2);
+    else
+      record.Pixels[i % kestrin::kPixelCount] ^= 1;
+    ++i;
+    document.EditChar(0, code, record, QStringLiteral("Paint"), kestrin::MergeKind::Stroke, 1);
+    QApplication::processEvents();
+  }
+  state.SetItemsProcessed(state.iterations());
+  const QSize size = p.window->Canvas->Picture().size();
+  state.SetLabel(std::to_string(size.width()) + " x " + std::to_string(size.height()) + " picture");
+}
+
+// 'o' is in every line: every line is drawn again.
+void BM_PreviewPixelOfACharInEveryLine(benchmark::State& state) {
+  Preview p = OpenPreview();
+  EditAndRepaint(state, p, 'o', false);
+}
+BENCHMARK(BM_PreviewPixelOfACharInEveryLine)->Unit(benchmark::kMicrosecond);
+
+// '7' is in four lines.
+void BM_PreviewPixelOfARareChar(benchmark::State& state) {
+  Preview p = OpenPreview();
+  EditAndRepaint(state, p, '7', false);
+}
+BENCHMARK(BM_PreviewPixelOfARareChar)->Unit(benchmark::kMicrosecond);
+
+// A new width: every line measured and drawn afresh.
+void BM_PreviewWidthOfACharInEveryLine(benchmark::State& state) {
+  Preview p = OpenPreview();
+  EditAndRepaint(state, p, 'o', true);
+}
+BENCHMARK(BM_PreviewWidthOfACharInEveryLine)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainCopyOfAPictureOfThatSize(benchmark::State& state) {
+  Preview p = OpenPreview();
+  const QImage picture = p.window->Canvas->Picture().copy();
+  for (auto _ : state) {
+    QImage copy = picture.copy();
+    benchmark::DoNotOptimize(copy.constBits());
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(std::to_string(picture.width()) + " x " + std::to_string(picture.height()));
+}
+BENCHMARK(BM_PlainCopyOfAPictureOfThatSize)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
