@@ -14,15 +14,51 @@
 #include <QWheelEvent>
 #include <filesystem>
 
+#include "font/TextCodes.h"
 #include "platform/FileIo.h"
 #include "ui/icons/Icons.h"
+#include "ui/main/StatusPanel.h"
 #include "ui/preview/TextPreviewWindow.h"
 
 namespace kestrin {
 
 namespace {
 
+// The panels' widths where their texts need no more.
 constexpr int kPanelWidths[5] = {20, 35, 35, 120, 50};
+
+// What each panel may show whose width matters: the char in Windows-1252
+// (code 0 shows nothing), its code in hex and in decimal, nothing in panel 3,
+// and the editor's column and row under the mouse.
+QStringList WidestPanelTexts(int panel) {
+  QStringList texts;
+  switch (panel) {
+    case 0:
+      // Control codes draw nothing, a tab no more than blank space.
+      for (int code = 1; code < 256; ++code) {
+        const char32_t c = Cp1252Character(static_cast<std::uint8_t>(code));
+        if (QChar::isPrint(c)) texts << QString::fromUcs4(&c, 1);
+      }
+      break;
+    case 1:
+    case 2:
+      for (int code = 0; code < 256; ++code)
+        texts << (panel == 1 ? QStringLiteral("$%1").arg(code, 2, 16, QChar(u'0')).toUpper()
+                             : QStringLiteral("#%1").arg(code));
+      break;
+    case 4:
+      // With a button held the editor reports the mouse anywhere on the
+      // desktop. Window systems give positions in 16 bits, so relative to the
+      // editor they lie above -65536 pixels: column and row above -2048, a
+      // minus and at most four digits, each no wider than the widest digit.
+      for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        texts << QStringLiteral("X: -%1; Y: -%1").arg(QString(4, QChar(digit)));
+      break;
+    default:
+      break;
+  }
+  return texts;
+}
 
 }  // namespace
 
@@ -49,8 +85,8 @@ TMainForm::TMainForm(const std::vector<std::string>& arguments, QWidget* parent)
   setObjectName("MainForm");
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setWindowIcon(WindowIcon());
-  // The window's controls use a small font, 11 pixels high, so the status
-  // panels hold their texts at their fixed widths.
+  // The window's controls use a small font, 11 pixels high; the status
+  // panels measure their texts in it.
   QFont small = font();
   small.setPixelSize(11);
   setFont(small);
@@ -103,12 +139,10 @@ void TMainForm::CreateControls() {
   StatusBar->setGeometry(0, 419, kClientWidth, 19);
   StatusBar->setContentsMargins(0, 0, 0, 0);
   for (int i = 0; i < 5; ++i) {
-    auto* panel = new QLabel(StatusBar);
+    // A fixed size that holds every text of the panel whole in the window's
+    // font, whatever size it has.
+    auto* panel = new StatusPanel(WidestPanelTexts(i), kPanelWidths[i], 17, StatusBar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-    // A fixed size in both directions: a new text repaints the panel alone
-    // and never lays the status bar out again.
-    panel->setFixedSize(kPanelWidths[i], 17);
-    panel->setTextFormat(Qt::PlainText);
     StatusBar->addWidget(panel);
     StatusPanels[static_cast<std::size_t>(i)] = panel;
   }

@@ -1,0 +1,137 @@
+// The status panels hold every text they can show whole, in the window's font
+// at any size, while the client area keeps its size and the panels their
+// fixed sizes.
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "FormFixture.h"
+
+namespace kestrin::test {
+namespace {
+
+class StatusPanelTest : public FormTest {
+ protected:
+  QLabel* Panel(int i) const { return form->StatusPanels.at(static_cast<std::size_t>(i)); }
+
+  // The text fits in the label's contents, less its margins, and the label
+  // lies inside the status bar, so none of it is cut.
+  static ::testing::AssertionResult ShowsWhole(const QLabel* panel, const QString& text) {
+    const int needed = QFontMetrics(panel->font()).horizontalAdvance(text);
+    const int room = panel->contentsRect().width() - 2 * panel->margin();
+    const QWidget* bar = panel->parentWidget();
+    if (needed > room)
+      return ::testing::AssertionFailure()
+             << '"' << text.toStdString() << "\" needs " << needed << " pixels, "
+             << panel->objectName().toStdString() << " has " << room;
+    if (panel->geometry().right() >= bar->width())
+      return ::testing::AssertionFailure()
+             << panel->objectName().toStdString() << " ends at " << panel->geometry().right()
+             << " in a bar of " << bar->width();
+    return ::testing::AssertionSuccess();
+  }
+
+  // The column and row texts as the editor shows them for a mouse position.
+  static QString Position(int column, int row) {
+    return QStringLiteral("X: %1; Y: %2").arg(column).arg(row);
+  }
+};
+
+// Window systems report mouse positions in 16 bits, so with a button held the
+// editor sees the mouse at most 65535 pixels left of or above it: column and
+// row -2047. Right and below it reports nothing past (255, 383).
+constexpr int kLowest = -65535 / 32;
+
+TEST_F(StatusPanelTest, EveryTextFitsWholeInTheWindowFontAtEverySize) {
+  Open();
+  std::vector<QFont> fonts;
+  for (int pixels = 9; pixels <= 16; ++pixels) {
+    QFont f = form->font();
+    f.setPixelSize(pixels);
+    fonts.push_back(f);
+  }
+  fonts.push_back(QApplication::font());  // the system's own size
+  fonts.push_back(form->font());          // and the window's, last
+
+  for (const QFont& font : fonts) {
+    SCOPED_TRACE(font.toString().toStdString());
+    form->setFont(font);
+    QApplication::processEvents();  // the status bar lays itself out again
+    ASSERT_EQ(Panel(4)->font().pixelSize(), font.pixelSize());
+    EXPECT_EQ(form->centralWidget()->size(), QSize(kClientWidth, kClientHeight));
+
+    // Panels 0-2: the char in Windows-1252, "$FF", "#255", for every char
+    // (a control code in panel 0 draws nothing that could be cut).
+    for (int code = 0; code < 256; ++code) {
+      form->SelectChar(static_cast<std::uint8_t>(code));
+      for (int i = 0; i < 3; ++i) {
+        const QString text = form->PanelText(i);
+        if (i == 0 && !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); }))
+          continue;
+        ASSERT_TRUE(ShowsWhole(Panel(i), text)) << code;
+      }
+    }
+
+    // Panel 4: the extremes, and the widest column and row numbers there are
+    // in this font.
+    const QFontMetrics metrics(Panel(4)->font());
+    auto widest = [&](int highest) {
+      QString result;
+      for (int n = kLowest; n <= highest; ++n) {
+        const QString s = QString::number(n);
+        if (metrics.horizontalAdvance(s) > metrics.horizontalAdvance(result)) result = s;
+      }
+      return result;
+    };
+    const QString extremes[] = {
+        Position(-313, -313),
+        Position(7, 11),
+        Position(-1, 0),
+        Position(3, 11),
+        Position(0, 0),
+        Position(-1, -1),
+        Position(-11, -11),
+        Position(-111, -111),
+        Position(kLowest, 11),
+        Position(kLowest, kLowest),
+        QStringLiteral("X: %1; Y: %2").arg(widest(7), widest(11)),
+    };
+    const QSize fixed = Panel(4)->size();
+    for (const QString& text : extremes) {
+      Panel(4)->setText(text);
+      EXPECT_TRUE(ShowsWhole(Panel(4), text));
+      EXPECT_EQ(Panel(4)->size(), fixed);
+    }
+  }
+}
+
+TEST_F(StatusPanelTest, MouseMovesWithAButtonHeldShowTheirPositionWhole) {
+  Open();
+  QLabel* panel = Panel(4);
+  EXPECT_EQ(panel->minimumSize(), panel->maximumSize());  // fixed
+  const QSize fixed = panel->size();
+  const struct {
+    QPoint at;
+    const char* text;
+  } moves[] = {
+      {{3 * 32 + 5, 11 * 32 + 5}, "X: 3; Y: 11"}, {{255, 383}, "X: 7; Y: 11"},
+      {{-10000, -100}, "X: -312; Y: -3"},         {{-65535, -65535}, "X: -2047; Y: -2047"},
+      {{-40, 11 * 32}, "X: -1; Y: 11"},
+  };
+  Press(form->CharImage, Qt::LeftButton, {3, 3});
+  for (const auto& m : moves) {
+    Move(form->CharImage, m.at, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(form->PanelText(4), m.text);
+    EXPECT_TRUE(ShowsWhole(panel, m.text));
+    EXPECT_EQ(panel->size(), fixed);
+    // Nothing of the panel is hidden by the status bar's edge.
+    EXPECT_EQ(panel->visibleRegion().boundingRect().width(), panel->width()) << m.text;
+  }
+  Release(form->CharImage, Qt::LeftButton, {-65535, -65535});
+  EXPECT_EQ(form->centralWidget()->size(), QSize(kClientWidth, kClientHeight));
+}
+
+}  // namespace
+}  // namespace kestrin::test
