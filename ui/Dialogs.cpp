@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include "ui/PicturePreview.h"
 
 namespace kestrin {
 
@@ -131,33 +134,52 @@ bool FileDialog::Execute(QWidget* parent) {
     return true;
   }
 
-  QFileDialog dialog(parent,
-                     DialogKind == Kind::Open ? QStringLiteral("Open") : QStringLiteral("Save As"));
-  dialog.setObjectName(Name);
-  dialog.setAcceptMode(DialogKind == Kind::Open ? QFileDialog::AcceptOpen
-                                                : QFileDialog::AcceptSave);
-  dialog.setFileMode(MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !ConfirmOverwrite);
-  dialog.setNameFilters(NameFilters);
-  if (NameFilters.contains(SelectedFilter)) dialog.selectNameFilter(SelectedFilter);
-  // The extension a bare name gets follows the filter chosen, so that the
-  // toolkit's own question about replacing a file is about the right file.
-  dialog.setDefaultSuffix(DefaultSuffix(dialog.selectedNameFilter()));
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&dialog](const QString& filter) { dialog.setDefaultSuffix(DefaultSuffix(filter)); });
-  if (!FileName.isEmpty()) {
-    const QFileInfo info(FileName);
-    dialog.setDirectory(info.absolutePath());
-    dialog.selectFile(info.fileName());
-  }
-  const bool accepted = dialog.exec() == QDialog::Accepted;
+  const std::unique_ptr<QFileDialog> dialog = MakeDialog(parent);
+  const bool accepted = dialog->exec() == QDialog::Accepted;
   GiveBackFocus(parent);
   if (!accepted) return false;
-  const QStringList files = dialog.selectedFiles();
+  const QStringList files = dialog->selectedFiles();
   if (files.isEmpty()) return false;
   FileName = files.first();
-  SelectedFilter = dialog.selectedNameFilter();
+  SelectedFilter = dialog->selectedNameFilter();
   return true;
+}
+
+std::unique_ptr<QFileDialog> FileDialog::MakeDialog(QWidget* parent) const {
+  auto dialog = std::make_unique<QFileDialog>(
+      parent, DialogKind == Kind::Open ? QStringLiteral("Open") : QStringLiteral("Save As"));
+  QFileDialog* d = dialog.get();
+  d->setObjectName(Name);
+  // The preview needs the toolkit's own dialog: a native one takes no widgets.
+  if (PreviewPictures) d->setOption(QFileDialog::DontUseNativeDialog, true);
+  d->setAcceptMode(DialogKind == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  d->setFileMode(MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  d->setOption(QFileDialog::DontConfirmOverwrite, !ConfirmOverwrite);
+  d->setNameFilters(NameFilters);
+  if (NameFilters.contains(SelectedFilter)) d->selectNameFilter(SelectedFilter);
+  // The extension a bare name gets follows the filter chosen, so that the
+  // toolkit's own question about replacing a file is about the right file.
+  d->setDefaultSuffix(DefaultSuffix(d->selectedNameFilter()));
+  QObject::connect(d, &QFileDialog::filterSelected, d,
+                   [d](const QString& filter) { d->setDefaultSuffix(DefaultSuffix(filter)); });
+  PicturePreview* preview = nullptr;
+  if (PreviewPictures) {
+    // Beside the file list: the toolkit's dialog lays out the look-in row,
+    // the list, the name and the filter in a grid whose row 1 is the list.
+    preview = new PicturePreview(d);
+    if (auto* grid = qobject_cast<QGridLayout*>(d->layout()))
+      grid->addWidget(preview, 1, 3);
+    else if (QLayout* layout = d->layout())
+      layout->addWidget(preview);
+    QObject::connect(d, &QFileDialog::currentChanged, preview, &PicturePreview::Show);
+  }
+  if (!FileName.isEmpty()) {
+    const QFileInfo info(FileName);
+    d->setDirectory(info.absolutePath());
+    d->selectFile(info.fileName());
+    if (preview) preview->Show(FileName);  // the list may report it only once it is read
+  }
+  return dialog;
 }
 
 // --- Colour dialog ----------------------------------------------------------

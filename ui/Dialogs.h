@@ -9,11 +9,14 @@
 #include <QWidget>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "palette/Palette.h"
+
+class QFileDialog;
 
 namespace kestrin {
 
@@ -66,6 +69,10 @@ class FileDialog {
   // file, which is then in FileName, with the chosen filter in SelectedFilter.
   bool Execute(QWidget* parent);
 
+  // The toolkit's dialog that Execute shows, set up from the fields below and
+  // not yet shown.
+  std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent) const;
+
   QString Name;  // the dialog's object name, e.g. "OpenDialog"
   Kind DialogKind;
   QStringList NameFilters;
@@ -73,6 +80,9 @@ class FileDialog {
   bool ConfirmOverwrite;
   QString FileName;
   QString SelectedFilter;  // one of NameFilters; the first by default
+  // Picture dialogs show the current file beside the file list (a
+  // PicturePreview in the toolkit's own, non-native dialog).
+  bool PreviewPictures = false;
 
   // The extension a name without one gets under a filter: its first
   // pattern's ("kft" for "Font (*.kft)"), or none for "*".

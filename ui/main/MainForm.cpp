@@ -85,6 +85,8 @@ TMainForm::TMainForm(const std::vector<std::string>& arguments, QWidget* parent)
   setObjectName("MainForm");
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setWindowIcon(WindowIcon());
+  OpenBmpDialog.PreviewPictures = true;
+  SaveBmpDialog.PreviewPictures = true;
   // The window's controls use a small font, 11 pixels high; the status
   // panels measure their texts in it.
   QFont small = font();
