@@ -1,0 +1,59 @@
+// The README's picture of the Text Preview: the main window with a sample
+// font and, beside it, the preview with a few translated lines, one of them
+// too wide for the box, grabbed under the offscreen platform (no display).
+//
+//   kestrin_shoot_preview [picture.png]      (docs/text-preview.png by default)
+#include <QApplication>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+
+#include "tools/shoot/SampleFont.h"
+#include "ui/Editor.h"
+#include "ui/main/MainForm.h"
+#include "ui/preview/TextPreviewWindow.h"
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  kestrin::SetUpApplication(app);
+  // The preview's remembered settings stay out of the user's own.
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings().remove(QStringLiteral("TextPreview"));
+  const QString path =
+      argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/text-preview.png");
+
+  kestrin::TMainForm form({});
+  form.Document->Reset(kestrin::shoot::SampleFont());
+  form.show();
+  form.SelectChar(0xE9);  // é
+  form.SelectColor(1);
+  form.ViewTextPreviewActionExecute();
+  kestrin::TextPreviewWindow& preview = *form.TextPreview;
+  preview.resize(720, form.height());
+  preview.Text->setPlainText(
+      QString::fromUtf8("Bienvenue à Port-Émeraude, voyageur !\n"
+                        "L'aubergiste t'attend près du quai.\n"
+                        "Tu veux vraiment partir sans ton épée ? Réfléchis bien, l'ami…\n"
+                        "Bonne chance, et à bientôt ♥"));
+  QApplication::processEvents();
+
+  const QImage left = form.grab().toImage();
+  const QImage right = preview.grab().toImage();
+  constexpr int kGap = 12;
+  QImage shot(left.width() + kGap + right.width(), std::max(left.height(), right.height()),
+              QImage::Format_RGB32);
+  shot.fill(QColor(0xE8, 0xE8, 0xE8));
+  QPainter painter(&shot);
+  painter.drawImage(0, 0, left);
+  painter.drawImage(left.width() + kGap, 0, right);
+  painter.end();
+  if (!shot.save(path, "PNG")) {
+    std::fprintf(stderr, "kestrin_shoot_preview: cannot write %s\n", qPrintable(path));
+    return 1;
+  }
+  return 0;
+}
