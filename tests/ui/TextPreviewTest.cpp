@@ -1,0 +1,393 @@
+// The Text Preview window: opened from the main window, drawing the typed
+// lines as the game lays them out, following every change to the document,
+// saving the drawing and checking a script file.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+
+#include "FormFixture.h"
+#include "bitmap/Png.h"
+#include "font/TextLayout.h"
+#include "ui/preview/TextPreviewWindow.h"
+
+namespace kestrin::test {
+namespace {
+
+// Widths 3..8 by code, 'B' 0 wide, 'W' 11 wide; pixel values 0..18 so that
+// values past the palette (drawn black) and the background both occur.
+void TestFont(FontDocument& document) {
+  for (int f = 0; f < kFontCount; ++f)
+    for (int c = 0; c < kCharCount; ++c) {
+      CharRecord& r = document.FontData[f][c];
+      r.Width = c == 'B' ? 0 : c == 'W' ? 11 : static_cast<std::uint8_t>(3 + (c + f) % 6);
+      for (int i = 0; i < kPixelCount; ++i)
+        r.Pixels[i] = static_cast<std::uint8_t>((c * 7 + i * 3 + f * 5) % 19);
+    }
+  for (int v = 0; v < kPaletteSize; ++v)
+    document.Palette[static_cast<std::size_t>(v)] =
+        MakeColor(static_cast<std::uint8_t>(v * 16), static_cast<std::uint8_t>(255 - v * 8), 40);
+}
+
+struct Settings {
+  int spacing = 0, zoom = 2, box = 240, lineHeight = 12, linesPerBox = 2;
+};
+
+class TextPreviewTest : public FormTest {
+ protected:
+  void SetUp() override { QSettings().remove(QStringLiteral("TextPreview")); }
+
+  // The main window with the test font, and the preview opened with Ctrl+T.
+  TextPreviewWindow& OpenPreview(int currentFont = 0) {
+    Open();
+    Prepare(TestFont);
+    form->SelectFont(currentFont);
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_NE(form->TextPreview, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form->TextPreview));
+    return *form->TextPreview;
+  }
+
+  static void Set(TextPreviewWindow& p, const Settings& s) {
+    p.Spacing->setValue(s.spacing);
+    p.Zoom->setCurrentIndex(s.zoom - 1);
+    p.BoxWidth->setValue(s.box);
+    p.LineHeight->setValue(s.lineHeight);
+    p.LinesPerBox->setValue(s.linesPerBox);
+  }
+
+  static QRgb Tint(QRgb c) {
+    return qRgb((qRed(c) + 255) / 2, qGreen(c) / 2, qBlue(c) / 2) & 0xFFFFFF;
+  }
+
+  // The text as the game draws it, each pixel zoom x zoom, with the part of
+  // a too-wide line past the box tinted: box or widest line wide.
+  QImage ExpectedText(const Font& font, const std::vector<CodeLine>& lines,
+                      const Settings& s) const {
+    std::vector<int> widths;
+    int widest = 0;
+    for (const CodeLine& line : lines) {
+      int w = 0;
+      for (std::size_t k = 0; k < line.size(); ++k) w += font[line[k]].Width + (k ? s.spacing : 0);
+      widths.push_back(w);
+      widest = std::max(widest, w);
+    }
+    const int z = s.zoom, rows = s.lineHeight * z;
+    QImage image(std::max(widest, s.box) * z, static_cast<int>(lines.size()) * rows,
+                 QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const std::size_t i = static_cast<std::size_t>(y / rows);
+        const int row = (y % rows) / z, column = x / z;
+        std::uint8_t value = 0;
+        int pen = 0;
+        for (std::uint8_t code : lines[i]) {
+          const int w = font[code].Width;
+          if (row < 12 && column >= pen && column < pen + w) {
+            value = column - pen < 8 ? font[code].Pixels[row * 8 + column - pen] : 0;
+            break;
+          }
+          pen += w + s.spacing;
+        }
+        QRgb colour = Shown(value);
+        if (widths[i] > s.box && column >= s.box && column < widths[i]) colour = Tint(colour);
+        image.setPixel(x, y, colour);
+      }
+    return image;
+  }
+
+  // Differences in the text area, without the box edge and the page breaks.
+  static int TextDifferences(const QImage& actual, const QImage& expected, const Settings& s) {
+    const int edge = s.box * s.zoom, page = s.linesPerBox * s.lineHeight * s.zoom;
+    int count = 0;
+    for (int y = 0; y < expected.height(); ++y)
+      for (int x = 0; x < expected.width(); ++x)
+        if (x != edge && (y == 0 || y % page != 0))
+          count += (actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
+    return count;
+  }
+
+  // The canvas against a fresh drawing of the document as it now stands.
+  int CanvasDifferences(const TextPreviewWindow& p, const Settings& s) const {
+    const QImage expected = ExpectedText(Fonts()[p.FontChoice->currentIndex()], p.Codes(), s);
+    return TextDifferences(p.Canvas->Picture(), expected, s);
+  }
+};
+
+TEST_F(TextPreviewTest, CtrlTOpensAWindowOfItsOwnOnTheCurrentFontWithTheFocusInTheText) {
+  TextPreviewWindow& preview = OpenPreview(2);
+  EXPECT_TRUE(preview.isVisible());
+  EXPECT_TRUE(preview.isWindow());
+  EXPECT_FALSE(preview.isModal());
+  EXPECT_EQ(preview.parentWidget(), form.get());
+  EXPECT_EQ(QApplication::focusWidget(), preview.Text);
+  EXPECT_EQ(preview.FontChoice->currentIndex(), 2);
+  EXPECT_EQ(preview.Spacing->value(), 0);
+  EXPECT_EQ(preview.Zoom->currentText(), "2x");
+  EXPECT_EQ(preview.BoxWidth->value(), 240);
+  EXPECT_EQ(preview.LineHeight->value(), 12);
+  EXPECT_EQ(preview.LinesPerBox->value(), 2);
+  EXPECT_EQ(preview.UnknownChar->text(), "?");
+}
+
+TEST_F(TextPreviewTest, CanvasDrawsTheTextAsTheGameDoes) {
+  struct Case {
+    const char* name;
+    const char* text;  // UTF-8
+    std::vector<CodeLine> codes;
+    Settings settings;
+    const char* unknownAs = "?";
+    const char* unknown = "";  // in the Unknown label
+  };
+  const CodeLine wide(6, 'W');  // 66 px
+  const Case cases[] = {
+      {"one char", "A", {{'A'}}, {.zoom = 1}},
+      {"width-0 chars", "aBBcB", {{'a', 'B', 'B', 'c', 'B'}}, {}},
+      {"a char wider than 8", "WxW", {{'W', 'x', 'W'}}, {.zoom = 3}},
+      {"spacing", "abc d", {{'a', 'b', 'c', ' ', 'd'}}, {.spacing = 3, .zoom = 3}},
+      {"lines and pages",
+       "ab\ncd\nef\n",
+       {{'a', 'b'}, {'c', 'd'}, {'e', 'f'}, {}},
+       {.lineHeight = 14}},
+      {"short lines cut",
+       "gh\nij\nkl",
+       {{'g', 'h'}, {'i', 'j'}, {'k', 'l'}},
+       {.zoom = 1, .lineHeight = 8, .linesPerBox = 1}},
+      {"unknown character", "a\u4E2Db", {{'a', '?', 'b'}}, {}, "?", "U+4E2D"},
+      {"unknown drawn as chosen", "\u4E2D\U0001F600", {{'*', '*'}}, {}, "*", "U+1F600"},
+      {"Windows-1252 above 127", "\u00E9\u20AC\u00A0", {{0xE9, 0x80, 0xA0}}, {.zoom = 3}},
+      {"too wide",
+       "WWWWWW\nab\nWWWWWW",
+       {wide, {'a', 'b'}, wide},
+       {.zoom = 3, .box = 40, .linesPerBox = 1}},
+  };
+  TextPreviewWindow& preview = OpenPreview();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Settings& s = c.settings;
+    Set(preview, s);
+    preview.UnknownChar->setText(QString::fromUtf8(c.unknownAs));
+    preview.Text->setPlainText(QString::fromUtf8(c.text));
+    ASSERT_EQ(preview.Codes(), c.codes);
+    const QImage& picture = preview.Canvas->Picture();
+    const QImage expected = ExpectedText(Fonts()[0], c.codes, s);
+    ASSERT_GE(picture.width(), expected.width() + 1);
+    ASSERT_EQ(picture.height(), expected.height());
+    EXPECT_EQ(TextDifferences(picture, expected, s), 0);
+    // The box edge right of the box's last column, a page break above the
+    // first line of every box but the first.
+    const int edge = s.box * s.zoom, page = s.linesPerBox * s.lineHeight * s.zoom;
+    for (int y = 0; y < picture.height(); ++y)
+      ASSERT_EQ(picture.pixel(edge, y), kPreviewMarkColour);
+    for (int y = page; y < picture.height(); y += page)
+      for (int x = 0; x < expected.width(); ++x) ASSERT_EQ(picture.pixel(x, y), kPreviewMarkColour);
+    // Each too-wide line has its label right of the text; no label otherwise.
+    int tooWide = 0;
+    const int rows = s.lineHeight * s.zoom;
+    for (std::size_t i = 0; i < c.codes.size(); ++i) {
+      const bool over = c.codes[i] == wide;
+      tooWide += over;
+      EXPECT_EQ(preview.Lines()[i].tooWide, over);
+      bool red = false;
+      for (int y = static_cast<int>(i) * rows; y < static_cast<int>(i + 1) * rows; ++y)
+        for (int x = expected.width() + 1; x < picture.width(); ++x) {
+          const QRgb p = picture.pixel(x, y);
+          red = red || (qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100);
+        }
+      EXPECT_EQ(red, over) << "line " << i;
+    }
+    if (tooWide == 0) {
+      EXPECT_EQ(picture.width(), expected.width() + 1);
+    }
+    EXPECT_EQ(preview.Summary->text(),
+              tooWide ? QStringLiteral("%1 line(s) wider than the box.").arg(tooWide)
+                      : QStringLiteral("Every line fits the box."));
+    if (*c.unknown) {
+      EXPECT_TRUE(preview.Unknown->text().contains(QString::fromUtf8(c.unknown)))
+          << preview.Unknown->text().toStdString();
+    } else {
+      EXPECT_TRUE(preview.Unknown->text().isEmpty());
+    }
+  }
+}
+
+TEST_F(TextPreviewTest, FollowsEveryChangeToTheDocumentAtOnce) {
+  TextPreviewWindow& preview = OpenPreview();
+  const Settings s{.zoom = 3, .box = 30, .linesPerBox = 1};
+  Set(preview, s);
+  preview.Text->setPlainText(QStringLiteral("abc\nxyz\ncab a"));
+  ASSERT_EQ(CanvasDifferences(preview, s), 0);
+  const QImage before = preview.Canvas->Picture().copy();
+
+  // A real stroke over 'a' in the main window's editor.
+  form->SelectChar('a');
+  form->SelectColor(15);
+  Stroke(form->CharImage, {{10, 10}, {100, 10}, {100, 200}});
+  QApplication::processEvents();
+  ASSERT_EQ(Fonts()[0]['a'].Pixels[0], 15);
+  EXPECT_EQ(CanvasDifferences(preview, s), 0);
+  EXPECT_NE(Differences(preview.Canvas->Picture(), before), 0);
+
+  // Undo in the main window (in the preview, Ctrl+Z belongs to the text box).
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Differences(preview.Canvas->Picture(), before), 0);
+
+  // A new width moves the rest of the line and makes it too wide.
+  Click(form->CharImage, Qt::LeftButton, QPoint(250, 10), Qt::ControlModifier);
+  ASSERT_EQ(Fonts()[0]['a'].Width, 8);
+  EXPECT_EQ(CanvasDifferences(preview, s), 0);
+  EXPECT_TRUE(preview.Lines()[2].tooWide);
+
+  // A palette colour through the colour dialog, with a double click on the strip.
+  const std::uint8_t used = Fonts()[0]['b'].Pixels[0];
+  script.ChooseColor(MakeColor(1, 2, 3));
+  const QPoint square(8, used * 16 + 8);
+  Click(form->PaletteImage, Qt::LeftButton, square);
+  QTest::mouseDClick(form->PaletteImage, Qt::LeftButton, {}, square);
+  Release(form->PaletteImage, Qt::LeftButton, square);
+  ASSERT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(Colours()[used], MakeColor(1, 2, 3));
+  EXPECT_EQ(CanvasDifferences(preview, s), 0);
+
+  // A whole new set of fonts, as Load All makes it.
+  auto loaded = std::make_unique<FontDocument>(Doc());
+  for (CharRecord& r : loaded->FontData[0]) r.Pixels[5] = 7;
+  form->Document->EditFonts(loaded->FontData, QStringLiteral("Load All"));
+  EXPECT_EQ(CanvasDifferences(preview, s), 0);
+
+  // Its own font selector.
+  preview.FontChoice->setCurrentIndex(1);
+  EXPECT_EQ(CanvasDifferences(preview, s), 0);
+  form->SelectChar('x');
+  Stroke(form->CharImage, {{10, 10}, {10, 300}});
+  EXPECT_EQ(CanvasDifferences(preview, s), 0);  // font 1 untouched
+  form->SelectFont(1);
+  Stroke(form->CharImage, {{40, 10}, {40, 300}});
+  EXPECT_EQ(CanvasDifferences(preview, s), 0);
+  EXPECT_TRUE(script.AllAnswered());
+}
+
+TEST_F(TextPreviewTest, SavePreviewWritesTheTextAt1xAsAnIndexedPng) {
+  TextPreviewWindow& preview = OpenPreview(1);
+  preview.Spacing->setValue(2);
+  preview.Text->setPlainText(QStringLiteral("Wab\n\nc\u00E9"));
+  const std::string path = dir.file("preview.png");
+  script.ChooseFile(QString::fromStdString(path));
+  QTest::mouseClick(preview.SavePreviewButton, Qt::LeftButton);
+  ASSERT_TRUE(script.AllAnswered());
+  ASSERT_TRUE(script.Messages().empty());
+
+  const IndexPicture expected = RenderText(Fonts()[1], preview.Codes(), 2);
+  Dib saved;
+  LoadPngFromFile(saved, path);
+  ASSERT_EQ(saved.BitCount(), 8);
+  ASSERT_EQ(saved.Width(), expected.width);
+  ASSERT_EQ(saved.Height(), expected.height);
+  for (int y = 0; y < expected.height; ++y)
+    for (int x = 0; x < expected.width; ++x)
+      ASSERT_EQ(saved.PixelValue(x, y), expected.At(x, y)) << x << ", " << y;
+  for (int v = 0; v < kPaletteSize; ++v) {
+    const RgbQuad& entry = saved.Colors()[static_cast<std::size_t>(v)];
+    EXPECT_EQ(MakeColor(entry.Red, entry.Green, entry.Blue),
+              Colours()[static_cast<std::size_t>(v)]);
+  }
+
+  // Nothing to draw: said so, and no file asked for.
+  preview.Text->clear();
+  QTest::mouseClick(preview.SavePreviewButton, Qt::LeftButton);
+  EXPECT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.asked.size(), 2u);
+}
+
+TEST_F(TextPreviewTest, AWholeScriptPastedInIsDrawnAsFarAsThePictureGoes) {
+  TextPreviewWindow& preview = OpenPreview();
+  preview.Zoom->setCurrentIndex(3);
+  QStringList lines(3000, QStringLiteral("ab"));
+  lines[2999] = QString(30, QLatin1Char('W'));  // 330 px, past the box
+  preview.Text->setPlainText(lines.join(QLatin1Char('\n')));
+  ASSERT_EQ(preview.Lines().size(), 3000u);
+  EXPECT_TRUE(preview.Lines()[2999].tooWide);
+  const std::size_t shown = preview.Canvas->ShownLines();
+  ASSERT_GT(shown, 100u);
+  ASSERT_LT(shown, 3000u);
+  const QImage& picture = preview.Canvas->Picture();
+  EXPECT_EQ(picture.height(), static_cast<int>(shown) * 48);
+  EXPECT_LE(std::int64_t{picture.width()} * picture.height(), kMaxPreviewPixels);
+  EXPECT_EQ(preview.Summary->text(),
+            QStringLiteral("1 line(s) wider than the box. Showing the first %1 of 3000 lines.")
+                .arg(shown));
+
+  // 36000 rows are more than a picture file takes: refused before any file is asked for.
+  QTest::mouseClick(preview.SavePreviewButton, Qt::LeftButton);
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_TRUE(script.Messages()[0].contains("330 x 36000")) << script.Messages()[0].toStdString();
+  EXPECT_EQ(script.asked.size(), 1u);
+}
+
+TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
+  TextPreviewWindow& preview = OpenPreview();
+  preview.BoxWidth->setValue(50);
+  preview.UnknownChar->setText(QStringLiteral("W"));
+  // "W" is 11 wide: "WWWW" 44, "WWWWW" 55; the unknown character counts as a W.
+  const std::string script1 = "\xEF\xBB\xBFWWWW\r\nWWWWW\r\n\r\nWWWW\xE4\xB8\xAD\r\nB\r\n";
+  WriteBytes(dir.file("script.txt"), std::vector<std::uint8_t>(script1.begin(), script1.end()));
+  script.ChooseFile(QString::fromStdString(dir.file("script.txt")));
+  QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
+  ASSERT_TRUE(script.AllAnswered());
+  ASSERT_TRUE(preview.ScriptLines->isVisible());
+  ASSERT_EQ(preview.ScriptLines->count(), 2);
+  EXPECT_EQ(preview.ScriptLines->item(0)->text(), "2: 55 px: WWWWW");
+  EXPECT_EQ(preview.ScriptLines->item(1)->text(), "4: 55 px: WWWW\u4E2D");
+
+  // A double click puts the line in the text box.
+  QListWidgetItem* item = preview.ScriptLines->item(1);
+  QWidget* viewport = preview.ScriptLines->viewport();
+  const QPoint at = preview.ScriptLines->visualItemRect(item).center();
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+  EXPECT_EQ(preview.Text->toPlainText(), "WWWW\u4E2D");
+  EXPECT_EQ(preview.Codes(), std::vector<CodeLine>({{'W', 'W', 'W', 'W', 'W'}}));
+
+  preview.BoxWidth->setValue(55);
+  script.ChooseFile(QString::fromStdString(dir.file("script.txt")));
+  QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
+  ASSERT_EQ(preview.ScriptLines->count(), 1);
+  EXPECT_EQ(preview.ScriptLines->item(0)->text(), "All 5 lines fit the box of 55 px.");
+}
+
+TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
+  {
+    TextPreviewWindow& preview = OpenPreview();
+    Set(preview, {.spacing = 2, .zoom = 3, .box = 100, .lineHeight = 14, .linesPerBox = 3});
+    preview.UnknownChar->setText(QStringLiteral("*"));
+    preview.Text->setPlainText(QStringLiteral("one\u00A0two\nthree"));
+    preview.resize(610, 470);
+    QPointer<TextPreviewWindow> watched(&preview);
+    form->close();
+    EXPECT_FALSE(preview.isVisible());
+    form.reset();
+    EXPECT_TRUE(watched.isNull());
+  }
+  TextPreviewWindow& preview = OpenPreview(1);
+  EXPECT_EQ(preview.FontChoice->currentIndex(), 1);
+  EXPECT_EQ(preview.Spacing->value(), 2);
+  EXPECT_EQ(preview.Zoom->currentIndex(), 2);
+  EXPECT_EQ(preview.BoxWidth->value(), 100);
+  EXPECT_EQ(preview.LineHeight->value(), 14);
+  EXPECT_EQ(preview.LinesPerBox->value(), 3);
+  EXPECT_EQ(preview.UnknownChar->text(), "*");
+  EXPECT_EQ(preview.PlainText(), "one\u00A0two\nthree");
+  EXPECT_EQ(preview.Codes()[0][3], 0xA0);  // the no-break space keeps its code
+  EXPECT_EQ(preview.size(), QSize(610, 470));
+  EXPECT_EQ(preview.Canvas->Picture().height(), 2 * 14 * 3);
+}
+
+}  // namespace
+}  // namespace kestrin::test
