@@ -25,7 +25,7 @@ void TestFont(FontDocument& document) {
   for (int f = 0; f < kFontCount; ++f)
     for (int c = 0; c < kCharCount; ++c) {
       CharRecord& r = document.FontData[f][c];
-      r.Width = c == 'B' ? 0 : c == 'W' ? 11 : static_cast<std::uint8_t>(3 + (c + f) % 6);
+      r.Width = static_cast<std::uint8_t>(c == 'B' ? 0 : c == 'W' ? 11 : 3 + (c + f) % 6);
       for (int i = 0; i < kPixelCount; ++i)
         r.Pixels[i] = static_cast<std::uint8_t>((c * 7 + i * 3 + f * 5) % 19);
     }
