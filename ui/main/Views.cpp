@@ -43,7 +43,7 @@ void TMainForm::CharImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers
                                    Qt::MouseButtons Buttons, QPoint At) {
   if (Modifiers & Qt::ControlModifier) {
     CharRecord record = CurrentChar();
-    record.Width = At.x() > 248 ? kCellWidth : static_cast<std::uint8_t>(At.x() / 32);
+    record.Width = static_cast<std::uint8_t>(At.x() > 248 ? kCellWidth : At.x() / 32);
     EditCurrentChar(record, QStringLiteral("Width"));
   } else if (Button == Qt::RightButton) {
     if (!CharImage->rect().contains(At)) return;
