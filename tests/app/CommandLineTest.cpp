@@ -113,6 +113,8 @@ TEST(CommandLineTest, TheEditorWithoutADisplayExitsOneAndSaysSo) {
       {"-style=fusion", font},
       {"--style", "fusion", font},
       {"-reverse", "-title", "Fonts", font},
+      {"-reverse", font},
+      {"-style", "fusion", font},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.empty() ? "no arguments" : args[0]);
