@@ -271,6 +271,16 @@ TEST_F(TextPreviewTest, FollowsEveryChangeToTheDocumentAtOnce) {
   form->SelectFont(1);
   Stroke(form->CharImage, {{40, 10}, {40, 300}});
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
+
+  // Edits while it is closed show when it opens again.
+  preview.close();
+  const QImage shown = preview.Canvas->Picture().copy();
+  form->SelectColor(11);
+  Stroke(form->CharImage, {{10, 10}, {70, 10}});
+  form->Action(QStringLiteral("ViewTextPreviewAction"))->trigger();
+  ASSERT_TRUE(preview.isVisible());
+  EXPECT_EQ(CanvasDifferences(preview, s), 0);
+  EXPECT_NE(Differences(preview.Canvas->Picture(), shown), 0);
   EXPECT_TRUE(script.AllAnswered());
 }
 
