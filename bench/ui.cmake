@@ -16,7 +16,3 @@ kestrin_bench(bench_undo SOURCES UndoBench.cpp LIBS kestrin_ui)
 
 # The Text Preview redrawn after an edit of a char in its text, at 4x.
 kestrin_bench(bench_preview SOURCES PreviewBench.cpp LIBS kestrin_ui)
-
-# Not a benchmark: the README's screenshot of the Text Preview, a window
-# program like the ones above, built only when asked.
-add_subdirectory(${PROJECT_SOURCE_DIR}/tools/shoot ${PROJECT_BINARY_DIR}/tools/shoot EXCLUDE_FROM_ALL)
