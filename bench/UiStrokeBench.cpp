@@ -38,8 +38,9 @@ void BM_StrokeEvent(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     const QPointF p(StrokePoint(i));
-    // A new colour every move, so that every move really changes a pixel.
-    form->SelectColor(static_cast<std::uint8_t>(1 + i % 3));
+    // A new colour every move, so that every move really changes a pixel
+    // (set directly: the strip's own redraw is no part of a stroke).
+    form->CurColor = static_cast<std::uint8_t>(1 + i % 3);
     i = (i + 1) % 1000;
     QMouseEvent move(QEvent::MouseMove, p, editor->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
