@@ -29,30 +29,33 @@ constexpr int kPanelWidths[5] = {20, 35, 35, 120, 50};
 
 // What each panel may show whose width matters: the char in Windows-1252
 // (code 0 shows nothing), its code in hex and in decimal, nothing in panel 3,
-// and the editor's column and row under the mouse.
+// and the editor's column and row under the mouse. A number is as wide as
+// its widest digit repeated, so each digit is tried that way rather than
+// every number one by one, which keeps the start quick.
 QStringList WidestPanelTexts(int panel) {
   QStringList texts;
+  const QString hex = QStringLiteral("0123456789ABCDEF");
   switch (panel) {
     case 0:
-      // Control codes draw nothing, a tab no more than blank space.
-      for (int code = 1; code < 256; ++code) {
-        const char32_t c = Cp1252Character(static_cast<std::uint8_t>(code));
-        if (QChar::isPrint(c)) texts << QString::fromUcs4(&c, 1);
-      }
+      // The code page's widest letters and signs in the usual fonts;
+      // measuring all 256 would load and lay out every glyph at start-up.
+      for (QChar c : QStringLiteral("WMmw@%\u2014\u2026\u2030\u0152\u0153\u00C6\u00E6\u2122"
+                                    "\u00BC\u00BD\u00BE\u00A9\u00AE"))
+        texts << QString(c);
       break;
     case 1:
+      for (QChar digit : hex) texts << QStringLiteral("$") + QString(2, digit);
+      break;
     case 2:
-      for (int code = 0; code < 256; ++code)
-        texts << (panel == 1 ? QStringLiteral("$%1").arg(code, 2, 16, QChar(u'0')).toUpper()
-                             : QStringLiteral("#%1").arg(code));
+      for (QChar digit : hex.left(10)) texts << QStringLiteral("#") + QString(3, digit);
       break;
     case 4:
       // With a button held the editor reports the mouse anywhere on the
       // desktop. Window systems give positions in 16 bits, so relative to the
       // editor they lie above -65536 pixels: column and row above -2048, a
-      // minus and at most four digits, each no wider than the widest digit.
-      for (char16_t digit = u'0'; digit <= u'9'; ++digit)
-        texts << QStringLiteral("X: -%1; Y: -%1").arg(QString(4, QChar(digit)));
+      // minus and at most four digits.
+      for (QChar digit : hex.left(10))
+        texts << QStringLiteral("X: -%1; Y: -%1").arg(QString(4, digit));
       break;
     default:
       break;
