@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "PatchAppliers.h"
 #include "RunKestrin.h"
 #include "bitmap/Dib.h"
 #include "bitmap/PictureFile.h"
@@ -211,100 +212,8 @@ TEST_F(FontCommandsTest, AnUnfitSheetLeavesTheFontFileByteForByte) {
   }
 }
 
-// IPS: "PATCH", records of a 3-byte offset and a 2-byte size, then the bytes
-// or, for size 0, a 2-byte count and the byte to repeat; "EOF" ends it.
-std::vector<std::uint8_t> ApplyIps(std::vector<std::uint8_t> image,
-                                   const std::vector<std::uint8_t>& patch) {
-  std::size_t at = 0;
-  auto take = [&](int n) {
-    std::uint32_t v = 0;
-    while (n-- > 0) v = v << 8 | patch.at(at++);
-    return v;
-  };
-  if (patch.size() < 8 || std::memcmp(patch.data(), "PATCH", 5) != 0)
-    throw std::runtime_error("not an IPS patch");
-  at = 5;
-  for (;;) {
-    const std::uint32_t offset = take(3);
-    if (offset == 0x454F46) break;
-    std::uint32_t size = take(2);
-    std::vector<std::uint8_t> bytes;
-    if (size == 0) {
-      size = take(2);
-      bytes.assign(size, static_cast<std::uint8_t>(take(1)));
-    } else {
-      for (std::uint32_t i = 0; i < size; ++i) bytes.push_back(patch.at(at++));
-    }
-    if (offset + size > image.size()) image.resize(offset + size);
-    std::copy(bytes.begin(), bytes.end(), image.begin() + offset);
-  }
-  if (at != patch.size()) throw std::runtime_error("bytes after EOF");
-  return image;
-}
-
-std::uint32_t Crc(const std::uint8_t* data, std::size_t size) {
-  return static_cast<std::uint32_t>(crc32(0, data, static_cast<uInt>(size)));
-}
-
-// BPS: "BPS1", source, target and metadata sizes as BPS numbers, actions
-// (length - 1 << 2 | kind), then the source, target and patch CRC-32s.
-std::vector<std::uint8_t> ApplyBps(const std::vector<std::uint8_t>& source,
-                                   const std::vector<std::uint8_t>& patch) {
-  if (patch.size() < 16 || std::memcmp(patch.data(), "BPS1", 4) != 0)
-    throw std::runtime_error("not a BPS patch");
-  std::size_t at = 4;
-  auto number = [&] {
-    std::uint64_t data = 0, shift = 1;
-    for (;;) {
-      const std::uint8_t x = patch.at(at++);
-      data += (x & 0x7F) * shift;
-      if (x & 0x80) return data;
-      shift <<= 7;
-      data += shift;
-    }
-  };
-  auto le32 = [&](std::size_t p) {
-    return static_cast<std::uint32_t>(patch[p] | patch[p + 1] << 8 | patch[p + 2] << 16 |
-                                      patch[p + 3] << 24);
-  };
-  if (number() != source.size()) throw std::runtime_error("wrong source size");
-  std::vector<std::uint8_t> target(number());
-  at += number();  // metadata
-  const std::size_t end = patch.size() - 12;
-  std::size_t out = 0;
-  std::int64_t sourceAt = 0, targetAt = 0;
-  auto relative = [&] {
-    const std::uint64_t d = number();
-    return static_cast<std::int64_t>(d >> 1) * (d & 1 ? -1 : 1);
-  };
-  while (at < end) {
-    const std::uint64_t action = number();
-    const std::uint64_t length = (action >> 2) + 1;
-    switch (action & 3) {
-      case 0:
-        for (std::uint64_t i = 0; i < length; ++i, ++out) target.at(out) = source.at(out);
-        break;
-      case 1:
-        for (std::uint64_t i = 0; i < length; ++i) target.at(out++) = patch.at(at++);
-        break;
-      case 2:
-        sourceAt += relative();
-        for (std::uint64_t i = 0; i < length; ++i)
-          target.at(out++) = source.at(static_cast<std::size_t>(sourceAt++));
-        break;
-      case 3:
-        targetAt += relative();
-        for (std::uint64_t i = 0; i < length; ++i)
-          target.at(out++) = target.at(static_cast<std::size_t>(targetAt++));
-        break;
-    }
-  }
-  if (at != end || out != target.size()) throw std::runtime_error("actions do not fill the target");
-  if (le32(end) != Crc(source.data(), source.size())) throw std::runtime_error("source CRC");
-  if (le32(end + 4) != Crc(target.data(), target.size())) throw std::runtime_error("target CRC");
-  if (le32(end + 8) != Crc(patch.data(), patch.size() - 4)) throw std::runtime_error("patch CRC");
-  return target;
-}
+using test::ApplyBps;
+using test::ApplyIps;
 
 TEST_F(FontCommandsTest, PatchesTurnTheRomIntoTheInsertedOneAndLeaveItAlone) {
   const std::string inserted = dir.file("inserted.gba");
