@@ -76,11 +76,10 @@ TEST_F(UndoTest, RandomEditsUndoAndRedoByteForByteWithTheViewsFollowing) {
     ASSERT_EQ(Differences(form->PaletteImage->Picture(), ExpectedStrip()), 0);
   };
 
-  const char* const edits[] = {"EditClearAction",          "EditMoveLeftAction",
-                               "EditMoveUpAction",         "EditMoveRightAction",
-                               "EditMoveDownAction",       "EditFlipHorisontalAction",
-                               "EditFlipVerticalAction",   "EditPasteAction",
-                               "EditCopyAction"};
+  const char* const edits[] = {
+      "EditClearAction",        "EditMoveLeftAction", "EditMoveUpAction",
+      "EditMoveRightAction",    "EditMoveDownAction", "EditFlipHorisontalAction",
+      "EditFlipVerticalAction", "EditPasteAction",    "EditCopyAction"};
   for (int step = 0; step < 300; ++step) {
     std::string what;
     switch (pick(11)) {
@@ -244,8 +243,8 @@ TEST_F(UndoTest, StepsMergeAsOneGestureAndNoOpsAddNone) {
   Click(form->CharImage, Qt::LeftButton, {200, 5}, Qt::ControlModifier);
   EXPECT_EQ(history.count(), 2);
   form->SelectChar(77);
-  for (const char* name : {"EditFlipHorisontalAction", "EditFlipVerticalAction",
-                           "EditMoveUpAction", "EditMoveLeftAction", "EditClearAction"})
+  for (const char* name : {"EditFlipHorisontalAction", "EditFlipVerticalAction", "EditMoveUpAction",
+                           "EditMoveLeftAction", "EditClearAction"})
     form->Action(name)->trigger();
   EXPECT_EQ(history.count(), 2);
 }
@@ -308,11 +307,22 @@ TEST_F(UndoTest, EditMenuAndToolBarStartWithUndoAndRedo) {
   EXPECT_EQ(items[1], form->Action("EditRedoAction"));
   EXPECT_TRUE(items[2]->isSeparator());
   EXPECT_EQ(items[3], form->Action("EditCopyAction"));
-  EXPECT_EQ(form->Action("EditUndoAction")->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+  EXPECT_EQ(form->Action("EditUndoAction")->shortcuts(),
+            QList<QKeySequence>{QKeySequence("Ctrl+Z")});
   EXPECT_EQ(form->Action("EditRedoAction")->shortcuts(),
             (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
   EXPECT_FALSE(form->Action("EditUndoAction")->icon().isNull());
   EXPECT_FALSE(form->Action("EditRedoAction")->icon().isNull());
+  // Disabled, as they start, they look it: grey, not their colours.
+  const QIcon icon = form->Action("EditUndoAction")->icon();
+  const QImage normal = icon.pixmap(16, QIcon::Normal).toImage();
+  const QImage disabled = icon.pixmap(16, QIcon::Disabled).toImage();
+  EXPECT_NE(normal, disabled);
+  for (int y = 0; y < disabled.height(); ++y)
+    for (int x = 0; x < disabled.width(); ++x) {
+      const QRgb p = disabled.pixel(x, y);
+      ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << x << "," << y;
+    }
   // On the tool bar, just before Copy.
   const QList<QAction*> buttons = form->ToolBar1->actions();
   const auto copy = buttons.indexOf(form->Action("EditCopyAction"));
@@ -347,7 +357,7 @@ TEST_F(UndoTest, NewThenSaveAsksForANameAndLeavesTheLastFileAlone) {
   Open({path});
   QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Title(), "Kestrin Font Editor");
-  EXPECT_TRUE(script.asked.empty());  // nothing to save, nothing asked
+  EXPECT_TRUE(script.asked.empty());                            // nothing to save, nothing asked
   QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);  // cancelled Save As
   ASSERT_EQ(script.asked.size(), 1u);
   EXPECT_EQ(script.asked[0].name, "SaveDialog");

@@ -55,5 +55,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kestrin_shoot_preview: cannot write %s\n", qPrintable(path));
     return 1;
   }
+
+  // With a second name, the main window alone, on a letter just edited, so
+  // that Undo is there to take the stroke back.
+  if (argc > 2) {
+    preview.close();
+    form.SelectChar('A');
+    kestrin::CharRecord record = form.CurrentChar();
+    record.Pixels[8 * 11 + 3] = 2;
+    form.Document->EditChar(form.CurFont, form.CurChar, record, QStringLiteral("Paint"));
+    form.CharImageMouseMove({}, {}, QPoint(3 * 32 + 5, 11 * 32 + 5));
+    QApplication::processEvents();
+    const QString editorPath = QString::fromLocal8Bit(argv[2]);
+    if (!form.grab().toImage().save(editorPath, "PNG")) {
+      std::fprintf(stderr, "kestrin_shoot_preview: cannot write %s\n", qPrintable(editorPath));
+      return 1;
+    }
+  }
   return 0;
 }

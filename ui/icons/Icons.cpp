@@ -21,18 +21,9 @@ class PngIconEngine : public QIconEngine {
  public:
   explicit PngIconEngine(std::vector<std::pair<int, QString>> files) : files_(std::move(files)) {}
 
-  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-    const auto& [side, path] = Best(size);
-    auto [it, fresh] = read_.try_emplace(side);
-    if (fresh) {
-      QImageReader reader(path, "png");
-      reader.setAutoDetectImageFormat(false);
-      it->second = QPixmap::fromImage(reader.read());
-    }
-    // Never larger than asked for.
-    if (side > size.width() || side > size.height())
-      return it->second.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return it->second;
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const QPixmap picture = Picture(size);
+    return mode == QIcon::Disabled ? Disabled(picture) : picture;
   }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -55,6 +46,34 @@ class PngIconEngine : public QIconEngine {
   QString key() const override { return QStringLiteral("KestrinPng"); }
 
  private:
+  QPixmap Picture(const QSize& size) {
+    const auto& [side, path] = Best(size);
+    auto [it, fresh] = read_.try_emplace(side);
+    if (fresh) {
+      QImageReader reader(path, "png");
+      reader.setAutoDetectImageFormat(false);
+      it->second = QPixmap::fromImage(reader.read());
+    }
+    // Never larger than asked for.
+    if (side > size.width() || side > size.height())
+      return it->second.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return it->second;
+  }
+
+  // A disabled action's picture (Undo with nothing to undo): grey and faint,
+  // as the toolkit draws its own.
+  static QPixmap Disabled(const QPixmap& picture) {
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        const int grey = 128 + qGray(line[x]) / 2;
+        line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+      }
+    }
+    return QPixmap::fromImage(image);
+  }
+
   // The exact size, else the smallest larger one, else the largest.
   const std::pair<int, QString>& Best(const QSize& size) const {
     const int want = std::min(size.width(), size.height());
