@@ -29,7 +29,7 @@ test: build
 
 # Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the window's too. Leaks are looked for in our code only: the toolkit's
-# libraries keep caches to the end of the process by design.
+# libraries keep caches to the end of the process on purpose.
 test-asan: setup
 	@cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRIN_CORE_ONLY=OFF \
 	  -DKESTRIN_BENCH=OFF -DKESTRIN_WERROR=$(WERROR) -DCMAKE_CXX_FLAGS="$(SANITIZE)" \

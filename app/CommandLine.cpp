@@ -18,13 +18,13 @@ namespace kestrin {
 namespace {
 
 // Each command: how many operands it takes and which options.
-struct CommandSpec {
+struct CommandShape {
   std::size_t minOperands, maxOperands;
   std::set<std::string> options;
 };
 
-const std::map<std::string, CommandSpec>& Commands() {
-  static const std::map<std::string, CommandSpec> commands = {
+const std::map<std::string, CommandShape>& Commands() {
+  static const std::map<std::string, CommandShape> commands = {
       {"insert", {2, 2, {}}},
       {"extract", {2, 2, {}}},
       {"export", {2, 2, {"--font", "--palette"}}},
@@ -88,8 +88,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
   std::string command = first;
   if (first == "-i") command = "insert";
-  const auto spec = Commands().find(command);
-  if (spec == Commands().end()) {
+  const auto known = Commands().find(command);
+  if (known == Commands().end()) {
     // Not a command: the editor, with a font file and the toolkit's options.
     bool fileSeen = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -115,7 +115,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (a.rfind("--", 0) == 0 && a.size() > 2) {
       const auto equals = a.find('=');
       const std::string name = a.substr(0, equals);
-      if (!spec->second.options.count(name))
+      if (!known->second.options.count(name))
         return Usage("unknown option '" + name + "' for '" + command + "'");
       std::string value;
       if (equals != std::string::npos) {
@@ -131,8 +131,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.operands.push_back(a);
   }
   const std::size_t n = line.operands.size();
-  if (n < spec->second.minOperands || n > spec->second.maxOperands)
-    return Usage("'" + first + "' takes " + std::to_string(spec->second.minOperands) +
+  if (n < known->second.minOperands || n > known->second.maxOperands)
+    return Usage("'" + first + "' takes " + std::to_string(known->second.minOperands) +
                  " arguments, not " + std::to_string(n));
   return line;
 }

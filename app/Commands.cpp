@@ -8,7 +8,7 @@
 #include <memory>
 #include <system_error>
 
-#include "app/BatchInsert.h"
+#include "app/CommandInputs.h"
 #include "bitmap/FontSheet.h"
 #include "bitmap/PictureFile.h"
 #include "font/FontFile.h"
@@ -22,11 +22,6 @@ namespace kestrin {
 
 namespace {
 
-// A problem that ends a command with exit code 1; its text names the file.
-struct Failure {
-  std::string text;
-};
-
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -36,55 +31,19 @@ bool EndsWith(const std::string& path, const char* suffix) {
   return Lower(path).ends_with(suffix);
 }
 
-void RequireFile(const std::string& path, const char* what) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw Failure{path + ": " + what + " is a folder"};
-  if (!FileExists(path)) throw Failure{path + ": " + what + " not found"};
-}
-
-std::unique_ptr<FontDocument> ReadFontFile(const std::string& path) {
-  RequireFile(path, "font file");
-  auto document = std::make_unique<FontDocument>();
-  if (!LoadFontFile(path, *document)) {
-    const auto size = FileSize(path);
-    throw Failure{path + ": invalid font file: it is " + std::to_string(size ? *size : 0) +
-                  " bytes long, a font file must be " + std::to_string(kFontFileBytes) + " bytes"};
-  }
-  return document;
-}
-
-void RequireRom(const std::string& path) {
-  RequireFile(path, "ROM image");
-  RequireRomImageSize(path);
-}
-
-// An output must not be one of the inputs, which a command never changes.
-void RequireOtherFile(const std::string& output, const std::string& input) {
-  std::error_code ec;
-  if (std::filesystem::equivalent(output, input, ec))
-    throw Failure{output + ": is the input " + input + "; give another file to write"};
-}
-
-int Run(std::ostream& err, const std::function<void()>& body) {
-  try {
-    body();
-    return kExitOk;
-  } catch (const Failure& f) {
-    err << "kestrin: " << f.text << "\n";
-  } catch (const std::exception& e) {
-    err << "kestrin: " << e.what() << "\n";
-  }
-  return kExitFailure;
-}
-
 }  // namespace
 
 int RunInsert(const std::string& fontPath, const std::string& romPath, std::ostream& err) {
-  return RunBatchInsert(fontPath, romPath, err);
+  return RunChecked(err, [&] {
+    // The ROM image is tested first, so that a missing one never opens the font file.
+    RequireRom(romPath);
+    const auto document = ReadFontFile(fontPath);
+    TransferRomFonts(romPath, RomDirection::ToRom, document->FontData);
+  });
 }
 
 int RunExtract(const std::string& romPath, const std::string& fontPath, std::ostream& err) {
-  return Run(err, [&] {
+  return RunChecked(err, [&] {
     RequireRom(romPath);
     RequireOtherFile(fontPath, romPath);
     auto document = std::make_unique<FontDocument>();
@@ -95,7 +54,7 @@ int RunExtract(const std::string& romPath, const std::string& fontPath, std::ost
 
 int RunExport(const std::string& sourcePath, const std::string& picturePath, int font,
               const std::string& palettePath, std::ostream& err) {
-  return Run(err, [&] {
+  return RunChecked(err, [&] {
     RequireFile(sourcePath, "font file or ROM image");
     RequireOtherFile(picturePath, sourcePath);
     std::unique_ptr<FontDocument> document;
@@ -121,7 +80,7 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, int
 
 int RunImport(const std::string& picturePath, const std::string& fontPath, int font,
               std::ostream& err) {
-  return Run(err, [&] {
+  return RunChecked(err, [&] {
     RequireFile(picturePath, "picture");
     auto document = ReadFontFile(fontPath);
     auto sheet = std::make_unique<Dib>();
@@ -131,7 +90,7 @@ int RunImport(const std::string& picturePath, const std::string& fontPath, int f
       TransferFontSheet(document->FontData[font], sheet, SheetDirection::SheetToFont,
                         document->Palette);
     } catch (const DibError& e) {
-      throw Failure{picturePath + ": " + e.what()};
+      throw CommandFailure{picturePath + ": " + e.what()};
     }
     SaveFontFile(fontPath, *document);
   });
@@ -145,7 +104,7 @@ int RunPatch(const std::string& fontPath, const std::string& romPath, const std:
         << "Try 'kestrin --help' for more information.\n";
     return kExitUsage;
   }
-  return Run(err, [&] {
+  return RunChecked(err, [&] {
     auto document = ReadFontFile(fontPath);
     RequireRom(romPath);
     RequireOtherFile(patchPath, romPath);

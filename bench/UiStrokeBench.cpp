@@ -53,8 +53,8 @@ void BM_StrokeEvent(benchmark::State& state) {
 }
 BENCHMARK(BM_StrokeEvent);
 
-// The parts of one stroke event, to see where its time goes.
-void BM_Part(benchmark::State& state, int part) {
+// The pieces of one stroke event, to see where its time goes.
+void BM_Piece(benchmark::State& state, int part) {
   App();
   auto form = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
   form->show();
@@ -74,9 +74,9 @@ void BM_Part(benchmark::State& state, int part) {
     }
   }
 }
-BENCHMARK_CAPTURE(BM_Part, RedrawTable, 0);
-BENCHMARK_CAPTURE(BM_Part, RedrawEditor, 1);
-BENCHMARK_CAPTURE(BM_Part, RepaintBothViews, 2);
+BENCHMARK_CAPTURE(BM_Piece, RedrawTable, 0);
+BENCHMARK_CAPTURE(BM_Piece, RedrawEditor, 1);
+BENCHMARK_CAPTURE(BM_Piece, RepaintBothViews, 2);
 
 void BM_PlainCopyOfBothPictures(benchmark::State& state) {
   App();

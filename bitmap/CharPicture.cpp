@@ -25,6 +25,18 @@ Dib CharDib(const CharRecord& record, const PaletteColors& palette) {
   return dib;
 }
 
+Dib ValuesDib(int width, int height, const std::uint8_t* values, const PaletteColors& palette) {
+  Dib dib;
+  dib.SetBitCount(8);
+  dib.SetWidth(width);
+  dib.SetHeight(height);
+  dib.Colors() = DisplayColors(palette);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(dib.ScanLine(y), values + static_cast<std::size_t>(y) * width,
+                static_cast<std::size_t>(width));
+  return dib;
+}
+
 CharRecord CharFromPicture(const Dib& picture, const PaletteColors& palette) {
   if (picture.Empty()) throw DibError("Invalid DIB.");
   Dib charDib = CharDib(CharRecord{}, palette);

@@ -18,7 +18,7 @@ using test::ReferenceCrc;
 // How the bytes of a range change, from its byte From on.
 enum class Change { None, All, Sparse, Runs, Alternate };
 
-struct RangeSpec {
+struct RangeChange {
   std::uint64_t offset;
   std::size_t length;
   Change change;
@@ -28,13 +28,13 @@ struct RangeSpec {
 struct PatchCase {
   std::string name;
   std::uint64_t sourceSize;
-  std::vector<RangeSpec> ranges;
+  std::vector<RangeChange> ranges;
   bool ipsRefused = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const PatchCase& c) {
   os << c.name << " (source " << c.sourceSize << " bytes;";
-  for (const RangeSpec& r : c.ranges)
+  for (const RangeChange& r : c.ranges)
     os << " " << r.offset << "+" << r.length << "/" << static_cast<int>(r.change) << "@" << r.from;
   return os << ")";
 }
@@ -88,7 +88,7 @@ TEST_P(PatchTest, AppliedPatchGivesTheTarget) {
       source[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
   }
   std::vector<std::uint8_t> target = source;
-  for (const RangeSpec& r : c.ranges) {
+  for (const RangeChange& r : c.ranges) {
     std::uint8_t value = static_cast<std::uint8_t>(random());
     for (std::size_t i = r.from; i < r.length; ++i) {
       std::uint8_t& b = target[r.offset + i];
@@ -112,7 +112,7 @@ TEST_P(PatchTest, AppliedPatchGivesTheTarget) {
     }
   }
   std::vector<ChangedRange> ranges;
-  for (const RangeSpec& r : c.ranges)
+  for (const RangeChange& r : c.ranges)
     ranges.push_back({r.offset, std::span(source).subspan(r.offset, r.length),
                       std::span(target).subspan(r.offset, r.length)});
 

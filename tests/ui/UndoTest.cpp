@@ -223,6 +223,7 @@ TEST_F(UndoTest, StepsMergeAsOneGestureAndNoOpsAddNone) {
   // Wheel notches on one char merge, in both directions; another char starts
   // a new step.
   Wheel(form->CharImage, -120, Qt::ControlModifier);
+  Stroke(form->CharImage, {{5, 5}});  // paints nothing: the notches still merge
   Wheel(form->CharImage, -240, Qt::ControlModifier);
   Wheel(form->CharImage, 120, Qt::ControlModifier);
   EXPECT_EQ(history.count(), 3);

@@ -38,9 +38,9 @@ void DocumentStep::undo() {
   Notify(true);
 }
 
-std::unique_ptr<DocumentStep> DocumentStep::Reborn(bool alreadyDone) {
+std::unique_ptr<DocumentStep> DocumentStep::Reborn() const {
   auto step = TakeOver();
-  step->skip_ = alreadyDone;
+  step->skip_ = true;
   return step;
 }
 
@@ -83,7 +83,7 @@ void CharStep::Notify(bool locate) {
   document_.NotifyChar(font_, code_, locate);
 }
 
-std::unique_ptr<DocumentStep> CharStep::TakeOver() {
+std::unique_ptr<DocumentStep> CharStep::TakeOver() const {
   return std::make_unique<CharStep>(document_, text(), font_, code_, record_, merge_, serial_);
 }
 
@@ -105,9 +105,9 @@ void FontStep::Notify(bool locate) {
   document_.NotifyFont(font_, locate);
 }
 
-std::unique_ptr<DocumentStep> FontStep::TakeOver() {
-  return std::make_unique<FontStep>(document_, text(), font_, *reinterpret_cast<const Font*>(
-                                                                  font_data_.get()));
+std::unique_ptr<DocumentStep> FontStep::TakeOver() const {
+  return std::make_unique<FontStep>(document_, text(), font_,
+                                    *reinterpret_cast<const Font*>(font_data_.get()));
 }
 
 // --- FontsStep -----------------------------------------------------------
@@ -129,15 +129,14 @@ void FontsStep::Notify(bool locate) {
   for (int font = 0; font < kFontCount; ++font) document_.NotifyFont(font, false);
 }
 
-std::unique_ptr<DocumentStep> FontsStep::TakeOver() {
+std::unique_ptr<DocumentStep> FontsStep::TakeOver() const {
   return std::make_unique<FontsStep>(document_, text(),
                                      *reinterpret_cast<const FontSet*>(fonts_.get()));
 }
 
 // --- PaletteStep ---------------------------------------------------------
 
-PaletteStep::PaletteStep(EditorDocument& document, const QString& name,
-                         const PaletteColors& after)
+PaletteStep::PaletteStep(EditorDocument& document, const QString& name, const PaletteColors& after)
     : DocumentStep(document, name, sizeof(PaletteStep)), palette_(after) {}
 
 void PaletteStep::Swap() {
@@ -148,7 +147,7 @@ void PaletteStep::Notify(bool) {
   document_.NotifyPalette();
 }
 
-std::unique_ptr<DocumentStep> PaletteStep::TakeOver() {
+std::unique_ptr<DocumentStep> PaletteStep::TakeOver() const {
   return std::make_unique<PaletteStep>(document_, text(), palette_);
 }
 

@@ -21,14 +21,14 @@ class DocumentStep : public QUndoCommand {
 
   // The bytes this step keeps alive, its own object included.
   std::size_t Bytes() const { return bytes_; }
-  // A new step with this one's change; when alreadyDone its first redo does
-  // nothing, for a change that is already in place.
-  std::unique_ptr<DocumentStep> Reborn(bool alreadyDone);
+  // A new step with this one's change, which is in place already: its first
+  // redo does nothing.
+  std::unique_ptr<DocumentStep> Reborn() const;
 
  protected:
   virtual void Swap() = 0;
   virtual void Notify(bool locate) = 0;
-  virtual std::unique_ptr<DocumentStep> TakeOver() = 0;
+  virtual std::unique_ptr<DocumentStep> TakeOver() const = 0;
 
   EditorDocument& document_;
 
@@ -48,7 +48,7 @@ class CharStep : public DocumentStep {
  protected:
   void Swap() override;
   void Notify(bool locate) override;
-  std::unique_ptr<DocumentStep> TakeOver() override;
+  std::unique_ptr<DocumentStep> TakeOver() const override;
 
  private:
   int font_, code_;
@@ -64,7 +64,7 @@ class FontStep : public DocumentStep {
  protected:
   void Swap() override;
   void Notify(bool locate) override;
-  std::unique_ptr<DocumentStep> TakeOver() override;
+  std::unique_ptr<DocumentStep> TakeOver() const override;
 
  private:
   int font_;
@@ -78,7 +78,7 @@ class FontsStep : public DocumentStep {
  protected:
   void Swap() override;
   void Notify(bool locate) override;
-  std::unique_ptr<DocumentStep> TakeOver() override;
+  std::unique_ptr<DocumentStep> TakeOver() const override;
 
  private:
   std::unique_ptr<CharRecord[]> fonts_;  // kFontCount * kCharCount records
@@ -91,7 +91,7 @@ class PaletteStep : public DocumentStep {
  protected:
   void Swap() override;
   void Notify(bool locate) override;
-  std::unique_ptr<DocumentStep> TakeOver() override;
+  std::unique_ptr<DocumentStep> TakeOver() const override;
 
  private:
   PaletteColors palette_;

@@ -1,6 +1,5 @@
 #include "ui/document/EditorDocument.h"
 
-#include <QSignalBlocker>
 #include <cstring>
 #include <vector>
 
@@ -75,12 +74,11 @@ void EditorDocument::Push(DocumentStep* step) {
 }
 
 // The undo stack cannot let go of its oldest steps by size, so the newest
-// steps that fit in three quarters of the bound are put into a fresh stack
-// at the same place, with the same saved point where it is still there. The
-// slack makes this rare.
+// steps that fit in three quarters of the bound are put into a fresh stack,
+// with the saved point where it is still there. The slack makes this rare.
+// It runs right after a push, so every step is done and none is to redo.
 void EditorDocument::TrimHistory() {
   const int count = history_.count();
-  const int index = history_.index();
   const int clean = history_.cleanIndex();
 
   int first = count;
@@ -91,26 +89,19 @@ void EditorDocument::TrimHistory() {
     kept += step->Bytes();
     --first;
   }
-  if (first > index) first = index;  // the steps to redo stay whatever they cost
 
   std::vector<std::unique_ptr<DocumentStep>> steps;
-  for (int i = first; i < count; ++i) {
-    auto* step = static_cast<DocumentStep*>(const_cast<QUndoCommand*>(history_.command(i)));
-    steps.push_back(step->Reborn(i < index));
-  }
+  for (int i = first; i < count; ++i)
+    steps.push_back(static_cast<const DocumentStep*>(history_.command(i))->Reborn());
 
-  // The document ends where it was; the views need not hear of the way.
-  QSignalBlocker blocker(this);
   replaying_ = true;
   history_.clear();
   for (int i = first; i < count; ++i) {
     history_.push(steps[static_cast<std::size_t>(i - first)].release());
     if (i + 1 == clean) history_.setClean();
   }
-  history_.setIndex(index - first);
   if (clean < first) history_.resetClean();
   replaying_ = false;
-  blocker.unblock();
   emit ModifiedChanged(IsModified());
 }
 

@@ -5,7 +5,7 @@
 //   kestrin_draw_icons <folder>                 writes every picture into <folder>
 //   kestrin_draw_icons <folder> --sheet <file>  also writes an enlarged overview of them all
 //
-// Every picture is pixel art: shapes are described in design units (16 per side for the action
+// Every picture is pixel art: shapes are described in grid units (16 per side for the action
 // images, 32 for the window icon) and sampled at pixel centres, so edges land on whole pixels and
 // nothing is smeared. Each shape gets a 1-pixel outline of its own darker colour. The 32-pixel
 // images are sampled afresh from the same shapes (with extra detail where room allows), not
@@ -101,7 +101,7 @@ Path Band(QPointF a, QPointF b, double wa, double wb) {
 }
 
 // A point given by its diagonal coordinates u = x - y and v = x + y. Shapes bounded by lines
-// of half-integer u and v (in design units at 16 pixels) step exactly one pixel per row.
+// of half-integer u and v (in grid units at 16 pixels) step exactly one pixel per row.
 QPointF Diag(double u, double v) {
   return QPointF((u + v) / 2, (v - u) / 2);
 }
@@ -115,7 +115,7 @@ Path DiagonalBar(double half, double reach, bool other) {
   return p;
 }
 
-// Pixel-art canvas of size x size pixels over a square of `units` design units.
+// Pixel-art canvas of size x size pixels over a square of `units` grid units.
 class Canvas {
  public:
   Canvas(int size, double units, int supersample = 1)
@@ -129,9 +129,9 @@ class Canvas {
   int size() const { return size_; }
   // True when there is room for the finer details (32 pixels and up).
   bool big() const { return size_ >= 32; }
-  // One output pixel in design units.
+  // One output pixel in grid units.
   double px() const { return ss_ / scale_; }
-  // A design coordinate moved onto the nearest output pixel boundary.
+  // A grid coordinate moved onto the nearest output pixel boundary.
   double Snap(double v) const { return std::round(v / px()) * px(); }
 
   // Fills the shape and gives it a 1-pixel outline.
@@ -258,7 +258,7 @@ class Canvas {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The pieces the pictures are made of. Boxes are in design units.
+// The pieces the pictures are made of. Boxes are in grid units.
 
 // A sheet of paper with a folded corner, optionally with lines of text.
 void Page(Canvas& c, double x0, double y0, double x1, double y1, bool text) {

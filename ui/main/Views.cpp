@@ -31,7 +31,9 @@ void TMainForm::SelectChar(std::uint8_t code) {
 }
 
 void TMainForm::EditCurrentChar(const CharRecord& after, const QString& name, MergeKind merge) {
-  Document->EditChar(CurFont, CurChar, after, name, merge, stroke_);
+  // Only a stroke's pixels are told apart by the press that started them.
+  Document->EditChar(CurFont, CurChar, after, name, merge,
+                     merge == MergeKind::Stroke ? stroke_ : 0);
 }
 
 void TMainForm::CharsImageMouseDown(Qt::MouseButton Button, QPoint At) {

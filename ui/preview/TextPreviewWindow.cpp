@@ -250,15 +250,8 @@ void TextPreviewWindow::SavePreview() {
                              " pixels: a saved preview can be at most " +
                              std::to_string(kMaxDibSide) + " pixels on a side.");
   if (!SavePreviewDialog.Execute(this)) return;
-  Dib picture;
-  picture.SetBitCount(8);
-  picture.SetWidth(drawn.width);
-  picture.SetHeight(drawn.height);
-  picture.Colors() = DisplayColors(document_.Palette());
-  for (int y = 0; y < drawn.height; ++y)
-    std::memcpy(picture.ScanLine(y), &drawn.pixels[static_cast<std::size_t>(y) * drawn.width],
-                static_cast<std::size_t>(drawn.width));
-  SavePngToFile(picture, LocalPath(SavePreviewDialog.FileName));
+  SavePngToFile(ValuesDib(drawn.width, drawn.height, drawn.pixels.data(), document_.Palette()),
+                LocalPath(SavePreviewDialog.FileName));
 }
 
 void TextPreviewWindow::CheckScript() {

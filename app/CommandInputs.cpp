@@ -1,0 +1,56 @@
+#include "app/CommandInputs.h"
+
+#include <filesystem>
+#include <system_error>
+#include "app/Commands.h"
+
+#include "font/FontFile.h"
+#include "platform/FileIo.h"
+#include "rom/RomFonts.h"
+
+namespace kestrin {
+
+void RequireFile(const std::string& path, const char* what) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))
+    throw CommandFailure{path + ": " + what + " is a folder"};
+  if (!FileExists(path)) throw CommandFailure{path + ": " + what + " not found"};
+}
+
+std::unique_ptr<FontDocument> ReadFontFile(const std::string& path) {
+  RequireFile(path, "font file");
+  auto document = std::make_unique<FontDocument>();
+  if (!LoadFontFile(path, *document)) {
+    const auto size = FileSize(path);
+    throw CommandFailure{path + ": invalid font file: it is " + std::to_string(size ? *size : 0) +
+                         " bytes long, a font file must be " + std::to_string(kFontFileBytes) +
+                         " bytes"};
+  }
+  return document;
+}
+
+void RequireRom(const std::string& path) {
+  RequireFile(path, "ROM image");
+  RequireRomImageSize(path);
+}
+
+// An output must not be one of the inputs, which a command never changes.
+void RequireOtherFile(const std::string& output, const std::string& input) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(output, input, ec))
+    throw CommandFailure{output + ": is the input " + input + "; give another file to write"};
+}
+
+int RunChecked(std::ostream& err, const std::function<void()>& body) {
+  try {
+    body();
+    return kExitOk;
+  } catch (const CommandFailure& f) {
+    err << "kestrin: " << f.text << "\n";
+  } catch (const std::exception& e) {
+    err << "kestrin: " << e.what() << "\n";
+  }
+  return kExitFailure;
+}
+
+}  // namespace kestrin
