@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdlib>
 
 #include "ui/Editor.h"
@@ -17,6 +18,8 @@ inline QApplication& App() {
   // Kept to the end of the process: destroying it among the exit handlers
   // would come after the toolkit's own statics are gone.
   static auto* app = [] {
+    // What the windows remember goes to a test folder, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
     auto* a = new QApplication(argc, argv);
     SetUpApplication(*a);
     return a;

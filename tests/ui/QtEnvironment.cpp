@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include "ui/Editor.h"
 
@@ -14,8 +18,13 @@ class QtEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "test_ui";
     static char* argv[] = {name, nullptr};
-    // Settings the windows remember go to a test folder, never the user's.
+    // Settings the windows remember go to a test folder, never the user's,
+    // and to one of this process's own: the tests run side by side, and one
+    // test's remembered spacing must not reach another's window.
     QStandardPaths::setTestModeEnabled(true);
+    settings_ = std::make_unique<QTemporaryDir>();
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, settings_->path());
     app_ = new QApplication(argc, argv);
     kestrin::SetUpApplication(*app_);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -23,10 +32,12 @@ class QtEnvironment : public ::testing::Environment {
   void TearDown() override {
     delete app_;
     app_ = nullptr;
+    settings_.reset();
   }
 
  private:
   QApplication* app_ = nullptr;
+  std::unique_ptr<QTemporaryDir> settings_;
 };
 
 [[maybe_unused]] const auto* const environment =
