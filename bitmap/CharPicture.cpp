@@ -14,17 +14,6 @@ ColorTable DisplayColors(const PaletteColors& palette) {
   return table;
 }
 
-Dib CharDib(const CharRecord& record, const PaletteColors& palette) {
-  Dib dib;
-  dib.SetBitCount(8);
-  dib.SetWidth(kCellWidth);
-  dib.SetHeight(kCellHeight);
-  dib.Colors() = DisplayColors(palette);
-  for (int y = 0; y < kCellHeight; ++y)
-    std::memcpy(dib.ScanLine(y), record.Pixels + kRecordColumns * y, kCellWidth);
-  return dib;
-}
-
 Dib ValuesDib(int width, int height, const std::uint8_t* values, const PaletteColors& palette) {
   Dib dib;
   dib.SetBitCount(8);
@@ -35,6 +24,11 @@ Dib ValuesDib(int width, int height, const std::uint8_t* values, const PaletteCo
     std::memcpy(dib.ScanLine(y), values + static_cast<std::size_t>(y) * width,
                 static_cast<std::size_t>(width));
   return dib;
+}
+
+Dib CharDib(const CharRecord& record, const PaletteColors& palette) {
+  static_assert(kRecordColumns == kCellWidth, "a record's rows are the char's rows");
+  return ValuesDib(kCellWidth, kCellHeight, record.Pixels, palette);
 }
 
 CharRecord CharFromPicture(const Dib& picture, const PaletteColors& palette) {

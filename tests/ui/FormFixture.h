@@ -7,12 +7,15 @@
 #include <QAction>
 #include <QTest>
 #include <QWheelEvent>
+#include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
+#include "bitmap/FontSheet.h"
 #include "font/FontFile.h"
 #include "ui/main/MainForm.h"
 
@@ -80,6 +83,85 @@ class FormTest : public ::testing::Test {
     Press(w, Qt::LeftButton, points.front());
     for (std::size_t i = 1; i < points.size(); ++i) Move(w, points[i], Qt::LeftButton);
     Release(w, Qt::LeftButton, points.back());
+  }
+
+  // Three font sheets for Load All, the last two with values above 15.
+  std::vector<std::string> WriteRandomSheets(std::mt19937& rng) {
+    std::vector<std::string> sheets;
+    for (int i = 0; i < 3; ++i) {
+      auto font = std::make_unique<FontDocument>();
+      for (std::size_t b = 0; b < kFontBytes; ++b)
+        FontDataBytes(font->FontData)[b] = static_cast<std::uint8_t>(rng() % (i == 0 ? 4 : 20));
+      std::unique_ptr<Dib> sheet;
+      TransferFontSheet(font->FontData[0], sheet, SheetDirection::FontToSheet);
+      sheets.push_back(dir.file("sheet" + std::to_string(i) + ".bmp"));
+      sheet->SaveToFile(sheets.back());
+    }
+    return sheets;
+  }
+
+  // One edit or selection of any kind the user can make, through real mouse
+  // and key input, picked at random; Load All reads one of sheets. Returns
+  // what it did, for the failure message.
+  std::string RandomEdit(std::mt19937& rng, const std::vector<std::string>& sheets) {
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    static const char* const edits[] = {
+        "EditClearAction",        "EditMoveLeftAction", "EditMoveUpAction",
+        "EditMoveRightAction",    "EditMoveDownAction", "EditFlipHorisontalAction",
+        "EditFlipVerticalAction", "EditPasteAction",    "EditCopyAction"};
+    switch (pick(11)) {
+      case 0:
+      case 1: {  // a short stroke in some colour, values above 15 included
+        form->SelectColor(static_cast<std::uint8_t>(pick(20)));
+        std::vector<QPoint> points{{pick(256), pick(384)}};
+        for (int i = 0; i < 4; ++i)
+          points.push_back(points.back() + QPoint(pick(70) - 35, pick(70) - 35));
+        Stroke(form->CharImage, points);
+        return "stroke";
+      }
+      case 2:
+        QTest::keyClick(form.get(), pick(2) ? Qt::Key_Right : Qt::Key_Down);
+        return "arrow key";
+      case 3:
+        Click(form->CharsImage, Qt::LeftButton, QPoint(pick(256), pick(384)));
+        return "click in the table";
+      case 4:
+        Click(form->CharImage, Qt::LeftButton, QPoint(pick(256), pick(384)), Qt::ControlModifier);
+        return "ctrl-click width";
+      case 5:
+        Wheel(form.get(), pick(2) ? 120 : -120, Qt::ControlModifier);
+        return "ctrl-wheel";
+      case 6: {
+        // A new colour through the colour dialog: a double click on a square
+        // of the strip, as the window system delivers it.
+        const TColor colour =
+            MakeColor(static_cast<std::uint8_t>(pick(256)), static_cast<std::uint8_t>(pick(256)),
+                      static_cast<std::uint8_t>(pick(256)));
+        script.ChooseColor(colour);
+        const QPoint p(pick(16), pick(256));
+        Click(form->PaletteImage, Qt::LeftButton, p);
+        QTest::mouseDClick(form->PaletteImage, Qt::LeftButton, {}, p);
+        Release(form->PaletteImage, Qt::LeftButton, p);
+        EXPECT_EQ(Colours()[static_cast<std::size_t>(p.y() / 16)], colour);
+        return "palette colour";
+      }
+      case 7:
+        Click(std::array{form->Sq0, form->Sq1, form->Sq2}[pick(3)], Qt::LeftButton, QPoint(5, 5));
+        return "font square";
+      case 8:
+        if (!sheets.empty() && pick(4) == 0) {
+          script.ChooseFile(QString::fromStdString(
+              sheets[static_cast<std::size_t>(pick(static_cast<int>(sheets.size())))]));
+          form->Action("EditLoadAllFromBitmap")->trigger();
+          return "load all";
+        }
+        [[fallthrough]];
+      default: {
+        const char* action = edits[pick(9)];
+        form->Action(QString::fromLatin1(action))->trigger();
+        return action;
+      }
+    }
   }
 
   // A valid font file whose bytes are a pattern and whose palette is given.

@@ -5,10 +5,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 #include <memory>
-#include <random>
 
 #include "FormFixture.h"
-#include "bitmap/FontSheet.h"
 #include "rom/RomFonts.h"
 #include "ui/document/DocumentSteps.h"
 
@@ -52,17 +50,7 @@ TEST_F(UndoTest, RandomEditsUndoAndRedoByteForByteWithTheViewsFollowing) {
   std::mt19937 rng(2024);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
 
-  // Sheets for Load All, with values above 15 too.
-  std::vector<std::string> sheets;
-  for (int i = 0; i < 3; ++i) {
-    auto font = std::make_unique<FontDocument>();
-    for (std::size_t b = 0; b < kFontBytes; ++b)
-      FontDataBytes(font->FontData)[b] = static_cast<std::uint8_t>(pick(i == 0 ? 4 : 20));
-    std::unique_ptr<Dib> sheet;
-    TransferFontSheet(font->FontData[0], sheet, SheetDirection::FontToSheet);
-    sheets.push_back(dir.file("sheet" + std::to_string(i) + ".bmp"));
-    sheet->SaveToFile(sheets.back());
-  }
+  const std::vector<std::string> sheets = WriteRandomSheets(rng);
   Prepare([&](FontDocument& d) {
     for (std::size_t b = 0; b < kFontDataBytes; b += 3)
       FontDataBytes(d.FontData)[b] = static_cast<std::uint8_t>(pick(4));
@@ -76,65 +64,11 @@ TEST_F(UndoTest, RandomEditsUndoAndRedoByteForByteWithTheViewsFollowing) {
     ASSERT_EQ(Differences(form->PaletteImage->Picture(), ExpectedStrip()), 0);
   };
 
-  const char* const edits[] = {
-      "EditClearAction",        "EditMoveLeftAction", "EditMoveUpAction",
-      "EditMoveRightAction",    "EditMoveDownAction", "EditFlipHorisontalAction",
-      "EditFlipVerticalAction", "EditPasteAction",    "EditCopyAction"};
+  // The views' own redrawing along the way is the redraw test's; here they
+  // must follow the undo and redo.
   for (int step = 0; step < 300; ++step) {
-    std::string what;
-    switch (pick(11)) {
-      case 0:
-      case 1: {
-        what = "stroke";
-        form->SelectColor(static_cast<std::uint8_t>(pick(20)));
-        std::vector<QPoint> points{{pick(256), pick(384)}};
-        for (int i = 0; i < 4; ++i)
-          points.push_back(points.back() + QPoint(pick(70) - 35, pick(70) - 35));
-        Stroke(form->CharImage, points);
-        break;
-      }
-      case 2:
-        what = "arrow key";
-        QTest::keyClick(form.get(), pick(2) ? Qt::Key_Right : Qt::Key_Down);
-        break;
-      case 3:
-        what = "click in the table";
-        Click(form->CharsImage, Qt::LeftButton, QPoint(pick(256), pick(384)));
-        break;
-      case 4:
-        what = "ctrl-click width";
-        Click(form->CharImage, Qt::LeftButton, QPoint(pick(256), pick(384)), Qt::ControlModifier);
-        break;
-      case 5:
-        what = "ctrl-wheel";
-        Wheel(form.get(), pick(2) ? 120 : -120, Qt::ControlModifier);
-        break;
-      case 6: {
-        what = "colour";
-        script.ChooseColor(MakeColor(static_cast<std::uint8_t>(pick(256)),
-                                     static_cast<std::uint8_t>(pick(256)),
-                                     static_cast<std::uint8_t>(pick(256))));
-        QTest::mouseDClick(form->PaletteImage, Qt::LeftButton, {}, QPoint(5, 16 * pick(16) + 5));
-        break;
-      }
-      case 7:
-        what = "font square";
-        Click(std::array{form->Sq0, form->Sq1, form->Sq2}[pick(3)], Qt::LeftButton, QPoint(5, 5));
-        break;
-      case 8:
-        if (pick(4) == 0) {
-          what = "load all";
-          script.ChooseFile(Q(sheets[static_cast<std::size_t>(pick(3))]));
-          form->Action("EditLoadAllFromBitmap")->trigger();
-          break;
-        }
-        [[fallthrough]];
-      default:
-        what = edits[pick(9)];
-        form->Action(QString::fromLatin1(what.c_str()))->trigger();
-        break;
-    }
-    checkViews("step " + std::to_string(step) + ": " + what);
+    SCOPED_TRACE("step " + std::to_string(step));
+    RandomEdit(rng, sheets);
   }
   ASSERT_TRUE(script.AllAnswered());
   const auto end = FileBytes(Doc());
@@ -146,9 +80,12 @@ TEST_F(UndoTest, RandomEditsUndoAndRedoByteForByteWithTheViewsFollowing) {
   int undos = 0;
   while (history.canUndo()) {
     auto before = std::make_unique<FontDocument>(Doc());
+    // A whole-font step may change just one char too; it selects no char.
+    const bool charStep =
+        dynamic_cast<const CharStep*>(history.command(history.index() - 1)) != nullptr;
     KeyUndo(form.get());
     ++undos;
-    if (auto changed = OnlyChangedChar(*before, Doc())) {
+    if (auto changed = OnlyChangedChar(*before, Doc()); changed && charStep) {
       ASSERT_EQ(form->CurFont, changed->first);
       ASSERT_EQ(form->CurChar, changed->second);
     }
