@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QSettings>
-#include <QStandardPaths>
 #include <memory>
 
 #include "BenchApplication.h"
@@ -27,8 +26,7 @@ struct Preview {
 // the other settings as they first are.
 Preview OpenPreview() {
   App();
-  // The preview remembers its settings: keep the user's own out of it.
-  QStandardPaths::setTestModeEnabled(true);
+  // The preview remembers its settings: start from the first ones.
   QSettings().remove(QStringLiteral("TextPreview"));
   Preview p;
   p.form = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});

@@ -114,6 +114,10 @@ char32_t Cp1252Character(std::uint8_t code) {
   return code >= 0x80 && code < 0xA0 ? kHighControls[code - 0x80] : code;
 }
 
+namespace {
+
+// Appends the codes of one line's characters to codes; a character without a
+// code becomes replacement and goes into unknown.
 void EncodeLineInto(std::string_view line, std::uint8_t replacement, CodeLine& codes,
                     UnknownCharList& unknown) {
   std::size_t pos = 0;
@@ -127,6 +131,8 @@ void EncodeLineInto(std::string_view line, std::uint8_t replacement, CodeLine& c
     }
   }
 }
+
+}  // namespace
 
 EncodedText EncodeLines(std::span<const std::string_view> lines, std::uint8_t replacement) {
   EncodedText result;

@@ -68,12 +68,6 @@ class UnknownCharList {
   std::unordered_set<char32_t> seen_;
 };
 
-// Appends the codes of one line's characters to codes; a character without a
-// code becomes replacement and goes into unknown. Line break characters here
-// are encoded like any other (codes 0x0A and 0x0D): split the text first.
-void EncodeLineInto(std::string_view line, std::uint8_t replacement, CodeLine& codes,
-                    UnknownCharList& unknown);
-
 // Splits text into lines as SplitLines does and encodes each.
 EncodedText EncodeText(std::string_view text, std::uint8_t replacement = kDefaultReplacementCode);
 

@@ -13,12 +13,6 @@ void CheckSpacing(int spacing) {
     throw std::invalid_argument("Spacing must not be negative, not " + std::to_string(spacing));
 }
 
-// Columns or rows that a target of size pixels shows at zoom: size / zoom
-// rounded up, without the overflow of (size + zoom - 1).
-std::int64_t ZoomedOut(int size, int zoom) {
-  return size / zoom + (size % zoom != 0 ? 1 : 0);
-}
-
 void CheckTarget(const PixelTarget& t) {
   const auto size = static_cast<std::int64_t>(t.pixels.size());
   bool fits = t.width >= 0 && t.height >= 0 && t.stride >= t.width;
@@ -85,43 +79,28 @@ IndexPicture RenderText(const Font& font, std::span<const CodeLine> lines, int s
   picture.width = static_cast<int>(width);
   picture.height = static_cast<int>(height);
   picture.pixels.resize(static_cast<std::size_t>(width * height));
-  DrawTextZoomed(font, lines, spacing, 1,
-                 PixelTarget{picture.pixels, picture.width, picture.height, picture.width});
+  DrawText(font, lines, spacing,
+           PixelTarget{picture.pixels, picture.width, picture.height, picture.width});
   return picture;
 }
 
-void DrawTextZoomed(const Font& font, std::span<const CodeLine> lines, int spacing, int zoom,
-                    const PixelTarget& target) {
+void DrawText(const Font& font, std::span<const CodeLine> lines, int spacing,
+              const PixelTarget& target) {
   CheckSpacing(spacing);
-  if (zoom < 1) throw std::invalid_argument("Zoom must be at least 1, not " + std::to_string(zoom));
   CheckTarget(target);
   // Only the text's pixels that land inside the target are worked out.
   const std::int64_t columns =
-      std::min(TextWidth(font, lines, spacing), ZoomedOut(target.width, zoom));
-  const std::int64_t rows = ZoomedOut(target.height, zoom);
+      std::min<std::int64_t>(TextWidth(font, lines, spacing), target.width);
   if (columns == 0) return;
-  const auto targetColumns =
-      static_cast<std::size_t>(std::min<std::int64_t>(columns * zoom, target.width));
   std::vector<std::uint8_t> strip;
-  for (std::size_t i = 0; i < lines.size() && static_cast<std::int64_t>(i) * kLineHeight < rows;
-       ++i) {
+  for (std::size_t i = 0;
+       i < lines.size() && static_cast<std::int64_t>(i) * kLineHeight < target.height; ++i) {
     DrawLineStrip(font, lines[i], spacing, columns, strip);
     for (int y = 0; y < kLineHeight; ++y) {
-      const std::int64_t sourceRow = static_cast<std::int64_t>(i) * kLineHeight + y;
-      if (sourceRow >= rows) break;
-      const std::uint8_t* from = &strip[static_cast<std::size_t>(y * columns)];
-      const std::int64_t firstRow = sourceRow * zoom;
-      const std::int64_t endRow = std::min<std::int64_t>(firstRow + zoom, target.height);
-      std::uint8_t* to = target.pixels.data() + firstRow * target.stride;
-      if (zoom == 1) {
-        std::memcpy(to, from, targetColumns);
-      } else {
-        const auto run = static_cast<std::size_t>(zoom);
-        for (std::size_t x = 0, sx = 0; x < targetColumns; x += run, ++sx)
-          std::memset(to + x, from[sx], std::min(run, targetColumns - x));
-      }
-      for (std::int64_t r = firstRow + 1; r < endRow; ++r)
-        std::memcpy(target.pixels.data() + r * target.stride, to, targetColumns);
+      const std::int64_t row = static_cast<std::int64_t>(i) * kLineHeight + y;
+      if (row >= target.height) break;
+      std::memcpy(target.pixels.data() + row * target.stride,
+                  &strip[static_cast<std::size_t>(y * columns)], static_cast<std::size_t>(columns));
     }
   }
 }

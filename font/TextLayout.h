@@ -59,12 +59,12 @@ struct PixelTarget {
   std::ptrdiff_t stride = 0;
 };
 
-// Draws what RenderText would make, each pixel as a zoom x zoom square, with
-// its top left corner at the target's top left corner. Only the part that
-// falls inside the target is drawn; the target's pixels outside the text's
-// picture are left as they are. Throws std::invalid_argument for a negative
-// spacing, a zoom below 1, or a target whose sizes do not fit its buffer.
-void DrawTextZoomed(const Font& font, std::span<const CodeLine> lines, int spacing, int zoom,
-                    const PixelTarget& target);
+// Draws what RenderText would make with its top left corner at the target's
+// top left corner. Only the part that falls inside the target is drawn; the
+// target's pixels outside the text's picture are left as they are. Throws
+// std::invalid_argument for a negative spacing or a target whose sizes do
+// not fit its buffer.
+void DrawText(const Font& font, std::span<const CodeLine> lines, int spacing,
+              const PixelTarget& target);
 
 }  // namespace kestrin

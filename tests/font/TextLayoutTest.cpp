@@ -127,7 +127,7 @@ TEST(TextLayoutTest, PictureWithoutPixelsIsZeroByZero) {
   EXPECT_EQ(gap.pixels, std::vector<std::uint8_t>(36, 0));
 }
 
-TEST(TextLayoutTest, ZoomedDrawingIsThePictureScaledAndClipped) {
+TEST(TextLayoutTest, DrawingIntoATargetIsThePictureClipped) {
   const Font& font = TestFont();
   const std::vector<CodeLine> lines = EncodeText("AWm\n\nB€i").lines;
   const int spacing = 1;
@@ -135,27 +135,25 @@ TEST(TextLayoutTest, ZoomedDrawingIsThePictureScaledAndClipped) {
   ASSERT_EQ(picture.width, 5 + 1 + 11 + 1 + 9);
   ASSERT_EQ(picture.height, 36);
   struct Case {
-    int zoom, width, height, stride;
+    int width, height, stride;
   };
   const Case cases[] = {
-      {1, 27, 36, 27},                                        // exactly the picture
-      {1, 40, 50, 64},                                        // larger target, padded rows
-      {3, 81, 108, 81}, {3, 100, 120, 128}, {4, 50, 30, 50},  // clipped on both sides
-      {2, 7, 5, 9},     {5, 0, 10, 0},      {2, 10, 0, 10},
+      {27, 36, 27},                             // exactly the picture
+      {40, 50, 64},                             // larger target, padded rows
+      {20, 30, 25}, {7, 5, 9},   {27, 13, 27},  // clipped
+      {0, 10, 0},   {10, 0, 10},
   };
   constexpr std::uint8_t kUntouched = 0xEE;
   for (const Case& c : cases) {
-    SCOPED_TRACE("zoom " + std::to_string(c.zoom) + ", " + std::to_string(c.width) + " x " +
-                 std::to_string(c.height) + ", stride " + std::to_string(c.stride));
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", stride " +
+                 std::to_string(c.stride));
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(c.stride * c.height) + 3, kUntouched);
-    DrawTextZoomed(
-        font, lines, spacing, c.zoom,
-        PixelTarget{std::span(buffer).first(buffer.size() - 3), c.width, c.height, c.stride});
+    DrawText(font, lines, spacing,
+             PixelTarget{std::span(buffer).first(buffer.size() - 3), c.width, c.height, c.stride});
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.stride; ++x) {
-        const bool inside =
-            x < c.width && x / c.zoom < picture.width && y / c.zoom < picture.height;
-        const std::uint8_t want = inside ? picture.At(x / c.zoom, y / c.zoom) : kUntouched;
+        const bool inside = x < c.width && x < picture.width && y < picture.height;
+        const std::uint8_t want = inside ? picture.At(x, y) : kUntouched;
         ASSERT_EQ(buffer[static_cast<std::size_t>(y * c.stride + x)], want) << x << ", " << y;
       }
     for (std::size_t i = buffer.size() - 3; i < buffer.size(); ++i)
@@ -170,7 +168,7 @@ TEST(TextLayoutTest, BadArgumentsAreRefused) {
   EXPECT_THROW(LineWidth(font, lines[0], -1), std::invalid_argument);
   EXPECT_THROW(TextWidth(font, lines, -1), std::invalid_argument);
   EXPECT_THROW(RenderText(font, lines, -1), std::invalid_argument);
-  EXPECT_THROW(DrawTextZoomed(font, lines, -1, 1, {buffer, 10, 10, 10}), std::invalid_argument);
+  EXPECT_THROW(DrawText(font, lines, -1, {buffer, 10, 10, 10}), std::invalid_argument);
   const PixelTarget bad[] = {
       {buffer, 10, 10, 9},   // stride below width
       {buffer, 10, 11, 10},  // one row too many for the buffer
@@ -178,10 +176,9 @@ TEST(TextLayoutTest, BadArgumentsAreRefused) {
       {buffer, 1, -1, 10},   {buffer, 1, 3, std::ptrdiff_t{1} << 62},
   };
   for (const PixelTarget& target : bad)
-    EXPECT_THROW(DrawTextZoomed(font, lines, 0, 1, target), std::invalid_argument);
-  EXPECT_THROW(DrawTextZoomed(font, lines, 0, 0, {buffer, 10, 10, 10}), std::invalid_argument);
-  EXPECT_NO_THROW(DrawTextZoomed(font, lines, 0, 1, {buffer, 10, 10, 10}));
-  EXPECT_NO_THROW(DrawTextZoomed(font, lines, 0, 1, {buffer, 1, 4, 33}));
+    EXPECT_THROW(DrawText(font, lines, 0, target), std::invalid_argument);
+  EXPECT_NO_THROW(DrawText(font, lines, 0, {buffer, 10, 10, 10}));
+  EXPECT_NO_THROW(DrawText(font, lines, 0, {buffer, 1, 4, 33}));
 }
 
 TEST(TextLayoutTest, PictureTooLargeIsRefusedBeforeAllocating) {

@@ -66,7 +66,9 @@ class TextPreviewTest : public FormTest {
   }
 
   // The text as the game draws it, each pixel zoom x zoom, with the part of
-  // a too-wide line past the box tinted: box or widest line wide.
+  // a too-wide line past the box tinted: box or widest line wide, and one
+  // column more for the box edge. The box edge and the page breaks show
+  // where the text shows the background.
   QImage ExpectedText(const Font& font, const std::vector<CodeLine>& lines,
                       const Settings& s) const {
     std::vector<int> widths;
@@ -78,8 +80,9 @@ class TextPreviewTest : public FormTest {
       widest = std::max(widest, w);
     }
     const int z = s.zoom, rows = s.lineHeight * z;
-    QImage image(std::max(widest, s.box) * z, static_cast<int>(lines.size()) * rows,
+    QImage image(std::max(widest, s.box) * z + 1, static_cast<int>(lines.size()) * rows,
                  QImage::Format_RGB32);
+    const int page = s.linesPerBox * rows;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) {
         const std::size_t i = static_cast<std::size_t>(y / rows);
@@ -96,26 +99,26 @@ class TextPreviewTest : public FormTest {
         }
         QRgb colour = Shown(value);
         if (widths[i] > s.box && column >= s.box && column < widths[i]) colour = Tint(colour);
+        const bool mark = x == s.box * z || (y > 0 && y % page == 0);
+        if (mark && (colour == Shown(0) || colour == Tint(Shown(0)))) colour = kPreviewMarkColour;
         image.setPixel(x, y, colour);
       }
     return image;
   }
 
-  // Differences in the text area, without the box edge and the page breaks.
-  static int TextDifferences(const QImage& actual, const QImage& expected, const Settings& s) {
-    const int edge = s.box * s.zoom, page = s.linesPerBox * s.lineHeight * s.zoom;
+  // Differences in the text area, the box edge and page breaks included.
+  static int TextDifferences(const QImage& actual, const QImage& expected) {
     int count = 0;
     for (int y = 0; y < expected.height(); ++y)
       for (int x = 0; x < expected.width(); ++x)
-        if (x != edge && (y == 0 || y % page != 0))
-          count += (actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
+        count += (actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
     return count;
   }
 
   // The canvas against a fresh drawing of the document as it now stands.
   int CanvasDifferences(const TextPreviewWindow& p, const Settings& s) const {
     const QImage expected = ExpectedText(Fonts()[p.FontChoice->currentIndex()], p.Codes(), s);
-    return TextDifferences(p.Canvas->Picture(), expected, s);
+    return TextDifferences(p.Canvas->Picture(), expected);
   }
 };
 
@@ -176,16 +179,9 @@ TEST_F(TextPreviewTest, CanvasDrawsTheTextAsTheGameDoes) {
     ASSERT_EQ(preview.Codes(), c.codes);
     const QImage& picture = preview.Canvas->Picture();
     const QImage expected = ExpectedText(Fonts()[0], c.codes, s);
-    ASSERT_GE(picture.width(), expected.width() + 1);
+    ASSERT_GE(picture.width(), expected.width());
     ASSERT_EQ(picture.height(), expected.height());
-    EXPECT_EQ(TextDifferences(picture, expected, s), 0);
-    // The box edge right of the box's last column, a page break above the
-    // first line of every box but the first.
-    const int edge = s.box * s.zoom, page = s.linesPerBox * s.lineHeight * s.zoom;
-    for (int y = 0; y < picture.height(); ++y)
-      ASSERT_EQ(picture.pixel(edge, y), kPreviewMarkColour);
-    for (int y = page; y < picture.height(); y += page)
-      for (int x = 0; x < expected.width(); ++x) ASSERT_EQ(picture.pixel(x, y), kPreviewMarkColour);
+    EXPECT_EQ(TextDifferences(picture, expected), 0);
     // Each too-wide line has its label right of the text; no label otherwise.
     int tooWide = 0;
     const int rows = s.lineHeight * s.zoom;
@@ -195,14 +191,14 @@ TEST_F(TextPreviewTest, CanvasDrawsTheTextAsTheGameDoes) {
       EXPECT_EQ(preview.Lines()[i].tooWide, over);
       bool red = false;
       for (int y = static_cast<int>(i) * rows; y < static_cast<int>(i + 1) * rows; ++y)
-        for (int x = expected.width() + 1; x < picture.width(); ++x) {
+        for (int x = expected.width(); x < picture.width(); ++x) {
           const QRgb p = picture.pixel(x, y);
           red = red || (qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100);
         }
       EXPECT_EQ(red, over) << "line " << i;
     }
     if (tooWide == 0) {
-      EXPECT_EQ(picture.width(), expected.width() + 1);
+      EXPECT_EQ(picture.width(), expected.width());
     }
     EXPECT_EQ(preview.Summary->text(),
               tooWide ? QStringLiteral("%1 line(s) wider than the box.").arg(tooWide)
@@ -352,9 +348,11 @@ TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
   QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
   ASSERT_TRUE(script.AllAnswered());
   ASSERT_TRUE(preview.ScriptLines->isVisible());
-  ASSERT_EQ(preview.ScriptLines->count(), 2);
+  ASSERT_EQ(preview.ScriptLines->count(), 3);
   EXPECT_EQ(preview.ScriptLines->item(0)->text(), "2: 55 px: WWWWW");
   EXPECT_EQ(preview.ScriptLines->item(1)->text(), "4: 55 px: WWWW\u4E2D");
+  EXPECT_EQ(preview.ScriptLines->item(2)->text(),
+            "Characters with no code, measured as \"W\": \u4E2D (U+4E2D)");
 
   // A double click puts the line in the text box.
   QListWidgetItem* item = preview.ScriptLines->item(1);
@@ -368,8 +366,21 @@ TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
   preview.BoxWidth->setValue(55);
   script.ChooseFile(QString::fromStdString(dir.file("script.txt")));
   QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
-  ASSERT_EQ(preview.ScriptLines->count(), 1);
+  ASSERT_EQ(preview.ScriptLines->count(), 2);
   EXPECT_EQ(preview.ScriptLines->item(0)->text(), "All 5 lines fit the box of 55 px.");
+
+  // A script in the game's code page rather than UTF-8, with a NUL in a line:
+  // the line is listed whole, and the note says the file is not UTF-8.
+  // "WWWW" 44, NUL 3, "W" 11, the invalid byte 11: 69 px.
+  const std::string script2("WWWW\0W\xE9\n", 8);
+  WriteBytes(dir.file("cp1252.txt"), std::vector<std::uint8_t>(script2.begin(), script2.end()));
+  script.ChooseFile(QString::fromStdString(dir.file("cp1252.txt")));
+  QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
+  ASSERT_EQ(preview.ScriptLines->count(), 2);
+  EXPECT_EQ(preview.ScriptLines->item(0)->data(Qt::UserRole).toString(),
+            QString::fromUtf8("WWWW\0W\uFFFD", 9));
+  EXPECT_TRUE(preview.ScriptLines->item(1)->text().endsWith("The file is not all UTF-8."))
+      << preview.ScriptLines->item(1)->text().toStdString();
 }
 
 TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bitmap/CharPicture.h"
 #include "font/TextLayout.h"
 
 namespace kestrin {
@@ -38,9 +39,10 @@ TextPreviewCanvas::TextPreviewCanvas(QWidget* parent) : QWidget(parent) {
 }
 
 void TextPreviewCanvas::TakeColours(const FontDocument& document) {
+  const ColorTable table = DisplayColors(document.Palette);
   for (int v = 0; v < 256; ++v) {
-    const TColor c = v < kPaletteSize ? document.Palette[static_cast<std::size_t>(v)] : 0;
-    colours_[v] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+    const RgbQuad& c = table[static_cast<std::size_t>(v)];
+    colours_[v] = qRgb(c.Red, c.Green, c.Blue);
     tinted_[v] = Tinted(colours_[v]);
   }
 }
@@ -115,8 +117,8 @@ void TextPreviewCanvas::DrawLine(const Font& font, std::size_t i) {
   const int textRows = std::min(kLineHeight, layout_.lineHeight);
   // The line at 1x: pixel values, background past its end.
   std::fill(strip_.begin(), strip_.end(), std::uint8_t{0});
-  DrawTextZoomed(font, std::span<const CodeLine>(&lines_[i], 1), layout_.spacing, 1,
-                 PixelTarget{strip_, textWidth_, textRows, textWidth_});
+  DrawText(font, std::span<const CodeLine>(&lines_[i], 1), layout_.spacing,
+           PixelTarget{strip_, textWidth_, textRows, textWidth_});
   // The tint covers the part of a too-wide line past the box, on every row.
   const PreviewLine& measured = measured_[i];
   const int tintFrom = measured.tooWide ? layout_.boxWidth : textWidth_;
@@ -139,15 +141,20 @@ void TextPreviewCanvas::DrawLine(const Font& font, std::size_t i) {
 }
 
 void TextPreviewCanvas::DrawMarks(int top, int bottom) {
+  // The marks go behind the text: a pixel of a char in the first row of a
+  // box or in the first column past it stays visible.
+  const QRgb background = colours_[0], tintedBackground = tinted_[0];
+  auto mark = [&](QRgb& pixel) {
+    if (pixel == background || pixel == tintedBackground) pixel = kPreviewMarkColour;
+  };
   const int zoom = layout_.zoom;
   const int edge = layout_.boxWidth * zoom;
-  for (int y = top; y < bottom; ++y)
-    reinterpret_cast<QRgb*>(picture_.scanLine(y))[edge] = kPreviewMarkColour;
+  for (int y = top; y < bottom; ++y) mark(reinterpret_cast<QRgb*>(picture_.scanLine(y))[edge]);
   const int page = layout_.linesPerBox * layout_.lineHeight * zoom;
   for (int y = (top + page - 1) / page * page; y < bottom; y += page) {
     if (y == 0) continue;
     auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
-    std::fill(row, row + textWidth_ * zoom + 1, kPreviewMarkColour);
+    std::for_each(row, row + textWidth_ * zoom + 1, mark);
   }
 }
 

@@ -42,8 +42,9 @@ constexpr std::int64_t kMaxPreviewPixels = std::int64_t{1} << 24;
 // palette and shows the drawing at its natural size: each pixel zoom x zoom,
 // line i at y = i * lineHeight * zoom, the background palette colour 0; the
 // box edge as a vertical line at x = boxWidth * zoom, a horizontal line at the
-// top of the first line of every box after the first; the part of a line past
-// the box over a red tint, and "<width> / <box> px" right of the text.
+// top of the first line of every box after the first, both behind the text;
+// the part of a line past the box over a red tint, and "<width> / <box> px"
+// right of the text.
 class TextPreviewCanvas : public QWidget {
   Q_OBJECT
 
@@ -57,15 +58,11 @@ class TextPreviewCanvas : public QWidget {
   void CharChanged(const FontDocument& document, std::uint8_t code);
 
   const QImage& Picture() const { return picture_; }
-  const PreviewLayout& Layout() const { return layout_; }
   const std::vector<CodeLine>& Codes() const { return lines_; }
   const std::vector<PreviewLine>& Lines() const { return measured_; }
   // How many lines the picture holds: all of them unless kMaxPreviewPixels
   // cut the drawing short.
   std::size_t ShownLines() const { return shown_; }
-  // The drawn text's width in pixels before zoom: the box or the widest line,
-  // whichever is wider (at most kMaxPreviewTextWidth).
-  int TextWidth() const { return textWidth_; }
 
   QSize sizeHint() const override { return picture_.size(); }
 

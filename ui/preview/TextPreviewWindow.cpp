@@ -14,7 +14,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "bitmap/CharPicture.h"
@@ -240,15 +239,17 @@ void TextPreviewWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TextPreviewWindow::SavePreview() {
-  const IndexPicture drawn =
-      RenderText(document_.Data().FontData[FontChoice->currentIndex()], Codes(), Spacing->value());
-  if (drawn.Empty())
-    throw std::runtime_error("The text draws no pixels: there is nothing to save.");
-  if (drawn.width > kMaxDibSide || drawn.height > kMaxDibSide)
-    throw std::runtime_error("The text is " + std::to_string(drawn.width) + " x " +
-                             std::to_string(drawn.height) +
-                             " pixels: a saved preview can be at most " +
+  const Font& font = document_.Data().FontData[FontChoice->currentIndex()];
+  // Sized before drawing: a whole script pasted in would draw hundreds of
+  // megabytes only to be refused.
+  const std::int64_t width = TextWidth(font, Codes(), Spacing->value());
+  const std::int64_t height = width == 0 ? 0 : std::int64_t{kLineHeight} * std::ssize(Codes());
+  if (width == 0) throw std::runtime_error("The text draws no pixels: there is nothing to save.");
+  if (width > kMaxDibSide || height > kMaxDibSide)
+    throw std::runtime_error("The text is " + std::to_string(width) + " x " +
+                             std::to_string(height) + " pixels: a saved preview can be at most " +
                              std::to_string(kMaxDibSide) + " pixels on a side.");
+  const IndexPicture drawn = RenderText(font, Codes(), Spacing->value());
   if (!SavePreviewDialog.Execute(this)) return;
   SavePngToFile(ValuesDib(drawn.width, drawn.height, drawn.pixels.data(), document_.Palette()),
                 LocalPath(SavePreviewDialog.FileName));
@@ -262,15 +263,24 @@ void TextPreviewWindow::CheckScript() {
                      BoxWidth->value(), Spacing->value(), ReplacementCode());
   ScriptLines->clear();
   ScriptLines->show();
-  if (fit.longLines.empty()) {
+  if (fit.longLines.empty())
     ScriptLines->addItem(QStringLiteral("All %1 lines fit the box of %2 px.")
                              .arg(fit.lineCount)
                              .arg(BoxWidth->value()));
-    return;
-  }
   for (const LongLine& line : fit.longLines) {
-    auto* item = new QListWidgetItem(QString::fromUtf8(FormatLongLine(line).c_str()), ScriptLines);
-    item->setData(Qt::UserRole, QString::fromUtf8(line.text.c_str()));
+    auto* item = new QListWidgetItem(QString::fromStdString(FormatLongLine(line)), ScriptLines);
+    item->setData(Qt::UserRole, QString::fromStdString(line.text));
+  }
+  // Widths measured with a stand-in are only as good as the stand-in: say so,
+  // and say when the file is not UTF-8 at all (a script saved in the game's
+  // own code page, say).
+  if (!fit.unknown.empty()) {
+    QString note = QStringLiteral("Characters with no code, measured as \"%1\": %2")
+                       .arg(QString::fromStdString(ToUtf8(Cp1252Character(ReplacementCode()))),
+                            CharacterList(fit.unknown));
+    if (std::ranges::find(fit.unknown, U'\uFFFD') != fit.unknown.end())
+      note += QStringLiteral(". The file is not all UTF-8.");
+    ScriptLines->addItem(note);
   }
 }
 
