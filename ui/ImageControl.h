@@ -28,8 +28,8 @@ class ImageControl : public QWidget {
  signals:
   // A button went down (the second press of a double click too); buttons
   // holds every button down, that one included.
-  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                 Qt::MouseButtons buttons, QPoint position);
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons,
+                 QPoint position);
   void MouseMove(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, QPoint position);
   // The left button went down and up again over the control.
   void Clicked();

@@ -162,8 +162,7 @@ TEST_F(ExchangeTest, SaveAndLoadOneCharAsABmpFile) {
   EXPECT_TRUE(Modified());
   ASSERT_GE(script.asked.size(), 2u);
   EXPECT_EQ(script.asked[0].name, QStringLiteral("SaveBmpDialog"));
-  EXPECT_EQ(script.asked[0].nameFilters,
-            QStringList({"Bitmaps (*.bmp)", "PNG pictures (*.png)"}));
+  EXPECT_EQ(script.asked[0].nameFilters, QStringList({"Bitmaps (*.bmp)", "PNG pictures (*.png)"}));
   EXPECT_EQ(script.asked[0].defaultExt, QStringLiteral("bmp"));
   EXPECT_TRUE(script.asked[0].confirmOverwrite);
   EXPECT_EQ(script.asked[1].name, QStringLiteral("OpenBmpDialog"));

@@ -173,6 +173,13 @@ TEST_F(UndoTest, StepsMergeAsOneGestureAndNoOpsAddNone) {
   KeyUndo(form.get());
   EXPECT_EQ(form->CurChar, 0);  // undo went back to the char it changed
   EXPECT_EQ(form->CurrentChar().Width, 0);
+  // Notches that end where they began leave no step and nothing unsaved.
+  form->Document->MarkSaved();
+  const int steps = history.index();
+  Wheel(form->CharImage, -120, Qt::ControlModifier);
+  Wheel(form->CharImage, 120, Qt::ControlModifier);
+  EXPECT_EQ(history.index(), steps);
+  EXPECT_FALSE(Modified());
 
   // Ctrl+clicks are a step each; flips and moves of an empty char none.
   history.clear();
@@ -184,6 +191,17 @@ TEST_F(UndoTest, StepsMergeAsOneGestureAndNoOpsAddNone) {
   for (const char* name : {"EditFlipHorisontalAction", "EditFlipVerticalAction", "EditMoveUpAction",
                            "EditMoveLeftAction", "EditClearAction"})
     form->Action(name)->trigger();
+  EXPECT_EQ(history.count(), 2);
+
+  // A Ctrl+press starts a gesture of its own, even when it changes no width:
+  // painting after it with the button still held is not the stroke before.
+  history.clear();
+  form->SelectColor(5);
+  Stroke(form->CharImage, {{5, 5}});
+  Press(form->CharImage, Qt::LeftButton, {5, 5}, Qt::ControlModifier);  // width 0, as it is
+  Move(form->CharImage, {40, 40}, Qt::LeftButton);
+  Release(form->CharImage, Qt::LeftButton, {40, 40});
+  EXPECT_EQ(form->CurrentChar().Pixels[9], 5);
   EXPECT_EQ(history.count(), 2);
 }
 

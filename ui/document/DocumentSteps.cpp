@@ -68,19 +68,23 @@ int CharStep::id() const {
 }
 
 bool CharStep::mergeWith(const QUndoCommand* other) {
-  if (document_.Replaying()) return false;
+  if (Replaying()) return false;
   const auto* next = static_cast<const CharStep*>(other);
   // This step keeps the char as it was before the first of them; the later
   // one is already in the document, so nothing of it needs keeping.
-  return next->font_ == font_ && next->code_ == code_ && next->serial_ == serial_;
+  if (next->font_ != font_ || next->code_ != code_ || next->serial_ != serial_) return false;
+  // Notches or a stroke that end where they began leave no step behind, and
+  // the saved point comes back.
+  setObsolete(record_ == document_.Char(font_, code_));
+  return true;
 }
 
 void CharStep::Swap() {
-  std::swap(record_, document_.Mutable().FontData[font_][code_]);
+  std::swap(record_, Mutable().FontData[font_][code_]);
 }
 
 void CharStep::Notify(bool locate) {
-  document_.NotifyChar(font_, code_, locate);
+  NotifyChar(font_, code_, locate);
 }
 
 std::unique_ptr<DocumentStep> CharStep::TakeOver() const {
@@ -97,12 +101,11 @@ FontStep::FontStep(EditorDocument& document, const QString& name, int font, cons
 }
 
 void FontStep::Swap() {
-  std::swap_ranges(font_data_.get(), font_data_.get() + kCharCount,
-                   document_.Mutable().FontData[font_]);
+  std::swap_ranges(font_data_.get(), font_data_.get() + kCharCount, Mutable().FontData[font_]);
 }
 
 void FontStep::Notify(bool locate) {
-  document_.NotifyFont(font_, locate);
+  NotifyFont(font_, locate);
 }
 
 std::unique_ptr<DocumentStep> FontStep::TakeOver() const {
@@ -119,14 +122,13 @@ FontsStep::FontsStep(EditorDocument& document, const QString& name, const FontSe
 }
 
 void FontsStep::Swap() {
-  std::swap_ranges(fonts_.get(), fonts_.get() + kFontCount * kCharCount,
-                   &document_.Mutable().FontData[0][0]);
+  std::swap_ranges(fonts_.get(), fonts_.get() + kFontCount * kCharCount, &Mutable().FontData[0][0]);
 }
 
 void FontsStep::Notify(bool locate) {
   // All three fonts changed: the window stays where it is.
   (void)locate;
-  for (int font = 0; font < kFontCount; ++font) document_.NotifyFont(font, false);
+  for (int font = 0; font < kFontCount; ++font) NotifyFont(font, false);
 }
 
 std::unique_ptr<DocumentStep> FontsStep::TakeOver() const {
@@ -140,11 +142,11 @@ PaletteStep::PaletteStep(EditorDocument& document, const QString& name, const Pa
     : DocumentStep(document, name, sizeof(PaletteStep)), palette_(after) {}
 
 void PaletteStep::Swap() {
-  std::swap(palette_, document_.Mutable().Palette);
+  std::swap(palette_, Mutable().Palette);
 }
 
 void PaletteStep::Notify(bool) {
-  document_.NotifyPalette();
+  NotifyPalette();
 }
 
 std::unique_ptr<DocumentStep> PaletteStep::TakeOver() const {

@@ -30,6 +30,13 @@ class DocumentStep : public QUndoCommand {
   virtual void Notify(bool locate) = 0;
   virtual std::unique_ptr<DocumentStep> TakeOver() const = 0;
 
+  // What of the document only a step may touch.
+  FontDocument& Mutable() { return document_.Mutable(); }
+  void NotifyChar(int font, int code, bool locate) { document_.NotifyChar(font, code, locate); }
+  void NotifyFont(int font, bool locate) { document_.NotifyFont(font, locate); }
+  void NotifyPalette() { document_.NotifyPalette(); }
+  bool Replaying() const { return document_.Replaying(); }
+
   EditorDocument& document_;
 
  private:

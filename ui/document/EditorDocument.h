@@ -54,14 +54,6 @@ class EditorDocument : public QObject {
   static constexpr std::size_t kHistoryBytes = 32u << 20;
   std::size_t HistoryBytes() const { return historyBytes_; }
 
-  // --- For the steps alone ----------------------------------------------
-  FontDocument& Mutable() { return *data_; }
-  void NotifyChar(int font, int code, bool locate);
-  void NotifyFont(int font, bool locate);
-  void NotifyPalette();
-  void AddHistoryBytes(std::ptrdiff_t bytes) { historyBytes_ += static_cast<std::size_t>(bytes); }
-  bool Replaying() const { return replaying_; }
-
  signals:
   void CharChanged(int font, int code);
   void FontChanged(int font);
@@ -72,6 +64,15 @@ class EditorDocument : public QObject {
   void Located(int font, int code);
 
  private:
+  // The steps alone change the document, so every change is one of them.
+  friend class DocumentStep;
+  FontDocument& Mutable() { return *data_; }
+  void NotifyChar(int font, int code, bool locate);
+  void NotifyFont(int font, bool locate);
+  void NotifyPalette();
+  void AddHistoryBytes(std::ptrdiff_t bytes) { historyBytes_ += static_cast<std::size_t>(bytes); }
+  bool Replaying() const { return replaying_; }
+
   void Push(class DocumentStep* step);
   void TrimHistory();
 

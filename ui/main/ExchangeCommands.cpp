@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <algorithm>
 #include <cstring>
 #include <memory>
 

@@ -18,8 +18,7 @@ void TMainForm::OpenFont(const std::string& path) {
     return;
   }
   FontFileName = path;
-  Document->Reset(*document);
-  UpdateCaption();
+  Document->Reset(*document);  // the title follows
 }
 
 bool TMainForm::QuerySave() {
@@ -46,8 +45,7 @@ void TMainForm::FileNewActionExecute() {
   auto document = std::make_unique<FontDocument>();
   document->Palette = Document->Palette();
   FontFileName.clear();
-  Document->Reset(*document);
-  UpdateCaption();
+  Document->Reset(*document);  // the title follows
 }
 
 void TMainForm::FileOpenActionExecute() {
@@ -62,8 +60,7 @@ void TMainForm::FileSaveActionExecute() {
     return;
   }
   SaveFontFile(FontFileName, Document->Data());
-  Document->MarkSaved();
-  UpdateCaption();
+  Document->MarkSaved();  // the title follows; Save As shows a new name itself
 }
 
 void TMainForm::FileSaveAsActionExecute() {

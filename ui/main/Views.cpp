@@ -1,8 +1,6 @@
 // What the mouse, the arrow keys and the wheel do on the views: choosing a
 // char, painting pixels, picking and changing colours, setting the width.
 #include <QLabel>
-#include <algorithm>
-#include <cstring>
 
 #include "font/TextCodes.h"
 #include "ui/main/MainForm.h"
@@ -43,6 +41,7 @@ void TMainForm::CharsImageMouseDown(Qt::MouseButton Button, QPoint At) {
 
 void TMainForm::CharImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers,
                                    Qt::MouseButtons Buttons, QPoint At) {
+  if (Button == Qt::LeftButton) ++stroke_;  // a new stroke, a new undo step
   if (Modifiers & Qt::ControlModifier) {
     CharRecord record = CurrentChar();
     record.Width = static_cast<std::uint8_t>(At.x() > 248 ? kCellWidth : At.x() / 32);
@@ -51,7 +50,6 @@ void TMainForm::CharImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers
     if (!CharImage->rect().contains(At)) return;
     SelectColor(CurrentChar().Pixels[kRecordColumns * (At.y() / 32) + At.x() / 32]);
   } else {
-    if (Button == Qt::LeftButton) ++stroke_;  // a new stroke, a new undo step
     CharImageMouseMove(Modifiers, Buttons, At);
   }
 }

@@ -4,10 +4,6 @@
 
 namespace kestrin {
 
-namespace {
-constexpr QRgb kRed = 0xFFFF0000;
-}
-
 CharEditorView::CharEditorView(EditorDocument& document, QWidget* parent)
     : FontView(document, QStringLiteral("CharImage"), kCellWidth, kCellHeight, parent) {
   setMouseTracking(true);  // the status bar follows the pointer

@@ -15,7 +15,6 @@ class CharEditorView : public FontView {
  public:
   CharEditorView(EditorDocument& document, QWidget* parent);
 
-
  private:
   bool ShowsChar(int font, int code) const override { return font == font_ && code == code_; }
   void Redraw() override;

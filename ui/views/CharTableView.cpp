@@ -4,10 +4,6 @@
 
 namespace kestrin {
 
-namespace {
-constexpr QRgb kRed = 0xFFFF0000;  // TColor $0000FF
-}
-
 CharTableView::CharTableView(EditorDocument& document, QWidget* parent)
     : FontView(document, QStringLiteral("CharsImage"), kCellWidth * 16, kCellHeight * 16, parent) {
   Redraw();

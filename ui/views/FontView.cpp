@@ -4,8 +4,8 @@
 
 namespace kestrin {
 
-FontView::FontView(EditorDocument& document, const QString& name, int bitmapWidth,
-                   int bitmapHeight, QWidget* parent)
+FontView::FontView(EditorDocument& document, const QString& name, int bitmapWidth, int bitmapHeight,
+                   QWidget* parent)
     : ImageControl(name, 256, 384, parent), document_(document) {
   dib_.SetBitCount(8);
   dib_.SetWidth(bitmapWidth);

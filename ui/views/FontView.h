@@ -13,6 +13,9 @@
 
 namespace kestrin {
 
+// The red of the current char's frame and of the width marker (TColor $0000FF).
+constexpr QRgb kRed = 0xFFFF0000;
+
 class FontView : public ImageControl {
   Q_OBJECT
 
