@@ -27,7 +27,7 @@ void FillFont() {
 std::unique_ptr<Dib> MakeSheet() {
   FillFont();
   std::unique_ptr<Dib> sheet;
-  TransferFontSheet(FontData[0], sheet, SheetDirection::FontToSheet);
+  TransferFontSheet(FontData[0], sheet, SheetDirection::FontToSheet, kDefaultPalette);
   return sheet;
 }
 
@@ -66,7 +66,7 @@ BENCHMARK(BM_WriteSheet);
 void BM_FontToSheet(benchmark::State& state) {
   auto sheet = MakeSheet();
   for (auto _ : state) {
-    TransferFontSheet(FontData[0], sheet, SheetDirection::FontToSheet);
+    TransferFontSheet(FontData[0], sheet, SheetDirection::FontToSheet, kDefaultPalette);
     benchmark::DoNotOptimize(sheet->ScanLine(0));
     benchmark::ClobberMemory();
   }
@@ -77,7 +77,7 @@ BENCHMARK(BM_FontToSheet);
 void BM_SheetToFont(benchmark::State& state) {
   auto sheet = MakeSheet();
   for (auto _ : state) {
-    TransferFontSheet(FontData[0], sheet, SheetDirection::SheetToFont);
+    TransferFontSheet(FontData[0], sheet, SheetDirection::SheetToFont, kDefaultPalette);
     benchmark::DoNotOptimize(FontDataBytes(FontData));
     benchmark::ClobberMemory();
   }
@@ -89,7 +89,7 @@ void BM_NewSheetFromFont(benchmark::State& state) {
   FillFont();
   for (auto _ : state) {
     std::unique_ptr<Dib> sheet;
-    TransferFontSheet(FontData[0], sheet, SheetDirection::FontToSheet);
+    TransferFontSheet(FontData[0], sheet, SheetDirection::FontToSheet, kDefaultPalette);
     benchmark::DoNotOptimize(sheet->ScanLine(0));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSheetPixels));

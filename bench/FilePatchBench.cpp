@@ -110,12 +110,5 @@ void BM_Crc32Memory(benchmark::State& state) {
 }
 BENCHMARK(BM_Crc32Memory)->Unit(benchmark::kMillisecond);
 
-void BM_FileCrc32(benchmark::State& state) {
-  Image& image = TheImage();
-  for (auto _ : state) benchmark::DoNotOptimize(FileCrc32(image.path()));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kImageBytes));
-}
-BENCHMARK(BM_FileCrc32)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 }  // namespace
 }  // namespace kestrin

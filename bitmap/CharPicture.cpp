@@ -27,7 +27,6 @@ Dib ValuesDib(int width, int height, const std::uint8_t* values, const PaletteCo
 }
 
 Dib CharDib(const CharRecord& record, const PaletteColors& palette) {
-  static_assert(kRecordColumns == kCellWidth, "a record's rows are the char's rows");
   return ValuesDib(kCellWidth, kCellHeight, record.Pixels, palette);
 }
 

@@ -23,6 +23,6 @@ enum class SheetDirection { FontToSheet, SheetToFont };
 // 192 - "Scanline index out of bounds (%d)" with its height -, narrower than
 // 128, or empty) is refused with a DibError before any char or row changes.
 void TransferFontSheet(CharRecord* font, std::unique_ptr<Dib>& sheet, SheetDirection direction,
-                       const PaletteColors& palette = kDefaultPalette);
+                       const PaletteColors& palette);
 
 }  // namespace kestrin

@@ -21,15 +21,10 @@ constexpr int kCellHeight = kRecordRows;
 struct CharRecord {
   std::uint8_t Width;
   std::uint8_t Pixels[kPixelCount];
+
+  bool operator==(const CharRecord&) const = default;
 };
 static_assert(sizeof(CharRecord) == 97);
-
-inline bool operator==(const CharRecord& a, const CharRecord& b) {
-  if (a.Width != b.Width) return false;
-  for (int i = 0; i < kPixelCount; ++i)
-    if (a.Pixels[i] != b.Pixels[i]) return false;
-  return true;
-}
 
 using Font = CharRecord[kCharCount];
 // The three fonts: font f, char c is fonts[f][c], at byte f * 24832 + c * 97.

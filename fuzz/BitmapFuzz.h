@@ -64,7 +64,7 @@ void FuzzOneBitmap(std::span<const std::uint8_t> input, Load load) {
   static Font font;
   auto sheet = std::make_unique<Dib>(std::move(dib));
   try {
-    TransferFontSheet(font, sheet, SheetDirection::SheetToFont);
+    TransferFontSheet(font, sheet, SheetDirection::SheetToFont, kDefaultPalette);
   } catch (const DibError&) {
     Check(sheet->BitCount() != 8 || sheet->Width() < 128 || sheet->Height() < 192);
   }

@@ -27,13 +27,12 @@ std::string ForcePaletteExtension(const std::string& path, PaletteFormat format)
 // changes only the entries its bytes fully cover; a GBA palette shorter than
 // 32 bytes throws InOutError ("Read beyond end of file") naming path and
 // changes nothing.
-void DecodeActPalette(std::span<const std::uint8_t> bytes,
-                      std::array<TColor, kPaletteSize>& palette);
-void DecodeGbaPalette(std::span<const std::uint8_t> bytes,
-                      std::array<TColor, kPaletteSize>& palette, const std::string& path);
+void DecodeActPalette(std::span<const std::uint8_t> bytes, PaletteColors& palette);
+void DecodeGbaPalette(std::span<const std::uint8_t> bytes, PaletteColors& palette,
+                      const std::string& path);
 
-std::array<std::uint8_t, kActFileBytes> EncodeActPalette(const std::array<TColor, kPaletteSize>& p);
-std::array<std::uint8_t, kRgbFileBytes> EncodeGbaPalette(const std::array<TColor, kPaletteSize>& p);
+std::array<std::uint8_t, kActFileBytes> EncodeActPalette(const PaletteColors& p);
+std::array<std::uint8_t, kRgbFileBytes> EncodeGbaPalette(const PaletteColors& p);
 
 // Reads a palette file over a copy of current, the format chosen by the name,
 // and returns it (a short Photoshop table keeps current's other entries).

@@ -1,9 +1,6 @@
 #include "platform/Crc32.h"
 
 #include <array>
-#include <vector>
-
-#include "platform/PosixFile.h"
 
 namespace kestrin {
 
@@ -32,8 +29,6 @@ std::uint32_t Load32(const std::uint8_t* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-constexpr std::size_t kFileChunk = 1 << 20;
-
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
@@ -48,17 +43,6 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
   }
   for (; n > 0; ++p, --n) crc = t[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
   return ~crc;
-}
-
-std::uint32_t FileCrc32(const std::string& path) {
-  posix::Fd fd = posix::OpenForReading(path);
-  std::vector<std::uint8_t> chunk(kFileChunk);
-  std::uint32_t crc = 0;
-  for (;;) {
-    const std::size_t got = posix::ReadUpTo(fd.get(), chunk.data(), chunk.size(), path);
-    crc = Crc32(std::span(chunk.data(), got), crc);
-    if (got < chunk.size()) return crc;
-  }
 }
 
 }  // namespace kestrin

@@ -4,16 +4,11 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 
 namespace kestrin {
 
 // The CRC-32 of bytes following an earlier CRC (0 to start): the CRC of a
 // whole is Crc32(second, Crc32(first)). The CRC of "123456789" is 0xCBF43926.
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
-
-// The CRC-32 of the whole file at path, read in chunks so that a large file
-// is never held in memory. Throws the file layer's InOutError naming the file.
-std::uint32_t FileCrc32(const std::string& path);
 
 }  // namespace kestrin

@@ -103,7 +103,6 @@ TEST(CharPictureTest, CharDibShowsTheRecordInThePaletteAndBlackBeyondIt) {
   ASSERT_EQ(dib.Height(), 12);
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 8; ++x) EXPECT_EQ(dib.ScanLine(y)[x], r.Pixels[8 * y + x]) << x << "," << y;
-  EXPECT_EQ(dib.Colors(), DisplayColors(palette));
   for (int i = 0; i < 256; ++i) {
     const TColor c = i < kPaletteSize ? palette[static_cast<std::size_t>(i)] : 0;
     EXPECT_EQ(dib.Colors()[static_cast<std::size_t>(i)],

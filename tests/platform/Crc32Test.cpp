@@ -5,9 +5,6 @@
 
 #include <random>
 
-#include "TempDir.h"
-#include "platform/FileIo.h"
-
 namespace kestrin {
 namespace {
 
@@ -46,18 +43,6 @@ TEST(Crc32Test, PiecesChainToTheWhole) {
   const std::uint32_t whole = Crc32(all);
   for (std::size_t cut = 0; cut <= all.size(); ++cut)
     ASSERT_EQ(Crc32(all.subspan(cut), Crc32(all.first(cut))), whole) << cut;
-}
-
-TEST(Crc32Test, FileFormReadsInChunks) {
-  test::TempDir dir;
-  for (std::size_t size :
-       {std::size_t{0}, std::size_t{5}, std::size_t{1} << 20, (std::size_t{5} << 19) + 3}) {
-    const auto bytes = RandomBytes(size, static_cast<unsigned>(size));
-    const std::string path = dir.file("rom" + std::to_string(size));
-    test::WriteBytes(path, bytes);
-    EXPECT_EQ(FileCrc32(path), ZlibCrc(bytes)) << size;
-  }
-  EXPECT_THROW(FileCrc32(dir.file("missing")), InOutError);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ class FormTest : public ::testing::Test {
       for (std::size_t b = 0; b < kFontBytes; ++b)
         FontDataBytes(font->FontData)[b] = static_cast<std::uint8_t>(rng() % (i == 0 ? 4 : 20));
       std::unique_ptr<Dib> sheet;
-      TransferFontSheet(font->FontData[0], sheet, SheetDirection::FontToSheet);
+      TransferFontSheet(font->FontData[0], sheet, SheetDirection::FontToSheet, kDefaultPalette);
       sheets.push_back(dir.file("sheet" + std::to_string(i) + ".bmp"));
       sheet->SaveToFile(sheets.back());
     }
