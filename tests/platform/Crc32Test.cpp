@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <random>
+#include "TempDir.h"
 
 namespace kestrin {
 namespace {
 
-std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<std::uint8_t> bytes(size);
-  for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
-  return bytes;
-}
+using test::RandomBytes;
 
 std::uint32_t ZlibCrc(std::span<const std::uint8_t> bytes) {
   return static_cast<std::uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));

@@ -12,17 +12,12 @@
 namespace kestrin {
 namespace {
 
+using test::RandomBytes;
+
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 using testing::PatchCopy;
-
-std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<std::uint8_t> bytes(size);
-  for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
-  return bytes;
-}
 
 std::string ExpectedWay(PatchCopy way) {
   switch (way) {

@@ -14,19 +14,14 @@
 namespace kestrin {
 namespace {
 
+using test::RandomBytes;
+
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
 constexpr std::size_t kWidthTable[3] = {5353496, 5359772, 5366048};
 constexpr std::size_t kTileTable[3] = {5353624, 5359900, 5366176};
-
-std::vector<std::uint8_t> RandomImage(std::size_t size, unsigned seed) {
-  std::vector<std::uint8_t> image(size);
-  std::mt19937 rng(seed);
-  for (auto& b : image) b = static_cast<std::uint8_t>(rng());
-  return image;
-}
 
 class RomFontsTest : public ::testing::Test {
  protected:
@@ -39,7 +34,7 @@ class RomFontsTest : public ::testing::Test {
 
 TEST_F(RomFontsTest, LoadThenInsertLeavesTheImageByteForByteUnchanged) {
   const std::string rom = dir.file("game.gba");
-  const auto image = RandomImage(kRomMinimumSize + 1000, 1);
+  const auto image = RandomBytes(kRomMinimumSize + 1000, 1);
   WriteBytes(rom, image);
   TransferRomFonts(rom, RomDirection::FromRom, fonts);
   for (int f = 0; f < 3; ++f)
@@ -53,7 +48,7 @@ TEST_F(RomFontsTest, LoadThenInsertLeavesTheImageByteForByteUnchanged) {
 
 TEST_F(RomFontsTest, InsertWritesOnlyTheFontBlocksWithWidthsAndPixelsReduced) {
   const std::string rom = dir.file("game.gba");
-  const auto image = RandomImage(kRomMinimumSize, 2);  // exactly long enough
+  const auto image = RandomBytes(kRomMinimumSize, 2);  // exactly long enough
   WriteBytes(rom, image);
   fonts[0][0].Width = 8;
   fonts[0][1].Width = 5;
@@ -87,7 +82,7 @@ TEST_F(RomFontsTest, InsertWritesOnlyTheFontBlocksWithWidthsAndPixelsReduced) {
 
 TEST_F(RomFontsTest, LoadUnpacksWidthNibblesIntoEveryFont) {
   const std::string rom = dir.file("game.gba");
-  auto image = RandomImage(kRomMinimumSize, 3);
+  auto image = RandomBytes(kRomMinimumSize, 3);
   image[kWidthTable[2] + 127] = 0x9C;
   WriteBytes(rom, image);
   TransferRomFonts(rom, RomDirection::FromRom, fonts);
@@ -98,7 +93,7 @@ TEST_F(RomFontsTest, LoadUnpacksWidthNibblesIntoEveryFont) {
 
 TEST_F(RomFontsTest, ShortImageIsRefusedBeforeAnythingChanges) {
   const std::string rom = dir.file("short.gba");
-  const auto image = RandomImage(kRomMinimumSize - 1, 4);
+  const auto image = RandomBytes(kRomMinimumSize - 1, 4);
   WriteBytes(rom, image);
   fonts[0][0].Width = 200;
   fonts[2][255].Pixels[95] = 99;
@@ -151,7 +146,7 @@ TEST_F(RomFontsTest, EncodeWritesWholeBlocksAndKeepsTheGapsAndDecodeReadsThemBac
   for (std::size_t i = 0; i < kFontDataBytes; ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + 5);
   auto random = [](unsigned seed) {
     std::array<std::uint8_t, kRomFontTablesBytes> tables;
-    const auto image = RandomImage(kRomFontTablesBytes, seed);
+    const auto image = RandomBytes(kRomFontTablesBytes, seed);
     std::copy(image.begin(), image.end(), tables.begin());
     return tables;
   };
