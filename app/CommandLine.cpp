@@ -69,6 +69,30 @@ std::string ToolkitName(const std::string& argument) {
   return name;
 }
 
+// The value of an option, or null when it is not given.
+const std::string* Option(const CommandLine& line, const std::string& name) {
+  const std::string* value = nullptr;
+  for (const auto& [n, v] : line.options)
+    if (n == name) value = &v;  // the last one given wins
+  return value;
+}
+
+// A whole number from lowest to highest, or nothing.
+std::optional<int> Number(const std::string& text, int lowest, int highest) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  const int value = std::stoi(text);
+  if (value < lowest || value > highest) return std::nullopt;
+  return value;
+}
+
+// A usage error on err: one line saying what is wrong, then where to look.
+int UsageError(std::ostream& err, const std::string& problem) {
+  err << "kestrin: " << problem << "\nTry 'kestrin --help' for more information.\n";
+  return kExitUsage;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -188,8 +212,7 @@ int RunProgram(int argc, char** argv) {
       std::cout << "kestrin " << KESTRIN_VERSION << "\n";
       return 0;
     case CommandLine::What::UsageError:
-      std::cerr << "kestrin: " << line.problem << "\nTry 'kestrin --help' for more information.\n";
-      return 2;
+      return UsageError(std::cerr, line.problem);
     case CommandLine::What::Command:
       return RunCommand(line, std::cout, std::cerr);
     case CommandLine::What::Editor:
@@ -202,37 +225,8 @@ int RunProgram(int argc, char** argv) {
   return StartEditor(argv, std::cerr);
 }
 
-}  // namespace kestrin
-
-namespace kestrin {
-
-namespace {
-
-// The value of an option, or fallback when it is not given.
-const std::string* Option(const CommandLine& line, const std::string& name) {
-  const std::string* value = nullptr;
-  for (const auto& [n, v] : line.options)
-    if (n == name) value = &v;  // the last one given wins
-  return value;
-}
-
-// A whole number from lowest to highest, or nothing.
-std::optional<int> Number(const std::string& text, int lowest, int highest) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  for (char c : text)
-    if (c < '0' || c > '9') return std::nullopt;
-  const int value = std::stoi(text);
-  if (value < lowest || value > highest) return std::nullopt;
-  return value;
-}
-
-}  // namespace
-
 int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
-  auto usage = [&](const std::string& problem) {
-    err << "kestrin: " << problem << "\nTry 'kestrin --help' for more information.\n";
-    return kExitUsage;
-  };
+  auto usage = [&](const std::string& problem) { return UsageError(err, problem); };
   int font = 0;
   if (const std::string* value = Option(line, "--font")) {
     const auto n = Number(*value, 1, 3);
@@ -247,7 +241,11 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return RunExport(a[0], a[1], font, palette ? *palette : std::string(), err);
   }
   if (line.command == "import") return RunImport(a[0], a[1], font, err);
-  if (line.command == "patch") return RunPatch(a[0], a[1], a[2], err);
+  if (line.command == "patch") {
+    const auto format = PatchFormatOf(a[2]);
+    if (!format) return usage(a[2] + ": a patch file must end in .ips or .bps");
+    return RunPatch(a[0], a[1], a[2], *format, err);
+  }
   int spacing = 0;
   if (const std::string* value = Option(line, "--spacing")) {
     const auto n = Number(*value, 0, 255);

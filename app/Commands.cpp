@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
-#include <system_error>
 
 #include "app/CommandInputs.h"
 #include "bitmap/FontSheet.h"
@@ -27,11 +24,14 @@ std::string Lower(std::string s) {
   return s;
 }
 
-bool EndsWith(const std::string& path, const char* suffix) {
-  return Lower(path).ends_with(suffix);
-}
-
 }  // namespace
+
+std::optional<PatchFormat> PatchFormatOf(const std::string& path) {
+  const std::string lower = Lower(path);
+  if (lower.ends_with(".ips")) return PatchFormat::Ips;
+  if (lower.ends_with(".bps")) return PatchFormat::Bps;
+  return std::nullopt;
+}
 
 int RunInsert(const std::string& fontPath, const std::string& romPath, std::ostream& err) {
   return RunChecked(err, [&] {
@@ -97,13 +97,7 @@ int RunImport(const std::string& picturePath, const std::string& fontPath, int f
 }
 
 int RunPatch(const std::string& fontPath, const std::string& romPath, const std::string& patchPath,
-             std::ostream& err) {
-  const bool ips = EndsWith(patchPath, ".ips");
-  if (!ips && !EndsWith(patchPath, ".bps")) {
-    err << "kestrin: " << patchPath << ": a patch file must end in .ips or .bps\n"
-        << "Try 'kestrin --help' for more information.\n";
-    return kExitUsage;
-  }
+             PatchFormat format, std::ostream& err) {
   return RunChecked(err, [&] {
     auto document = ReadFontFile(fontPath);
     RequireRom(romPath);
@@ -117,7 +111,7 @@ int RunPatch(const std::string& fontPath, const std::string& romPath, const std:
                                            tables.data(), kRomFontTablesBytes));
     const ChangedRange range{kRomFontBase, old, tables};
     std::vector<std::uint8_t> patch;
-    if (ips) {
+    if (format == PatchFormat::Ips) {
       patch = MakeIpsPatch(std::span(&range, 1));
     } else {
       // Both CRC-32s in one pass over the image: the target is the image's

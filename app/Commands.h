@@ -3,11 +3,10 @@
 // leaves no output created or changed.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "app/CommandLine.h"
 
 namespace kestrin {
 
@@ -22,8 +21,12 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, int
               const std::string& palettePath, std::ostream& err);
 int RunImport(const std::string& picturePath, const std::string& fontPath, int font,
               std::ostream& err);
+enum class PatchFormat { Ips, Bps };
+// The format a patch file's extension names (.ips or .bps, in any case), or
+// nothing for another extension.
+std::optional<PatchFormat> PatchFormatOf(const std::string& path);
 int RunPatch(const std::string& fontPath, const std::string& romPath, const std::string& patchPath,
-             std::ostream& err);
+             PatchFormat format, std::ostream& err);
 int RunMeasure(const std::string& fontPath, const std::string& textPath, int font, int boxWidth,
                int spacing, std::ostream& out, std::ostream& err);
 int RunRender(const std::string& fontPath, const std::string& text, const std::string& picturePath,
