@@ -71,10 +71,9 @@ std::string ToolkitName(const std::string& argument) {
 
 // The value of an option, or null when it is not given.
 const std::string* Option(const CommandLine& line, const std::string& name) {
-  const std::string* value = nullptr;
   for (const auto& [n, v] : line.options)
-    if (n == name) value = &v;  // the last one given wins
-  return value;
+    if (n == name) return &v;
+  return nullptr;
 }
 
 // A whole number from lowest to highest, or nothing.
@@ -146,9 +145,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         value = a.substr(equals + 1);
       } else if (i + 1 < arguments.size()) {
         value = arguments[++i];
-      } else {
-        return Usage("option '" + name + "' needs a value");
       }
+      // An empty value, as from an unset variable in a script, is no value.
+      if (value.empty()) return Usage("option '" + name + "' needs a value");
+      // A script that gives one twice has a mistake in it: neither is taken.
+      if (Option(line, name)) return Usage("option '" + name + "' given twice");
       line.options.emplace_back(name, value);
       continue;
     }
