@@ -257,8 +257,11 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
   if (line.command == "measure") {
     int boxWidth = 240;
     if (const std::string* value = Option(line, "--box-width")) {
-      const auto n = Number(*value, 1, 1 << 20);
-      if (!n) return usage("--box-width must be a number of pixels above 0, not '" + *value + "'");
+      constexpr int kWidest = 1 << 20;
+      const auto n = Number(*value, 1, kWidest);
+      if (!n)
+        return usage("--box-width must be a number of pixels from 1 to " + std::to_string(kWidest) +
+                     ", not '" + *value + "'");
       boxWidth = *n;
     }
     return RunMeasure(a[0], a[1], font, boxWidth, spacing, out, err);
