@@ -133,9 +133,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
   line.what = CommandLine::What::Command;
   line.command = command;
+  // A lone "--" ends the options, so that a text or file name may start with "--".
+  bool optionsEnded = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
-    if (a.rfind("--", 0) == 0 && a.size() > 2) {
+    if (optionsEnded) {
+      line.operands.push_back(a);
+      continue;
+    }
+    if (a == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (a.rfind("--", 0) == 0) {
       const auto equals = a.find('=');
       const std::string name = a.substr(0, equals);
       if (!known->second.options.count(name))
@@ -195,6 +205,8 @@ Options:
   -h, --help     Show this text.
   --version      Show the version.
   --font N       The font to use, 1, 2 or 3 (1 unless given).
+  --             End the options: every argument after it is a file name or text,
+                 even one that starts with "--".
 
 Exit codes: 0 success, 1 a file or data problem (one line on standard error names
 the file and the problem; no output file is created or changed), 2 a usage error.

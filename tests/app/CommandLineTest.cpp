@@ -94,6 +94,9 @@ TEST(CommandLineTest, UsageErrorsExitTwoWithOneLineAndAHintAndWriteNothing) {
       {{"measure", font, text, "--spacing", "1.5"}, "--spacing must be a number"},
       {{"render", font, "A", out, "--spacing", "256"}, "--spacing must be a number"},
       {{"patch", font, rom, dir.file("fonts.txt")}, "must end in .ips or .bps"},
+      {{"render", font, "--Wait!", out}, "unknown option '--Wait!' for 'render'"},
+      {{"render", font, "A", "--", out, "--font", "2"}, "'render' takes 3 arguments, not 5"},
+      {{"measure", font, "--", "--", text}, "'measure' takes 2 arguments, not 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " -> " + c.problem);

@@ -128,6 +128,8 @@ TEST_F(TextCommandsTest, RenderDrawsTheTextAsAnIndexedPngInThePalette) {
       {{"AB\\nC A", picture, "--font", "3", "--spacing", "2"}, 2, 2, {{'A', 'B'}, {'C', ' ', 'A'}}},
       {{"B\xC3\xA9\nA", picture}, 0, 0, {{'B', kEAcute}, {'A'}}},
       {{"\\nA\\n", picture, "--font", "2"}, 1, 0, {{}, {'A'}, {}}},
+      // After "--", a text that starts with "--" is no option.
+      {{"--font", "2", "--", "--A", picture}, 1, 0, {{'-', '-', 'A'}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);
