@@ -28,7 +28,7 @@ inline std::vector<std::uint8_t> ApplyIps(std::vector<std::uint8_t> image,
     for (std::size_t i = 0; i < n; ++i) v = v << 8 | patch[pos++];
     return v;
   };
-  if (std::string(patch.begin(), patch.begin() + 5) != "PATCH")
+  if (patch.size() < 5 || std::string(patch.begin(), patch.begin() + 5) != "PATCH")
     throw std::runtime_error("no PATCH");
   pos = 5;
   for (;;) {

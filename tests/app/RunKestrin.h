@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -52,16 +53,23 @@ inline Outcome RunKestrin(const std::vector<std::string>& args, const TempDir& d
   argv.push_back(nullptr);
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  pid_t pid;
-  EXPECT_EQ(posix_spawn(&pid, KESTRIN_EXE, &actions, nullptr, argv.data(), envp.data()), 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, KESTRIN_EXE, &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  waitpid(pid, &status, 0);
   auto text = [](const std::string& p) {
     auto b = ReadBytes(p);
     std::filesystem::remove(p);
     return std::string(b.begin(), b.end());
   };
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << KESTRIN_EXE << ": " << std::strerror(spawned);
+    std::error_code ec;
+    std::filesystem::remove(errPath, ec);
+    std::filesystem::remove(outPath, ec);
+    return {-1, "", ""};
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text(errPath),
           text(outPath)};
 }
