@@ -27,6 +27,8 @@ enum class PatchFormat { Ips, Bps };
 std::optional<PatchFormat> PatchFormatOf(const std::string& path);
 int RunPatch(const std::string& fontPath, const std::string& romPath, const std::string& patchPath,
              PatchFormat format, std::ostream& err);
+// Lists each line of the text file wider than boxWidth on out, then, if any
+// is, fails with one line on err that counts them.
 int RunMeasure(const std::string& fontPath, const std::string& textPath, int font, int boxWidth,
                int spacing, std::ostream& out, std::ostream& err);
 int RunRender(const std::string& fontPath, const std::string& text, const std::string& picturePath,

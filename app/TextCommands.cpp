@@ -1,6 +1,7 @@
 // measure and render: the translator's line-fit check and text picture for
 // build scripts.
 #include <stdexcept>
+#include <string>
 
 #include "app/CommandInputs.h"
 #include "app/Commands.h"
@@ -15,17 +16,18 @@ namespace kestrin {
 
 int RunMeasure(const std::string& fontPath, const std::string& textPath, int font, int boxWidth,
                int spacing, std::ostream& out, std::ostream& err) {
-  bool allFit = true;
-  const int code = RunChecked(err, [&] {
+  return RunChecked(err, [&] {
     const auto document = ReadFontFile(fontPath);
     RequireFile(textPath, "text file");
     const ScriptFit fit =
         CheckScriptFit(document->FontData[font], ReadFileBytes(textPath), boxWidth, spacing);
     for (const LongLine& line : fit.longLines) out << FormatLongLine(line) << "\n";
-    out.flush();
-    allFit = fit.longLines.empty();
+    // A list lost on a full disk must not read as a script that fits.
+    if (!out.flush()) throw CommandFailure{"cannot write to standard output"};
+    if (const std::size_t n = fit.longLines.size())
+      throw CommandFailure{textPath + ": " + std::to_string(n) + (n == 1 ? " line" : " lines") +
+                           " wider than " + std::to_string(boxWidth) + " px"};
   });
-  return code == kExitOk && !allFit ? kExitFailure : code;
 }
 
 int RunRender(const std::string& fontPath, const std::string& text, const std::string& picturePath,

@@ -32,15 +32,20 @@ struct Outcome {
 };
 
 // Runs the program with args. Its standard output and error go through two
-// files in dir, which are removed again before this returns.
-inline Outcome RunKestrin(const std::vector<std::string>& args, const TempDir& dir) {
+// files in dir, which are removed again before this returns; or its standard
+// output goes to stdoutPath where one is given (out is then empty).
+inline Outcome RunKestrin(const std::vector<std::string>& args, const TempDir& dir,
+                          const std::string& stdoutPath = {}) {
   const std::string errPath = dir.file(".stderr"), outPath = dir.file(".stdout");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  if (stdoutPath.empty())
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+  else
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY, 0);
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string s = *e;
@@ -57,6 +62,8 @@ inline Outcome RunKestrin(const std::vector<std::string>& args, const TempDir& d
   const int spawned = posix_spawn(&pid, KESTRIN_EXE, &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   auto text = [](const std::string& p) {
+    std::error_code ec;
+    if (!std::filesystem::exists(p, ec)) return std::string();  // output went elsewhere
     auto b = ReadBytes(p);
     std::filesystem::remove(p);
     return std::string(b.begin(), b.end());

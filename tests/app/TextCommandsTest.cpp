@@ -2,6 +2,7 @@
 // hand, and the rendered picture against the test's own drawing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "RunKestrin.h"
@@ -60,19 +61,26 @@ TEST_F(TextCommandsTest, MeasureListsTheLinesWiderThanTheBox) {
   // char, é 7), spacing 0: 6, 12, 16, 0, 6, 12.
   struct Case {
     std::vector<std::string> options;
-    std::string out;
+    std::string out, err;  // err: after "kestrin: <text file>: "
   };
   const Case cases[] = {
       {{"--font", "2", "--spacing", "1", "--box-width", "20"},
-       "2: 23 px: AAAA\n3: 27 px: \xC3\xA9\xE2\x82\xAC B\n6: 31 px: BBBB\n"},
+       "2: 23 px: AAAA\n3: 27 px: \xC3\xA9\xE2\x82\xAC B\n6: 31 px: BBBB\n",
+       "3 lines wider than 20 px"},
       {{"--font=2", "--spacing=1", "--box-width=8"},
        "1: 13 px: AB\n2: 23 px: AAAA\n3: 27 px: \xC3\xA9\xE2\x82\xAC B\n"
-       "5: 9 px: \xE6\x97\xA5\xE6\x9C\xAC\n6: 31 px: BBBB\n"},
-      {{"--font", "2", "--box-width", "22"}, "3: 24 px: \xC3\xA9\xE2\x82\xAC B\n6: 28 px: BBBB\n"},
-      {{"--box-width", "11"}, "2: 12 px: AAAA\n3: 16 px: \xC3\xA9\xE2\x82\xAC B\n6: 12 px: BBBB\n"},
-      {{"--font", "2", "--spacing", "1", "--box-width", "31"}, ""},
-      {{"--box-width", "16"}, ""},
-      {{}, ""},  // 240 pixels
+       "5: 9 px: \xE6\x97\xA5\xE6\x9C\xAC\n6: 31 px: BBBB\n",
+       "5 lines wider than 8 px"},
+      {{"--font", "2", "--box-width", "22"},
+       "3: 24 px: \xC3\xA9\xE2\x82\xAC B\n6: 28 px: BBBB\n",
+       "2 lines wider than 22 px"},
+      {{"--font", "2", "--box-width", "27"}, "6: 28 px: BBBB\n", "1 line wider than 27 px"},
+      {{"--box-width", "11"},
+       "2: 12 px: AAAA\n3: 16 px: \xC3\xA9\xE2\x82\xAC B\n6: 12 px: BBBB\n",
+       "3 lines wider than 11 px"},
+      {{"--font", "2", "--spacing", "1", "--box-width", "31"}, "", ""},
+      {{"--box-width", "16"}, "", ""},
+      {{}, "", ""},  // 240 pixels
   };
   const auto before = Snapshot(dir);
   for (const Case& c : cases) {
@@ -82,9 +90,22 @@ TEST_F(TextCommandsTest, MeasureListsTheLinesWiderThanTheBox) {
     const Outcome r = RunKestrin(args, dir);
     EXPECT_EQ(r.exitCode, c.out.empty() ? 0 : 1);
     EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, c.err.empty() ? "" : "kestrin: " + text + ": " + c.err + "\n");
   }
   EXPECT_TRUE(Snapshot(dir) == before);
+}
+
+TEST_F(TextCommandsTest, MeasureFailsWhenItsListCannotBeWritten) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string text = dir.file("script.txt");
+  WriteBytes(text, {'A', 'A', 'A', 'A', '\n', 'A', '\n'});
+  const Outcome lost = RunKestrin({"measure", font, text, "--box-width", "10"}, dir, "/dev/full");
+  EXPECT_EQ(lost.exitCode, 1);
+  EXPECT_EQ(lost.err, "kestrin: cannot write to standard output\n");
+  // With nothing to list there is nothing to lose.
+  const Outcome none = RunKestrin({"measure", font, text}, dir, "/dev/full");
+  EXPECT_EQ(none.exitCode, 0);
+  EXPECT_EQ(none.err, "");
 }
 
 // The test's own drawing: each char's columns 0..7 within its width, the pen
