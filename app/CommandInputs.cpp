@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <system_error>
-#include "app/Commands.h"
 
+#include "app/Commands.h"
 #include "font/FontFile.h"
 #include "platform/FileIo.h"
 #include "rom/RomFonts.h"
@@ -12,9 +12,13 @@ namespace kestrin {
 
 void RequireFile(const std::string& path, const char* what) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_directory(status))
     throw CommandFailure{path + ": " + what + " is a folder"};
-  if (!FileExists(path)) throw CommandFailure{path + ": " + what + " not found"};
+  if (!std::filesystem::exists(status)) throw CommandFailure{path + ": " + what + " not found"};
+  // A pipe or a device could block the command or read as an empty file.
+  if (!std::filesystem::is_regular_file(status))
+    throw CommandFailure{path + ": " + what + " is not a regular file"};
 }
 
 std::unique_ptr<FontDocument> ReadFontFile(const std::string& path) {

@@ -1,6 +1,7 @@
 // Every command's file and data problems through the real program: exit 1,
 // one line naming the file and the problem, and no file created or changed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -35,6 +36,8 @@ TEST(CommandFailureTest, AMissingOrUnfitInputExitsOneNamingItAndWritesNothing) {
   picture.SetHeight(192);
   picture.SaveToFile(sheet);
   std::filesystem::create_directory(folder);
+  const std::string fifo = dir.file("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
 
   struct Case {
     std::vector<std::string> args;
@@ -62,6 +65,10 @@ TEST(CommandFailureTest, AMissingOrUnfitInputExitsOneNamingItAndWritesNothing) {
       {{"measure", rom, text}, rom, "74560"},
       {{"render", noFont, "A", out}, noFont, "not found"},
       {{"render", font, "A", font}, font, "input"},
+      // A pipe or a device is no input file, whatever it would give.
+      {{"export", fifo, out}, fifo, "font file or ROM image is not a regular file"},
+      {{"insert", font, fifo}, fifo, "ROM image is not a regular file"},
+      {{"measure", font, "/dev/null"}, "/dev/null", "text file is not a regular file"},
   };
   const auto before = Snapshot(dir);
   for (const Case& c : cases) {
