@@ -21,15 +21,16 @@ void RequireFile(const std::string& path, const char* what) {
     throw CommandFailure{path + ": " + what + " is not a regular file"};
 }
 
+std::string InvalidFontFileText(const std::string& path, std::uint64_t size) {
+  return path + ": invalid font file: it is " + std::to_string(size) +
+         " bytes long, a font file must be " + std::to_string(kFontFileBytes) + " bytes";
+}
+
 std::unique_ptr<FontDocument> ReadFontFile(const std::string& path) {
   RequireFile(path, "font file");
   auto document = std::make_unique<FontDocument>();
-  if (!LoadFontFile(path, *document)) {
-    const auto size = FileSize(path);
-    throw CommandFailure{path + ": invalid font file: it is " + std::to_string(size ? *size : 0) +
-                         " bytes long, a font file must be " + std::to_string(kFontFileBytes) +
-                         " bytes"};
-  }
+  if (!LoadFontFile(path, *document))
+    throw CommandFailure{InvalidFontFileText(path, FileSize(path).value_or(0))};
   return document;
 }
 

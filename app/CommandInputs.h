@@ -2,6 +2,7 @@
 // problem ends the command with exit code 1 and one line that names the file.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -25,6 +26,8 @@ int RunChecked(std::ostream& err, const std::function<void()>& body);
 void RequireFile(const std::string& path, const char* what);
 // The document of the font file at path.
 std::unique_ptr<FontDocument> ReadFontFile(const std::string& path);
+// The problem with a font file of size bytes, which is not a font file's size.
+std::string InvalidFontFileText(const std::string& path, std::uint64_t size);
 // path is a ROM image long enough for the font tables.
 void RequireRom(const std::string& path);
 // output is not the file input, which a command never changes.

@@ -59,8 +59,14 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, int
     RequireOtherFile(picturePath, sourcePath);
     std::unique_ptr<FontDocument> document;
     // A font file is exactly 74560 bytes; anything else must be a ROM image.
-    if (FileSize(sourcePath) == kFontFileBytes) {
+    const std::uint64_t size = FileSize(sourcePath).value_or(0);
+    if (size == kFontFileBytes) {
       document = ReadFontFile(sourcePath);
+    } else if (size < kRomMinimumSize) {
+      // Neither: most likely a damaged font file, which the ROM's own message
+      // (a read beyond its end) would not make plain.
+      throw CommandFailure{InvalidFontFileText(sourcePath, size) + ", a ROM image at least " +
+                           std::to_string(kRomMinimumSize) + " bytes"};
     } else {
       RequireRom(sourcePath);
       document = std::make_unique<FontDocument>();

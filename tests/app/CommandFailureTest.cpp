@@ -36,6 +36,9 @@ TEST(CommandFailureTest, AMissingOrUnfitInputExitsOneNamingItAndWritesNothing) {
   picture.SetHeight(192);
   picture.SaveToFile(sheet);
   std::filesystem::create_directory(folder);
+  const std::string longFont = dir.file("long.kft"), shortFont = dir.file("short.kft");
+  WriteBytes(longFont, test::RandomBytes(kFontFileBytes + 1, 34));
+  WriteBytes(shortFont, test::RandomBytes(kFontFileBytes - 1, 35));
   const std::string fifo = dir.file("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
 
@@ -53,6 +56,8 @@ TEST(CommandFailureTest, AMissingOrUnfitInputExitsOneNamingItAndWritesNothing) {
       {{"extract", rom, rom}, rom, "input"},
       {{"export", noFont, out}, noFont, "not found"},
       {{"export", shortRom, out}, shortRom, "5372320"},
+      {{"export", longFont, out}, longFont, "invalid font file: it is 74561 bytes long"},
+      {{"export", shortFont, out}, shortFont, "invalid font file: it is 74559 bytes long"},
       {{"export", font, out, "--palette", dir.file("none.act")}, dir.file("none.act"), "not found"},
       {{"export", font, font}, font, "input"},
       {{"import", sheet, noFont}, noFont, "not found"},
