@@ -81,13 +81,6 @@ inline Outcome RunKestrin(const std::vector<std::string>& args, const TempDir& d
           text(outPath)};
 }
 
-inline std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed) {
-  std::vector<std::uint8_t> bytes(size);
-  std::mt19937 rng(seed);
-  for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
-  return bytes;
-}
-
 // A document of random pixel bytes, widths and 24-bit colours.
 inline std::unique_ptr<FontDocument> RandomDocument(unsigned seed) {
   auto document = std::make_unique<FontDocument>();
