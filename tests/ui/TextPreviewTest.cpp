@@ -106,19 +106,10 @@ class TextPreviewTest : public FormTest {
     return image;
   }
 
-  // Differences in the text area, the box edge and page breaks included.
-  static int TextDifferences(const QImage& actual, const QImage& expected) {
-    int count = 0;
-    for (int y = 0; y < expected.height(); ++y)
-      for (int x = 0; x < expected.width(); ++x)
-        count += (actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
-    return count;
-  }
-
   // The canvas against a fresh drawing of the document as it now stands.
   int CanvasDifferences(const TextPreviewWindow& p, const Settings& s) const {
     const QImage expected = ExpectedText(Fonts()[p.FontChoice->currentIndex()], p.Codes(), s);
-    return TextDifferences(p.Canvas->Picture(), expected);
+    return Differences(p.Canvas->Picture(), expected);
   }
 };
 
@@ -181,7 +172,7 @@ TEST_F(TextPreviewTest, CanvasDrawsTheTextAsTheGameDoes) {
     const QImage expected = ExpectedText(Fonts()[0], c.codes, s);
     ASSERT_GE(picture.width(), expected.width());
     ASSERT_EQ(picture.height(), expected.height());
-    EXPECT_EQ(TextDifferences(picture, expected), 0);
+    EXPECT_EQ(Differences(picture, expected), 0);
     // Each too-wide line has its label right of the text; no label otherwise.
     int tooWide = 0;
     const int rows = s.lineHeight * s.zoom;
