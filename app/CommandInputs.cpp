@@ -52,6 +52,9 @@ int RunChecked(std::ostream& err, const std::function<void()>& body) {
     return kExitOk;
   } catch (const CommandFailure& f) {
     err << "kestrin: " << f.text << "\n";
+  } catch (const CommandUsage& u) {
+    err << "kestrin: " << u.text << "\nTry 'kestrin --help' for more information.\n";
+    return kExitUsage;
   } catch (const std::exception& e) {
     err << "kestrin: " << e.what() << "\n";
   }

@@ -17,8 +17,14 @@ struct CommandFailure {
   std::string text;
 };
 
+// A usage problem found only once the inputs are read (exit code 2).
+struct CommandUsage {
+  std::string text;
+};
+
 // Runs body; a CommandFailure or any other error becomes one line on err
-// and exit code 1, success exit code 0.
+// and exit code 1, a CommandUsage the usage error's lines and exit code 2,
+// success exit code 0.
 int RunChecked(std::ostream& err, const std::function<void()>& body);
 
 // path names an existing regular file; what says what it is for the message

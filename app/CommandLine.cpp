@@ -30,8 +30,10 @@ const std::map<std::string, CommandShape>& Commands() {
       {"export", {2, 2, {"--font", "--palette"}}},
       {"import", {2, 2, {"--font"}}},
       {"patch", {3, 3, {}}},
-      {"measure", {2, 2, {"--font", "--box-width", "--spacing"}}},
-      {"render", {3, 3, {"--font", "--spacing"}}},
+      {"measure",
+       {2, 2, {"--font", "--box-width", "--spacing", "--table", "--codes", "--lines-per-box"}}},
+      {"render", {3, 3, {"--font", "--spacing", "--table", "--codes"}}},
+      {"wrap", {3, 3, {"--font", "--box-width", "--spacing", "--table", "--codes", "--newline"}}},
   };
   return commands;
 }
@@ -195,16 +197,31 @@ Commands for build scripts (no window is opened):
       Write an IPS or BPS patch (by the extension) that inserts the fonts.
       Example: kestrin patch font.kft game.gba fonts.bps
   measure <font file> <text file> [--font N] [--box-width PX] [--spacing PX]
-      List every line of a UTF-8 script wider than the box (240 pixels unless given).
-      Example: kestrin measure font.kft script.txt --box-width 224
-  render <font file> <text> <picture.png> [--font N] [--spacing PX]
+          [--table FILE] [--codes FILE] [--lines-per-box N]
+      List every line of a UTF-8 script wider than the box (240 pixels unless given),
+      every line with characters that have no code, and, with --lines-per-box, every
+      text box with more lines than fit.
+      Example: kestrin measure font.kft script.txt --table game.tbl --lines-per-box 2
+  render <font file> <text> <picture.png> [--font N] [--spacing PX] [--table FILE]
+         [--codes FILE]
       Draw the text in the font as an indexed PNG; "\n" starts a new line.
       Example: kestrin render font.kft "Hello\nworld" hello.png
+  wrap <font file> <script> <output> [--font N] [--box-width PX] [--spacing PX]
+       [--table FILE] [--codes FILE] [--newline TOKEN]
+      Break every line wider than the box at spaces, as many words to a line as fit,
+      and write the script to output; a word wider than the box is listed as measure
+      lists it (exit code 1). The break is the file's own line end, or TOKEN, a
+      newline token of the codes.
+      Example: kestrin wrap font.kft script.txt wrapped.txt --box-width 224
 
 Options:
   -h, --help     Show this text.
   --version      Show the version.
   --font N       The font to use, 1, 2 or 3 (1 unless given).
+  --table FILE   A table file (.tbl) that gives the codes of the script's text;
+                 Windows-1252 unless given.
+  --codes FILE   A codes file: one "TOKEN VALUE" a line, VALUE a width in pixels,
+                 newline or box. "\n" is a newline unless the file says otherwise.
   --             End the options: every argument after it is a file name or text,
                  even one that starts with "--".
 
@@ -266,19 +283,28 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
       return usage("--spacing must be a number of pixels from 0 to 255, not '" + *value + "'");
     spacing = *n;
   }
-  if (line.command == "measure") {
-    int boxWidth = 240;
-    if (const std::string* value = Option(line, "--box-width")) {
-      constexpr int kWidest = 1 << 20;
-      const auto n = Number(*value, 1, kWidest);
-      if (!n)
-        return usage("--box-width must be a number of pixels from 1 to " + std::to_string(kWidest) +
-                     ", not '" + *value + "'");
-      boxWidth = *n;
-    }
-    return RunMeasure(a[0], a[1], font, boxWidth, spacing, out, err);
+  ScriptOptions script;
+  script.font = font;
+  script.spacing = spacing;
+  if (const std::string* value = Option(line, "--box-width")) {
+    constexpr int kWidest = 1 << 20;
+    const auto n = Number(*value, 1, kWidest);
+    if (!n)
+      return usage("--box-width must be a number of pixels from 1 to " + std::to_string(kWidest) +
+                   ", not '" + *value + "'");
+    script.boxWidth = *n;
   }
-  if (line.command == "render") return RunRender(a[0], a[1], a[2], font, spacing, err);
+  if (const std::string* value = Option(line, "--lines-per-box")) {
+    const auto n = Number(*value, 0, 255);
+    if (!n) return usage("--lines-per-box must be a number from 0 to 255, not '" + *value + "'");
+    script.linesPerBox = *n;
+  }
+  if (const std::string* value = Option(line, "--table")) script.tablePath = *value;
+  if (const std::string* value = Option(line, "--codes")) script.codesPath = *value;
+  if (const std::string* value = Option(line, "--newline")) script.newlineToken = *value;
+  if (line.command == "measure") return RunMeasure(a[0], a[1], script, out, err);
+  if (line.command == "render") return RunRender(a[0], a[1], a[2], script, err);
+  if (line.command == "wrap") return RunWrap(a[0], a[1], a[2], script, out, err);
   return usage("unknown command '" + line.command + "'");
 }
 

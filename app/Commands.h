@@ -27,12 +27,28 @@ enum class PatchFormat { Ips, Bps };
 std::optional<PatchFormat> PatchFormatOf(const std::string& path);
 int RunPatch(const std::string& fontPath, const std::string& romPath, const std::string& patchPath,
              PatchFormat format, std::ostream& err);
-// Lists each line of the text file wider than boxWidth on out, then, if any
-// is, fails with one line on err that counts them.
-int RunMeasure(const std::string& fontPath, const std::string& textPath, int font, int boxWidth,
-               int spacing, std::ostream& out, std::ostream& err);
+// How the script commands read text and lay it out.
+struct ScriptOptions {
+  int font = 0;  // 0..2
+  int boxWidth = 240;
+  int spacing = 0;
+  int linesPerBox = 0;       // measure: 0 checks no boxes
+  std::string tablePath;     // empty: Windows-1252
+  std::string codesPath;     // empty: the built-in codes
+  std::string newlineToken;  // wrap: empty breaks with the file's own line end
+};
+// Lists, in line order, each line of the script wider than the box, each
+// line with characters that have no code and each box with too many lines
+// on out, then, if there is any, fails with one line on err that counts them.
+int RunMeasure(const std::string& fontPath, const std::string& textPath,
+               const ScriptOptions& options, std::ostream& out, std::ostream& err);
 int RunRender(const std::string& fontPath, const std::string& text, const std::string& picturePath,
-              int font, int spacing, std::ostream& err);
+              const ScriptOptions& options, std::ostream& err);
+// Writes the script with its too-wide lines broken at spaces to output;
+// lists the lines that still are (single words) as measure does and fails.
+int RunWrap(const std::string& fontPath, const std::string& scriptPath,
+            const std::string& outputPath, const ScriptOptions& options, std::ostream& out,
+            std::ostream& err);
 
 // True where the editor's window can be shown: a display, or a toolkit
 // platform named in the environment or among the arguments.

@@ -1,5 +1,5 @@
-// measure and render through the real program: line widths worked out by
-// hand, and the rendered picture against the test's own drawing.
+// measure, render and wrap through the real program: line widths worked out
+// by hand, and the rendered picture against the test's own drawing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,17 +82,108 @@ TEST_F(TextCommandsTest, MeasureListsTheLinesWiderThanTheBox) {
       {{"--box-width", "16"}, "", ""},
       {{}, "", ""},  // 240 pixels
   };
+  // Line 5's characters have no code, whatever the box.
+  const std::string noCode = "5: no code for \xE6\x97\xA5 (U+65E5), \xE6\x9C\xAC (U+672C)\n";
   const auto before = Snapshot(dir);
   for (const Case& c : cases) {
     std::vector<std::string> args{"measure", font, text};
     args.insert(args.end(), c.options.begin(), c.options.end());
     SCOPED_TRACE(::testing::PrintToString(c.options));
     const Outcome r = RunKestrin(args, dir);
-    EXPECT_EQ(r.exitCode, c.out.empty() ? 0 : 1);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err.empty() ? "" : "kestrin: " + text + ": " + c.err + "\n");
+    std::string out = c.out;
+    const std::size_t at = out.starts_with("6: ") ? 0 : out.find("\n6: ");
+    out.insert(at == 0 ? 0 : at == std::string::npos ? out.size() : at + 1, noCode);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.err, "kestrin: " + text + ": " + c.err + (c.err.empty() ? "" : ", ") +
+                         "1 line with characters that have no code\n");
   }
   EXPECT_TRUE(Snapshot(dir) == before);
+  // A script that fits and has every code passes quietly.
+  WriteBytes(text, {'A', 'B', '\n'});
+  const Outcome fits = RunKestrin({"measure", font, text}, dir);
+  EXPECT_EQ(fits.exitCode, 0);
+  EXPECT_EQ(fits.out + fits.err, "");
+}
+
+TEST_F(TextCommandsTest, MeasureReadsTheScriptThroughTableAndCodes) {
+  // Font 2: 'A' 5, 'B' 7, ' ' 2, the rest 4.
+  const std::string table = "41=A\n42=B\n20= \nA0=AB\n81=\xC5\x82\n*FE=<br>\n/FF=<end>\n";
+  const std::string codes = "# names\n[PLAYER] 30\n{wait} 0\n\\p box\n";
+  const std::string script =
+      "[PLAYER] AB<br>\n"             // 30 + 2 + 4 ("AB" is one char)
+      "A\xC5\x82\xC5\xBC{wait}\\p\n"  // ż has no code
+      "\n"
+      "A\\nB<br>A<end>\n";  // three lines in one box
+  WriteBytes(dir.file("game.tbl"), std::vector<std::uint8_t>(table.begin(), table.end()));
+  WriteBytes(dir.file("codes.txt"), std::vector<std::uint8_t>(codes.begin(), codes.end()));
+  const std::string text = dir.file("script.txt");
+  WriteBytes(text, std::vector<std::uint8_t>(script.begin(), script.end()));
+  const Outcome r =
+      RunKestrin({"measure", font, text, "--font", "2", "--table", dir.file("game.tbl"), "--codes",
+                  dir.file("codes.txt"), "--box-width", "35", "--lines-per-box", "2"},
+                 dir);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out,
+            "1: 36 px: [PLAYER] AB\n"
+            "2: no code for \xC5\xBC (U+017C)\n"
+            "4: box of 3 lines, 2 fit\n");
+  EXPECT_EQ(r.err, "kestrin: " + text +
+                       ": 1 line wider than 35 px, 1 line with characters that have no code, 1 box "
+                       "too long\n");
+
+  // A table file that does not read names itself and the line.
+  WriteBytes(dir.file("bad.tbl"), {'4', '1', '=', 'A', '\n', '4', '1', '=', 'B', '\n'});
+  const Outcome bad = RunKestrin({"measure", font, text, "--table", dir.file("bad.tbl")}, dir);
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.err, "kestrin: " + dir.file("bad.tbl") +
+                         ": line 2: the bytes 41 are given again (first on line 1)\n");
+  const Outcome missing = RunKestrin({"measure", font, text, "--codes", dir.file("no.txt")}, dir);
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err, "kestrin: " + dir.file("no.txt") + ": codes file not found\n");
+  const Outcome usage = RunKestrin({"measure", font, text, "--lines-per-box", "x"}, dir);
+  EXPECT_EQ(usage.exitCode, 2);
+}
+
+TEST_F(TextCommandsTest, WrapBreaksLongLinesAndWritesTheOutputOnly) {
+  // Font 1: every char 3 wide; "AAA AAA" is 21 px.
+  const std::string script =
+      "\xEF\xBB\xBF"
+      "AAA AAA AAA\r\nAA\r\nAAAAAAAAAA A\r\n";
+  const std::string text = dir.file("script.txt");
+  WriteBytes(text, std::vector<std::uint8_t>(script.begin(), script.end()));
+  const std::string out = dir.file("out.txt");
+
+  const Outcome fits = RunKestrin({"wrap", font, text, out, "--box-width", "21"}, dir);
+  EXPECT_EQ(fits.exitCode, 1);  // the word of ten As is 30 px on its own
+  EXPECT_EQ(fits.out, "4: 30 px: AAAAAAAAAA\n");
+  EXPECT_EQ(fits.err, "kestrin: " + out + ": 1 line wider than 21 px with no space to break at\n");
+  const std::string wrapped =
+      "\xEF\xBB\xBF"
+      "AAA AAA\r\nAAA\r\nAA\r\nAAAAAAAAAA\r\nA\r\n";
+  EXPECT_EQ(ReadBytes(out), std::vector<std::uint8_t>(wrapped.begin(), wrapped.end()));
+  EXPECT_EQ(ReadBytes(text), std::vector<std::uint8_t>(script.begin(), script.end()));
+
+  const Outcome token =
+      RunKestrin({"wrap", font, text, out, "--box-width", "30", "--newline", "\\n"}, dir);
+  EXPECT_EQ(token.exitCode, 0) << token.err;
+  const std::string withToken =
+      "\xEF\xBB\xBF"
+      "AAA AAA\\nAAA\r\nAA\r\nAAAAAAAAAA\\nA\r\n";
+  EXPECT_EQ(ReadBytes(out), std::vector<std::uint8_t>(withToken.begin(), withToken.end()));
+
+  // A token that is no newline is a usage error, and nothing is written.
+  std::filesystem::remove(out);
+  const Outcome notNewline = RunKestrin({"wrap", font, text, out, "--newline", "<br>"}, dir);
+  EXPECT_EQ(notNewline.exitCode, 2);
+  EXPECT_EQ(notNewline.err,
+            "kestrin: --newline '<br>' is not a newline token\n"
+            "Try 'kestrin --help' for more information.\n");
+  EXPECT_FALSE(std::filesystem::exists(out));
+  // Nor is the script ever written over.
+  const Outcome same = RunKestrin({"wrap", font, text, text}, dir);
+  EXPECT_EQ(same.exitCode, 1);
+  EXPECT_EQ(ReadBytes(text), std::vector<std::uint8_t>(script.begin(), script.end()));
 }
 
 TEST_F(TextCommandsTest, MeasureFailsWhenItsListCannotBeWritten) {
@@ -148,7 +239,7 @@ TEST_F(TextCommandsTest, RenderDrawsTheTextAsAnIndexedPngInThePalette) {
   const Case cases[] = {
       {{"AB\\nC A", picture, "--font", "3", "--spacing", "2"}, 2, 2, {{'A', 'B'}, {'C', ' ', 'A'}}},
       {{"B\xC3\xA9\nA", picture}, 0, 0, {{'B', kEAcute}, {'A'}}},
-      {{"\\nA\\n", picture, "--font", "2"}, 1, 0, {{}, {'A'}, {}}},
+      {{"\\nA\\n", picture, "--font", "2"}, 1, 0, {{}, {'A'}}},
       // After "--", a text that starts with "--" is no option.
       {{"--font", "2", "--", "--A", picture}, 1, 0, {{'-', '-', 'A'}}},
   };
@@ -181,6 +272,23 @@ TEST_F(TextCommandsTest, RenderDrawsTheTextAsAnIndexedPngInThePalette) {
     }
   }
   EXPECT_TRUE(ReadBytes(font) == EncodeFontFile(*document));
+}
+
+TEST_F(TextCommandsTest, RenderDrawsTheStandInForLettersWithNoCodeAndSaysSo) {
+  const std::string picture = dir.file("text.png");
+  const Outcome r =
+      RunKestrin({"render", font, "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", picture}, dir);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "kestrin: " + picture +
+                       ": no code for \xC5\xBC (U+017C), \xC5\x82 (U+0142), \xC4\x87 (U+0107); "
+                       "drawn as the stand-in char\n");
+  Dib read;
+  LoadPngFromFile(read, picture);
+  const Drawing expected = Draw(document->FontData[0], {{'Z', 'a', '?', 0xF3, '?', '?'}}, 0);
+  ASSERT_EQ(read.Width(), expected.width);
+  for (int x = 0; x < expected.width; ++x)
+    EXPECT_EQ(read.PixelValue(x, 5),
+              expected.pixels[static_cast<std::size_t>(5 * expected.width + x)]);
 }
 
 TEST_F(TextCommandsTest, RenderRefusesATextThatDrawsNothing) {

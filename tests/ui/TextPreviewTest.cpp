@@ -13,7 +13,7 @@
 
 #include "FormFixture.h"
 #include "bitmap/Png.h"
-#include "font/TextLayout.h"
+#include "script/TextLayout.h"
 #include "ui/preview/TextPreviewWindow.h"
 
 namespace kestrin::test {
@@ -32,6 +32,17 @@ void TestFont(FontDocument& document) {
   for (int v = 0; v < kPaletteSize; ++v)
     document.Palette[static_cast<std::size_t>(v)] =
         MakeColor(static_cast<std::uint8_t>(v * 16), static_cast<std::uint8_t>(255 - v * 8), 40);
+}
+
+using CodeLine = std::vector<std::uint8_t>;
+
+std::vector<ItemLine> ItemLines(const std::vector<CodeLine>& lines) {
+  std::vector<ItemLine> items;
+  for (const CodeLine& line : lines) {
+    ItemLine& item = items.emplace_back();
+    for (const std::uint8_t code : line) item.push_back(TextItem::Char(code));
+  }
+  return items;
 }
 
 struct Settings {
@@ -69,13 +80,16 @@ class TextPreviewTest : public FormTest {
   // a too-wide line past the box tinted: box or widest line wide, and one
   // column more for the box edge. The box edge and the page breaks show
   // where the text shows the background.
-  QImage ExpectedText(const Font& font, const std::vector<CodeLine>& lines,
+  QImage ExpectedText(const Font& font, const std::vector<ItemLine>& lines,
                       const Settings& s) const {
+    const auto width = [&font](const TextItem& item) {
+      return item.blank ? int{item.width} : int{font[item.code].Width};
+    };
     std::vector<int> widths;
     int widest = 0;
-    for (const CodeLine& line : lines) {
+    for (const ItemLine& line : lines) {
       int w = 0;
-      for (std::size_t k = 0; k < line.size(); ++k) w += font[line[k]].Width + (k ? s.spacing : 0);
+      for (std::size_t k = 0; k < line.size(); ++k) w += width(line[k]) + (k ? s.spacing : 0);
       widths.push_back(w);
       widest = std::max(widest, w);
     }
@@ -89,10 +103,11 @@ class TextPreviewTest : public FormTest {
         const int row = (y % rows) / z, column = x / z;
         std::uint8_t value = 0;
         int pen = 0;
-        for (std::uint8_t code : lines[i]) {
-          const int w = font[code].Width;
+        for (const TextItem& item : lines[i]) {
+          const int w = width(item);
           if (row < 12 && column >= pen && column < pen + w) {
-            value = column - pen < 8 ? font[code].Pixels[row * 8 + column - pen] : 0;
+            value = column - pen < 8 && !item.blank ? font[item.code].Pixels[row * 8 + column - pen]
+                                                    : 0;
             break;
           }
           pen += w + s.spacing;
@@ -108,7 +123,7 @@ class TextPreviewTest : public FormTest {
 
   // The canvas against a fresh drawing of the document as it now stands.
   int CanvasDifferences(const TextPreviewWindow& p, const Settings& s) const {
-    const QImage expected = ExpectedText(Fonts()[p.FontChoice->currentIndex()], p.Codes(), s);
+    const QImage expected = ExpectedText(Fonts()[p.FontChoice->currentIndex()], p.Items(), s);
     return Differences(p.Canvas->Picture(), expected);
   }
 };
@@ -144,10 +159,8 @@ TEST_F(TextPreviewTest, CanvasDrawsTheTextAsTheGameDoes) {
       {"width-0 chars", "aBBcB", {{'a', 'B', 'B', 'c', 'B'}}, {}},
       {"a char wider than 8", "WxW", {{'W', 'x', 'W'}}, {.zoom = 3}},
       {"spacing", "abc d", {{'a', 'b', 'c', ' ', 'd'}}, {.spacing = 3, .zoom = 3}},
-      {"lines and pages",
-       "ab\ncd\nef\n",
-       {{'a', 'b'}, {'c', 'd'}, {'e', 'f'}, {}},
-       {.lineHeight = 14}},
+      {"lines and pages", "ab\ncd\nef\n", {{'a', 'b'}, {'c', 'd'}, {'e', 'f'}}, {.lineHeight = 14}},
+      {"backslash n", "ab\\ncd", {{'a', 'b'}, {'c', 'd'}}, {}},
       {"short lines cut",
        "gh\nij\nkl",
        {{'g', 'h'}, {'i', 'j'}, {'k', 'l'}},
@@ -167,9 +180,9 @@ TEST_F(TextPreviewTest, CanvasDrawsTheTextAsTheGameDoes) {
     Set(preview, s);
     preview.UnknownChar->setText(QString::fromUtf8(c.unknownAs));
     preview.Text->setPlainText(QString::fromUtf8(c.text));
-    ASSERT_EQ(preview.Codes(), c.codes);
+    ASSERT_EQ(preview.Items(), ItemLines(c.codes));
     const QImage& picture = preview.Canvas->Picture();
-    const QImage expected = ExpectedText(Fonts()[0], c.codes, s);
+    const QImage expected = ExpectedText(Fonts()[0], ItemLines(c.codes), s);
     ASSERT_GE(picture.width(), expected.width());
     ASSERT_EQ(picture.height(), expected.height());
     EXPECT_EQ(Differences(picture, expected), 0);
@@ -281,7 +294,7 @@ TEST_F(TextPreviewTest, SavePreviewWritesTheTextAt1xAsAnIndexedPng) {
   ASSERT_TRUE(script.AllAnswered());
   ASSERT_TRUE(script.Messages().empty());
 
-  const IndexPicture expected = RenderText(Fonts()[1], preview.Codes(), 2);
+  const IndexPicture expected = RenderText(Fonts()[1], preview.Items(), 2);
   Dib saved;
   LoadPngFromFile(saved, path);
   ASSERT_EQ(saved.BitCount(), 8);
@@ -342,23 +355,37 @@ TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
   ASSERT_EQ(preview.ScriptLines->count(), 3);
   EXPECT_EQ(preview.ScriptLines->item(0)->text(), "2: 55 px: WWWWW");
   EXPECT_EQ(preview.ScriptLines->item(1)->text(), "4: 55 px: WWWW\u4E2D");
-  EXPECT_EQ(preview.ScriptLines->item(2)->text(),
-            "Characters with no code, measured as \"W\": \u4E2D (U+4E2D)");
+  EXPECT_EQ(preview.ScriptLines->item(2)->text(), "4: no code for \u4E2D (U+4E2D)");
+  EXPECT_EQ(preview.ScriptHeading->text(),
+            "script.txt: 5 lines checked in a box of 50 px, 2 lines a box, spacing 0, font 1: 2 "
+            "lines wider than 50 px, 1 line with characters that have no code");
 
-  // A double click puts the line in the text box.
-  QListWidgetItem* item = preview.ScriptLines->item(1);
+  // A double click puts the script's line in the text box, as one change
+  // that Ctrl+Z in the text box takes back.
+  preview.Text->setPlainText(QStringLiteral("before"));
+  QListWidgetItem* item = preview.ScriptLines->item(2);
   QWidget* viewport = preview.ScriptLines->viewport();
   const QPoint at = preview.ScriptLines->visualItemRect(item).center();
   QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
   QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
   EXPECT_EQ(preview.Text->toPlainText(), "WWWW\u4E2D");
-  EXPECT_EQ(preview.Codes(), std::vector<CodeLine>({{'W', 'W', 'W', 'W', 'W'}}));
+  EXPECT_EQ(preview.Items(), ItemLines({{'W', 'W', 'W', 'W', 'W'}}));
+  QTest::keyClick(preview.Text, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(preview.Text->toPlainText(), "before");
 
+  // A new box width checks the same file again at once.
   preview.BoxWidth->setValue(55);
-  script.ChooseFile(QString::fromStdString(dir.file("script.txt")));
-  QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
-  ASSERT_EQ(preview.ScriptLines->count(), 2);
-  EXPECT_EQ(preview.ScriptLines->item(0)->text(), "All 5 lines fit the box of 55 px.");
+  ASSERT_EQ(preview.ScriptLines->count(), 1);
+  EXPECT_TRUE(
+      preview.ScriptHeading->text().endsWith("font 1: 1 line with characters that have no code"))
+      << preview.ScriptHeading->text().toStdString();
+  // So does a change to the file.
+  const std::string fits = "WW\n";
+  WriteBytes(dir.file("script.txt"), std::vector<std::uint8_t>(fits.begin(), fits.end()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ScriptLines->count() == 0; }));
+  EXPECT_TRUE(
+      preview.ScriptHeading->text().startsWith("script.txt: 1 lines checked in a box of 55 px"));
+  EXPECT_TRUE(preview.ScriptHeading->text().endsWith("everything fits"));
 
   // A script in the game's code page rather than UTF-8, with a NUL in a line:
   // the line is listed whole, and the note says the file is not UTF-8.
@@ -367,11 +394,115 @@ TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
   WriteBytes(dir.file("cp1252.txt"), std::vector<std::uint8_t>(script2.begin(), script2.end()));
   script.ChooseFile(QString::fromStdString(dir.file("cp1252.txt")));
   QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
-  ASSERT_EQ(preview.ScriptLines->count(), 2);
-  EXPECT_EQ(preview.ScriptLines->item(0)->data(Qt::UserRole).toString(),
-            QString::fromUtf8("WWWW\0W\uFFFD", 9));
-  EXPECT_TRUE(preview.ScriptLines->item(1)->text().endsWith("The file is not all UTF-8."))
-      << preview.ScriptLines->item(1)->text().toStdString();
+  ASSERT_EQ(preview.ScriptLines->count(), 3);
+  EXPECT_EQ(preview.ScriptLines->item(0)->text(),
+            QStringLiteral("1: 69 px: ") + QString::fromUtf8("WWWW\0W\uFFFD", 9));
+  EXPECT_EQ(preview.ScriptLines->item(2)->text(), "The file is not all UTF-8.");
+}
+
+TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
+  TextPreviewWindow& preview = OpenPreview();
+  const Settings s{.zoom = 1, .box = 100, .linesPerBox = 2};
+  Set(preview, s);
+  const std::string table = "61=a\n62=b\n20= \nA0=th\n81=\xC5\x82\n3F=?\n*FE=<br>\n/FF=<end>\n";
+  WriteBytes(dir.file("game.tbl"), std::vector<std::uint8_t>(table.begin(), table.end()));
+  EXPECT_EQ(preview.TableName->text(), "Windows-1252");
+  form->SelectChar(0x81);
+  EXPECT_EQ(form->StatusPanels[0]->text(), QString(QChar(0x81)));  // Windows-1252's U+0081
+
+  script.ChooseFile(QString::fromStdString(dir.file("game.tbl")));
+  QTest::mouseClick(preview.TableButton, Qt::LeftButton);
+  ASSERT_TRUE(script.AllAnswered());
+  EXPECT_EQ(preview.TableName->text(), "game.tbl");
+  EXPECT_EQ(form->StatusPanels[0]->text(), "\u0142");  // the table's text for the char
+
+  preview.CodesText->setPlainText(QStringLiteral("[NAME] 20\n\\p box"));
+  EXPECT_FALSE(preview.CodesProblem->isVisible());
+  preview.Text->setPlainText(QStringLiteral("th\u0142 [NAME]b<br>a\\pab\nb\nab<end>"));
+  const TextItem name = TextItem::Blank(20);
+  ASSERT_EQ(preview.Items(),
+            (std::vector<ItemLine>{{TextItem::Char(0xA0), TextItem::Char(0x81),
+                                    TextItem::Char(0x20), name, TextItem::Char('b')},
+                                   {TextItem::Char('a')},
+                                   {TextItem::Char('a'), TextItem::Char('b')},
+                                   {TextItem::Char('b')},
+                                   {TextItem::Char('a'), TextItem::Char('b')}}));
+  // The first box ends at \p: its break falls on the third line, not the second.
+  const QImage& picture = preview.Canvas->Picture();
+  EXPECT_EQ(picture.pixel(90, 1 * 12) & 0xFFFFFF, Shown(0));
+  EXPECT_EQ(picture.pixel(90, 2 * 12), kPreviewMarkColour);
+  // The second box has three lines: the third is marked and counted.
+  std::vector<bool> overflow;
+  for (const PreviewLine& line : preview.Lines()) overflow.push_back(line.overflow);
+  EXPECT_EQ(overflow, (std::vector<bool>{false, false, false, false, true}));
+  EXPECT_EQ(preview.Summary->text(),
+            "Every line fits the box. 1 line(s) past the 2 lines of their box.");
+  const std::uint8_t value = Fonts()[0]['a'].Pixels[11 * 8];
+  EXPECT_EQ(picture.pixel(0, 4 * 12 + 11) & 0xFFFFFF, Tint(Shown(value)));
+  EXPECT_EQ(picture.pixel(0, 3 * 12 + 11) & 0xFFFFFF, Shown(Fonts()[0]['b'].Pixels[11 * 8]));
+
+  // A codes list that does not read: said where, and the built-in codes stand in.
+  preview.CodesText->setPlainText(QStringLiteral("[NAME] 20\n[NAME] 30"));
+  EXPECT_TRUE(preview.CodesProblem->isVisible());
+  EXPECT_EQ(preview.CodesProblem->text(),
+            "Codes: line 2: \"[NAME]\" is given again (first on line 1)");
+  EXPECT_EQ(preview.Items().size(), 4u);  // "\p" is two chars again
+
+  // Back to Windows-1252.
+  QTest::mouseClick(preview.NoTableButton, Qt::LeftButton);
+  EXPECT_EQ(preview.TableName->text(), "Windows-1252");
+  EXPECT_EQ(preview.Items()[0][0], TextItem::Char('t'));
+  EXPECT_EQ(form->StatusPanels[0]->text(), QString(QChar(0x81)));
+
+  // A table that does not read changes nothing and says why.
+  WriteBytes(dir.file("bad.tbl"), std::vector<std::uint8_t>{'4', '1', '1', '=', 'x'});
+  script.ChooseFile(QString::fromStdString(dir.file("bad.tbl")));
+  QTest::mouseClick(preview.TableButton, Qt::LeftButton);
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_TRUE(script.Messages()[0].contains("bad.tbl: line 1"))
+      << script.Messages()[0].toStdString();
+  EXPECT_EQ(preview.TableName->text(), "Windows-1252");
+}
+
+TEST_F(TextPreviewTest, TableAndCodesAreRememberedAndCodesLoadFromAFile) {
+  const std::string table = "61=a\n3F=?\n";
+  WriteBytes(dir.file("game.tbl"), std::vector<std::uint8_t>(table.begin(), table.end()));
+  const std::string codes = "\xEF\xBB\xBF[N] 7\r\n";
+  WriteBytes(dir.file("codes.txt"), std::vector<std::uint8_t>(codes.begin(), codes.end()));
+  {
+    TextPreviewWindow& preview = OpenPreview();
+    preview.LoadTable(QString::fromStdString(dir.file("game.tbl")));
+    script.ChooseFile(QString::fromStdString(dir.file("codes.txt")));
+    QTest::mouseClick(preview.LoadCodesButton, Qt::LeftButton);
+    ASSERT_TRUE(script.AllAnswered());
+    EXPECT_EQ(preview.CodesText->toPlainText(), "[N] 7\n");
+    form->close();
+    form.reset();
+  }
+  TextPreviewWindow& preview = OpenPreview();
+  EXPECT_EQ(preview.TableName->text(), "game.tbl");
+  preview.Text->setPlainText(QStringLiteral("a[N]b"));
+  EXPECT_EQ(
+      preview.Items(),
+      (std::vector<ItemLine>{{TextItem::Char('a'), TextItem::Blank(7), TextItem::Char('?')}}));
+}
+
+TEST_F(TextPreviewTest, WrapLinesBreaksTheTextBoxAsOneChange) {
+  TextPreviewWindow& preview = OpenPreview();
+  // 'a' 4 wide, ' ' 5: "aaaa aaaa" is 37 px.
+  for (const int code : {'a', ' '}) {
+    CharRecord r = Fonts()[0][code];
+    r.Width = static_cast<std::uint8_t>(code == 'a' ? 4 : 5);
+    form->Document->EditChar(0, static_cast<std::uint8_t>(code), r, QStringLiteral("Width"),
+                             MergeKind::None, 0);
+  }
+  preview.BoxWidth->setValue(37);
+  preview.Text->setPlainText(QStringLiteral("aaaa aaaa aaaa\nfits"));
+  QTest::mouseClick(preview.WrapButton, Qt::LeftButton);
+  EXPECT_EQ(preview.PlainText(), "aaaa aaaa\naaaa\nfits");
+  EXPECT_EQ(preview.Summary->text(), "Every line fits the box.");
+  QTest::keyClick(preview.Text, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(preview.PlainText(), "aaaa aaaa aaaa\nfits");
 }
 
 TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
@@ -380,7 +511,7 @@ TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
     Set(preview, {.spacing = 2, .zoom = 3, .box = 100, .lineHeight = 14, .linesPerBox = 3});
     preview.UnknownChar->setText(QStringLiteral("*"));
     preview.Text->setPlainText(QStringLiteral("one\u00A0two\nthree"));
-    preview.resize(610, 470);
+    preview.resize(820, 650);
     QPointer<TextPreviewWindow> watched(&preview);
     form->close();
     EXPECT_FALSE(preview.isVisible());
@@ -396,8 +527,8 @@ TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
   EXPECT_EQ(preview.LinesPerBox->value(), 3);
   EXPECT_EQ(preview.UnknownChar->text(), "*");
   EXPECT_EQ(preview.PlainText(), "one\u00A0two\nthree");
-  EXPECT_EQ(preview.Codes()[0][3], 0xA0);  // the no-break space keeps its code
-  EXPECT_EQ(preview.size(), QSize(610, 470));
+  EXPECT_EQ(preview.Items()[0][3], TextItem::Char(0xA0));  // the no-break space keeps its code
+  EXPECT_EQ(preview.size(), QSize(820, 650));
   EXPECT_EQ(preview.Canvas->Picture().height(), 2 * 14 * 3);
 }
 

@@ -97,7 +97,11 @@ void TMainForm::EditInsertToRomActionExecute() {
 }
 
 void TMainForm::ViewTextPreviewActionExecute() {
-  if (!TextPreview) TextPreview = new TextPreviewWindow(*Document, this);
+  if (!TextPreview) {
+    TextPreview = new TextPreviewWindow(*Document, this);
+    connect(TextPreview, &TextPreviewWindow::TableChanged, this, [this] { SelectChar(CurChar); });
+    SelectChar(CurChar);  // a remembered table names the char at once
+  }
   TextPreview->Open(CurFont);
 }
 

@@ -14,7 +14,6 @@
 #include <QWheelEvent>
 #include <filesystem>
 
-#include "font/TextCodes.h"
 #include "platform/FileIo.h"
 #include "ui/icons/Icons.h"
 #include "ui/main/StatusPanel.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "bitmap/CharPicture.h"
-#include "font/TextLayout.h"
+#include "script/TextLayout.h"
 
 namespace kestrin {
 
@@ -47,10 +47,18 @@ void TextPreviewCanvas::TakeColours(const FontDocument& document) {
   }
 }
 
-void TextPreviewCanvas::Draw(const FontDocument& document, std::vector<CodeLine> lines,
-                             const PreviewLayout& layout) {
+void TextPreviewCanvas::Draw(const FontDocument& document, std::vector<ItemLine> lines,
+                             std::vector<LineMark> marks, const PreviewLayout& layout) {
   layout_ = Checked(layout);
   lines_ = std::move(lines);
+  marks_ = std::move(marks);
+  marks_.resize(lines_.size());
+  // The place of each line in its box, for the overflow labels.
+  lineInBox_.assign(lines_.size(), 0);
+  for (std::size_t i = 0, n = 0; i < lines_.size(); ++i) {
+    n = marks_[i].boxStart ? 1 : n + 1;
+    lineInBox_[i] = n;
+  }
   const Font& font = document.FontData[layout_.font];
   TakeColours(document);
 
@@ -60,8 +68,9 @@ void TextPreviewCanvas::Draw(const FontDocument& document, std::vector<CodeLine>
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     measured_[i].width = LineWidth(font, lines_[i], layout_.spacing);
     measured_[i].tooWide = measured_[i].width > layout_.boxWidth;
+    measured_[i].overflow = marks_[i].overflow;
     widest = std::max(widest, measured_[i].width);
-    anyTooWide = anyTooWide || measured_[i].tooWide;
+    anyTooWide = anyTooWide || measured_[i].tooWide || measured_[i].overflow;
   }
   textWidth_ = static_cast<int>(std::min<std::int64_t>(
       std::max<std::int64_t>(widest, layout_.boxWidth), kMaxPreviewTextWidth));
@@ -92,12 +101,13 @@ void TextPreviewCanvas::Draw(const FontDocument& document, std::vector<CodeLine>
 void TextPreviewCanvas::CharChanged(const FontDocument& document, std::uint8_t code) {
   const Font& font = document.FontData[layout_.font];
   std::vector<std::size_t> changed;
+  const TextItem item = TextItem::Char(code);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const CodeLine& line = lines_[i];
-    if (std::find(line.begin(), line.end(), code) == line.end()) continue;
+    const ItemLine& line = lines_[i];
+    if (std::find(line.begin(), line.end(), item) == line.end()) continue;
     // A new width moves everything after the char, and perhaps the marks.
     if (LineWidth(font, line, layout_.spacing) != measured_[i].width) {
-      Draw(document, std::move(lines_), layout_);
+      Draw(document, std::move(lines_), std::move(marks_), layout_);
       return;
     }
     if (i < shown_) changed.push_back(i);
@@ -117,13 +127,18 @@ void TextPreviewCanvas::DrawLine(const Font& font, std::size_t i) {
   const int textRows = std::min(kLineHeight, layout_.lineHeight);
   // The line at 1x: pixel values, background past its end.
   std::fill(strip_.begin(), strip_.end(), std::uint8_t{0});
-  DrawText(font, std::span<const CodeLine>(&lines_[i], 1), layout_.spacing,
+  DrawText(font, std::span<const ItemLine>(&lines_[i], 1), layout_.spacing,
            PixelTarget{strip_, textWidth_, textRows, textWidth_});
-  // The tint covers the part of a too-wide line past the box, on every row.
+  // The tint covers the part of a too-wide line past the box, on every row,
+  // and the whole of a line that its box has no room for.
   const PreviewLine& measured = measured_[i];
-  const int tintFrom = measured.tooWide ? layout_.boxWidth : textWidth_;
-  const int tintTo =
+  int tintFrom = measured.tooWide ? layout_.boxWidth : textWidth_;
+  int tintTo =
       measured.tooWide ? static_cast<int>(std::min<std::int64_t>(measured.width, textWidth_)) : 0;
+  if (measured.overflow) {
+    tintFrom = 0;
+    tintTo = std::max(tintTo, std::min(layout_.boxWidth, textWidth_));
+  }
   const auto rowBytes = static_cast<std::size_t>(textWidth_) * zoom * sizeof(QRgb);
   for (int y = 0; y < layout_.lineHeight; ++y) {
     auto* out = reinterpret_cast<QRgb*>(picture_.scanLine(top + y * zoom));
@@ -150,9 +165,11 @@ void TextPreviewCanvas::DrawMarks(int top, int bottom) {
   const int zoom = layout_.zoom;
   const int edge = layout_.boxWidth * zoom;
   for (int y = top; y < bottom; ++y) mark(reinterpret_cast<QRgb*>(picture_.scanLine(y))[edge]);
-  const int page = layout_.linesPerBox * layout_.lineHeight * zoom;
-  for (int y = (top + page - 1) / page * page; y < bottom; y += page) {
-    if (y == 0) continue;
+  const int lineRows = layout_.lineHeight * zoom;
+  for (std::size_t i = static_cast<std::size_t>(top / lineRows); i < shown_; ++i) {
+    const int y = static_cast<int>(i) * lineRows;
+    if (y >= bottom) break;
+    if (y < top || i == 0 || !marks_[i].boxStart) continue;
     auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
     std::for_each(row, row + textWidth_ * zoom + 1, mark);
   }
@@ -167,12 +184,15 @@ void TextPreviewCanvas::DrawLabels() {
   painter.setFont(small);
   painter.setPen(QColor(kOverflowRed));
   for (std::size_t i = 0; i < shown_; ++i) {
-    if (!measured_[i].tooWide) continue;
+    if (!measured_[i].tooWide && !measured_[i].overflow) continue;
     const QRect label(textWidth_ * zoom + 1 + kLabelGap, static_cast<int>(i) * lineRows,
                       kLabelWidth, lineRows);
     painter.fillRect(label, Qt::white);
-    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1 / %2 px").arg(measured_[i].width).arg(layout_.boxWidth));
+    painter.drawText(
+        label, Qt::AlignLeft | Qt::AlignVCenter,
+        measured_[i].tooWide
+            ? QStringLiteral("%1 / %2 px").arg(measured_[i].width).arg(layout_.boxWidth)
+            : QStringLiteral("line %1 of %2").arg(lineInBox_[i]).arg(layout_.linesPerBox));
   }
 }
 

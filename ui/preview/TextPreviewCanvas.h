@@ -1,6 +1,6 @@
 // The drawing of the Text Preview: the text in one font of the document, as
-// the game lays it out, with the text box's right edge, the page breaks, and
-// every line wider than the box marked.
+// the game lays it out, with the text box's right edge, the box breaks, and
+// every line wider than the box or past the lines of its box marked.
 #pragma once
 
 #include <QImage>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "font/FontDocument.h"
-#include "font/TextCodes.h"
+#include "script/ScriptEncoding.h"
 
 namespace kestrin {
 
@@ -20,13 +20,20 @@ struct PreviewLayout {
   int zoom = 2;         // 1..4
   int boxWidth = 240;   // pixels
   int lineHeight = 12;  // pixels from one line to the next
-  int linesPerBox = 2;  // a page break after every this many lines
+  int linesPerBox = 2;  // lines a text box holds
+};
+
+// Where the game's text boxes put a line.
+struct LineMark {
+  bool boxStart = false;  // the first line of a text box
+  bool overflow = false;  // past the lines its box holds
 };
 
 // What was measured of one line.
 struct PreviewLine {
   std::int64_t width = 0;
   bool tooWide = false;
+  bool overflow = false;  // a line of a box with too many lines
 };
 
 // The colour of the box's right edge and of the page breaks.
@@ -44,7 +51,8 @@ constexpr std::int64_t kMaxPreviewPixels = std::int64_t{1} << 24;
 // box edge as a vertical line at x = boxWidth * zoom, a horizontal line at the
 // top of the first line of every box after the first, both behind the text;
 // the part of a line past the box over a red tint, and "<width> / <box> px"
-// right of the text.
+// right of the text; a line past the lines of its box over a red tint from
+// its start, and "line <n> of <lines per box>" right of the text.
 class TextPreviewCanvas : public QWidget {
   Q_OBJECT
 
@@ -52,13 +60,14 @@ class TextPreviewCanvas : public QWidget {
   explicit TextPreviewCanvas(QWidget* parent);
 
   // Measures the lines and draws them all afresh.
-  void Draw(const FontDocument& document, std::vector<CodeLine> lines, const PreviewLayout& layout);
+  void Draw(const FontDocument& document, std::vector<ItemLine> lines, std::vector<LineMark> marks,
+            const PreviewLayout& layout);
   // Follows a change to one char of the layout's font: draws again only the
   // lines that use it, or everything when that changed a line's width.
   void CharChanged(const FontDocument& document, std::uint8_t code);
 
   const QImage& Picture() const { return picture_; }
-  const std::vector<CodeLine>& Codes() const { return lines_; }
+  const std::vector<ItemLine>& Items() const { return lines_; }
   const std::vector<PreviewLine>& Lines() const { return measured_; }
   // How many lines the picture holds: all of them unless kMaxPreviewPixels
   // cut the drawing short.
@@ -79,7 +88,9 @@ class TextPreviewCanvas : public QWidget {
 
   QImage picture_;
   PreviewLayout layout_;
-  std::vector<CodeLine> lines_;
+  std::vector<ItemLine> lines_;
+  std::vector<LineMark> marks_;
+  std::vector<std::size_t> lineInBox_;
   std::vector<PreviewLine> measured_;
   std::size_t shown_ = 0;
   int textWidth_ = 0;

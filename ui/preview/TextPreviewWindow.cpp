@@ -1,6 +1,8 @@
 #include "ui/preview/TextPreviewWindow.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,15 +14,20 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 
 #include "bitmap/CharPicture.h"
 #include "bitmap/Png.h"
-#include "font/TextFit.h"
-#include "font/TextLayout.h"
 #include "platform/FileIo.h"
+#include "script/ScriptCheck.h"
+#include "script/ScriptFileError.h"
+#include "script/ScriptLines.h"
+#include "script/ScriptWrap.h"
+#include "script/TextLayout.h"
+#include "script/Utf8.h"
 
 namespace kestrin {
 
@@ -34,13 +41,23 @@ QSpinBox* SpinBox(const char* name, int lowest, int highest, int value, QWidget*
   return box;
 }
 
-QString CharacterList(const std::vector<char32_t>& characters) {
-  QStringList names;
-  for (char32_t c : characters) {
-    const QString shown = QString::fromUtf8(ToUtf8(c).c_str());
-    names << QStringLiteral("%1 (%2)").arg(shown, QString::fromStdString(CodePointName(c)));
-  }
-  return names.join(QStringLiteral(", "));
+QString Characters(const std::vector<char32_t>& characters) {
+  return QString::fromStdString(CharacterList(characters));
+}
+
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+// Replaces the whole text of a text box as one step of its own undo.
+void ReplaceText(QPlainTextEdit* box, const QString& text) {
+  QTextCursor cursor(box->document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(text);
+  cursor.endEditBlock();
 }
 
 }  // namespace
@@ -51,7 +68,12 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
                         false, true),
       OpenScriptDialog("OpenScriptDialog", FileDialog::Kind::Open,
                        {"Text files (*.txt)", "All files (*)"}, true, false),
-      document_(document) {
+      OpenTableDialog("OpenTableDialog", FileDialog::Kind::Open,
+                      {"Table files (*.tbl)", "All files (*)"}, true, false),
+      OpenCodesDialog("OpenCodesDialog", FileDialog::Kind::Open,
+                      {"Text files (*.txt)", "All files (*)"}, true, false),
+      document_(document),
+      codes_(DefaultControlCodes()) {
   setObjectName(QStringLiteral("TextPreview"));
   setWindowTitle(QStringLiteral("Text Preview"));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -74,6 +96,26 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
   UnknownChar = new QLineEdit(QStringLiteral("?"), this);
   UnknownChar->setObjectName(QStringLiteral("PreviewUnknownChar"));
   UnknownChar->setMaxLength(1);
+  TableName = new QLabel(QStringLiteral("Windows-1252"), this);
+  TableName->setObjectName(QStringLiteral("PreviewTableName"));
+  TableName->setTextFormat(Qt::PlainText);
+  TableButton = Button("PreviewTableButton", QStringLiteral("Table..."), this);
+  NoTableButton = Button("PreviewNoTableButton", QStringLiteral("No Table"), this);
+  NoTableButton->setEnabled(false);
+  CodesText = new QPlainTextEdit(this);
+  CodesText->setObjectName(QStringLiteral("PreviewCodes"));
+  CodesText->setPlaceholderText(QStringLiteral("[PLAYER] 56\n{wait} 0\n\\p box"));
+  CodesText->setToolTip(
+      QStringLiteral("One control code a line: the token, then a width in pixels, newline or box. "
+                     "\\n is a new line unless given here."));
+  CodesText->setMaximumHeight(90);
+  LoadCodesButton = Button("PreviewLoadCodesButton", QStringLiteral("Load Codes..."), this);
+  CodesProblem = new QLabel(this);
+  CodesProblem->setObjectName(QStringLiteral("PreviewCodesProblem"));
+  CodesProblem->setTextFormat(Qt::PlainText);
+  CodesProblem->setWordWrap(true);
+  CodesProblem->setStyleSheet(QStringLiteral("color: #c00000"));
+  CodesProblem->hide();
 
   auto* settings = new QFormLayout;
   settings->addRow(QStringLiteral("Font"), FontChoice);
@@ -83,13 +125,23 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
   settings->addRow(QStringLiteral("Line height (px)"), LineHeight);
   settings->addRow(QStringLiteral("Lines per box"), LinesPerBox);
   settings->addRow(QStringLiteral("Unknown characters as"), UnknownChar);
+  auto* tableRow = new QHBoxLayout;
+  tableRow->addWidget(TableName, 1);
+  tableRow->addWidget(TableButton);
+  tableRow->addWidget(NoTableButton);
+  settings->addRow(QStringLiteral("Table"), tableRow);
+  settings->addRow(QStringLiteral("Codes"), CodesText);
+  settings->addRow(LoadCodesButton);
+  settings->addRow(CodesProblem);
 
-  SavePreviewButton = new QPushButton(QStringLiteral("Save Preview..."), this);
-  SavePreviewButton->setObjectName(QStringLiteral("SavePreviewButton"));
-  CheckScriptButton = new QPushButton(QStringLiteral("Check Script..."), this);
-  CheckScriptButton->setObjectName(QStringLiteral("CheckScriptButton"));
-  settings->addRow(SavePreviewButton);
-  settings->addRow(CheckScriptButton);
+  SavePreviewButton = Button("SavePreviewButton", QStringLiteral("Save Preview..."), this);
+  CheckScriptButton = Button("CheckScriptButton", QStringLiteral("Check Script..."), this);
+  WrapButton = Button("PreviewWrapButton", QStringLiteral("Wrap Lines"), this);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(WrapButton);
+  buttons->addWidget(SavePreviewButton);
+  buttons->addWidget(CheckScriptButton);
+  settings->addRow(buttons);
 
   Canvas = new TextPreviewCanvas(this);
   auto* scroll = new QScrollArea(this);
@@ -104,9 +156,15 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
   Summary = new QLabel(this);
   Summary->setObjectName(QStringLiteral("PreviewSummary"));
   Summary->setTextFormat(Qt::PlainText);
+  ScriptHeading = new QLabel(this);
+  ScriptHeading->setObjectName(QStringLiteral("PreviewScriptHeading"));
+  ScriptHeading->setTextFormat(Qt::PlainText);
+  ScriptHeading->setWordWrap(true);
+  ScriptHeading->hide();
   ScriptLines = new QListWidget(this);
   ScriptLines->setObjectName(QStringLiteral("PreviewScriptLines"));
   ScriptLines->hide();
+  scriptWatcher_ = new QFileSystemWatcher(this);
 
   auto* top = new QHBoxLayout;
   top->addWidget(Text, 1);
@@ -116,31 +174,54 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
   column->addWidget(scroll, 2);
   column->addWidget(Summary);
   column->addWidget(Unknown);
+  column->addWidget(ScriptHeading);
   column->addWidget(ScriptLines, 1);
 
+  MakeEncoding();
   const auto redraw = [this] { Redraw(); };
+  const auto settingsChanged = [this] { SettingsChanged(); };
   connect(Text, &QPlainTextEdit::textChanged, this, redraw);
-  connect(FontChoice, &QComboBox::currentIndexChanged, this, redraw);
+  connect(FontChoice, &QComboBox::currentIndexChanged, this, settingsChanged);
   connect(Zoom, &QComboBox::currentIndexChanged, this, redraw);
-  for (QSpinBox* box : {Spacing, BoxWidth, LineHeight, LinesPerBox})
-    connect(box, &QSpinBox::valueChanged, this, redraw);
-  connect(UnknownChar, &QLineEdit::textChanged, this, redraw);
-  connect(SavePreviewButton, &QPushButton::clicked, this,
-          [this] { Guarded(this, [&] { SavePreview(); }); });
-  connect(CheckScriptButton, &QPushButton::clicked, this,
-          [this] { Guarded(this, [&] { CheckScript(); }); });
+  connect(LineHeight, &QSpinBox::valueChanged, this, redraw);
+  for (QSpinBox* box : {Spacing, BoxWidth, LinesPerBox})
+    connect(box, &QSpinBox::valueChanged, this, settingsChanged);
+  connect(UnknownChar, &QLineEdit::textChanged, this, [this] {
+    MakeEncoding();
+    SettingsChanged();
+  });
+  connect(CodesText, &QPlainTextEdit::textChanged, this, [this] { CodesEdited(); });
+  const auto guarded = [this](void (TextPreviewWindow::*handler)()) {
+    return [this, handler] { Guarded(this, [&] { (this->*handler)(); }); };
+  };
+  connect(SavePreviewButton, &QPushButton::clicked, this, guarded(&TextPreviewWindow::SavePreview));
+  connect(CheckScriptButton, &QPushButton::clicked, this, guarded(&TextPreviewWindow::CheckScript));
+  connect(TableButton, &QPushButton::clicked, this, guarded(&TextPreviewWindow::ChooseTable));
+  connect(NoTableButton, &QPushButton::clicked, this, guarded(&TextPreviewWindow::ClearTable));
+  connect(LoadCodesButton, &QPushButton::clicked, this, guarded(&TextPreviewWindow::LoadCodes));
+  connect(WrapButton, &QPushButton::clicked, this, guarded(&TextPreviewWindow::WrapLines));
   connect(ScriptLines, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { ScriptLineChosen(item); });
+  // Editors save by replacing the file, which ends the watch: it is renewed
+  // with every check.
+  connect(scriptWatcher_, &QFileSystemWatcher::fileChanged, this, [this] {
+    Guarded(this, [&] {
+      if (QFileInfo::exists(scriptPath_)) script_ = ReadFileBytes(LocalPath(scriptPath_));
+      CheckScriptFile();
+    });
+  });
 
   // Every change to the document shows at once.
   connect(&document_, &EditorDocument::CharChanged, this,
           [this](int font, int code) { CharChanged(font, code); });
   connect(&document_, &EditorDocument::FontChanged, this, [this](int font) {
-    if (font == FontChoice->currentIndex()) Redraw();
+    if (font != FontChoice->currentIndex()) return;
+    Redraw();
+    CheckScriptFile();
   });
   connect(&document_, &EditorDocument::PaletteChanged, this, redraw);
 
-  resize(720, 520);
+  resize(760, 600);
   Restore();
   Redraw();
 }
@@ -180,12 +261,28 @@ QString TextPreviewWindow::PlainText() const {
   return text;
 }
 
-std::uint8_t TextPreviewWindow::ReplacementCode() const {
-  const std::string utf8 = UnknownChar->text().toStdString();
-  std::size_t at = 0;
-  if (!utf8.empty())
-    if (auto code = Cp1252Code(DecodeUtf8(utf8, at))) return *code;
-  return kDefaultReplacementCode;
+void TextPreviewWindow::MakeEncoding() {
+  encoding_ = std::make_unique<ScriptEncoding>(Table(), codes_, UnknownChar->text().toStdString());
+}
+
+void TextPreviewWindow::SettingsChanged() {
+  Redraw();
+  CheckScriptFile();
+}
+
+void TextPreviewWindow::CodesEdited() {
+  // A list being typed is often wrong for a moment: the built-in codes stand
+  // in until it reads again.
+  try {
+    codes_ = ParseControlCodes(CodesText->toPlainText().toStdString(), "Codes");
+    CodesProblem->hide();
+  } catch (const ScriptFileError& e) {
+    codes_ = DefaultControlCodes();
+    CodesProblem->setText(QString::fromStdString(e.what()));
+    CodesProblem->show();
+  }
+  MakeEncoding();
+  SettingsChanged();
 }
 
 void TextPreviewWindow::Redraw() {
@@ -195,19 +292,25 @@ void TextPreviewWindow::Redraw() {
     return;
   }
   stale_ = false;
-  const std::uint8_t replacement = ReplacementCode();
-  EncodedText encoded = EncodeText(PlainText().toStdString(), replacement);
-  Canvas->Draw(document_.Data(), std::move(encoded.lines), Layout());
+  const ScriptText script = ReadScriptText(PlainText().toStdString(), *encoding_);
+  const BoxLayout boxes = PlaceInBoxes(script.places, LinesPerBox->value());
+  std::vector<LineMark> marks(script.lines.size());
+  for (const TextBox& box : boxes.boxes) marks[box.firstLine].boxStart = true;
+  for (std::size_t i = 0; i < marks.size(); ++i)
+    marks[i].overflow = boxes.lineInBox[i] > static_cast<std::size_t>(LinesPerBox->value());
+  Canvas->Draw(document_.Data(), script.lines, std::move(marks), Layout());
   ShowSummary();
-  Unknown->setText(encoded.unknown.empty()
-                       ? QString()
-                       : QStringLiteral("Characters with no code, drawn as \"%1\": %2")
-                             .arg(QString::fromUtf8(ToUtf8(Cp1252Character(replacement)).c_str()),
-                                  CharacterList(encoded.unknown)));
+  Unknown->setText(
+      script.unknown.empty()
+          ? QString()
+          : QStringLiteral("Characters with no code, drawn as \"%1\": %2")
+                .arg(UnknownChar->text().isEmpty() ? QStringLiteral("?") : UnknownChar->text(),
+                     Characters(script.unknown)));
 }
 
 void TextPreviewWindow::CharChanged(int font, int code) {
   if (font != FontChoice->currentIndex()) return;
+  CheckScriptFile();
   if (!isVisible()) {
     stale_ = true;
     return;
@@ -218,9 +321,17 @@ void TextPreviewWindow::CharChanged(int font, int code) {
 
 void TextPreviewWindow::ShowSummary() {
   int tooWide = 0;
-  for (const PreviewLine& line : Canvas->Lines()) tooWide += line.tooWide;
+  int overflow = 0;
+  for (const PreviewLine& line : Canvas->Lines()) {
+    tooWide += line.tooWide;
+    overflow += line.overflow;
+  }
   QString text = tooWide == 0 ? QStringLiteral("Every line fits the box.")
                               : QStringLiteral("%1 line(s) wider than the box.").arg(tooWide);
+  if (overflow > 0)
+    text += QStringLiteral(" %1 line(s) past the %2 lines of their box.")
+                .arg(overflow)
+                .arg(LinesPerBox->value());
   const std::size_t lines = Canvas->Lines().size();
   if (Canvas->ShownLines() < lines)
     text +=
@@ -242,14 +353,14 @@ void TextPreviewWindow::SavePreview() {
   const Font& font = document_.Data().FontData[FontChoice->currentIndex()];
   // Sized before drawing: a whole script pasted in would draw hundreds of
   // megabytes only to be refused.
-  const std::int64_t width = TextWidth(font, Codes(), Spacing->value());
-  const std::int64_t height = width == 0 ? 0 : std::int64_t{kLineHeight} * std::ssize(Codes());
+  const std::int64_t width = TextWidth(font, Items(), Spacing->value());
+  const std::int64_t height = width == 0 ? 0 : std::int64_t{kLineHeight} * std::ssize(Items());
   if (width == 0) throw std::runtime_error("The text draws no pixels: there is nothing to save.");
   if (width > kMaxDibSide || height > kMaxDibSide)
     throw std::runtime_error("The text is " + std::to_string(width) + " x " +
                              std::to_string(height) + " pixels: a saved preview can be at most " +
                              std::to_string(kMaxDibSide) + " pixels on a side.");
-  const IndexPicture drawn = RenderText(font, Codes(), Spacing->value());
+  const IndexPicture drawn = RenderText(font, Items(), Spacing->value());
   if (!SavePreviewDialog.Execute(this)) return;
   SavePngToFile(ValuesDib(drawn.width, drawn.height, drawn.pixels.data(), document_.Palette()),
                 LocalPath(SavePreviewDialog.FileName));
@@ -257,38 +368,103 @@ void TextPreviewWindow::SavePreview() {
 
 void TextPreviewWindow::CheckScript() {
   if (!OpenScriptDialog.Execute(this)) return;
-  const std::string path = LocalPath(OpenScriptDialog.FileName);
-  const ScriptFit fit =
-      CheckScriptFit(document_.Data().FontData[FontChoice->currentIndex()], ReadFileBytes(path),
-                     BoxWidth->value(), Spacing->value(), ReplacementCode());
+  script_ = ReadFileBytes(LocalPath(OpenScriptDialog.FileName));
+  scriptPath_ = OpenScriptDialog.FileName;
+  CheckScriptFile();
+}
+
+void TextPreviewWindow::CheckScriptFile() {
+  if (scriptPath_.isEmpty()) return;
+  if (!scriptWatcher_->files().contains(scriptPath_) && QFileInfo::exists(scriptPath_))
+    scriptWatcher_->addPath(scriptPath_);
+  const ScriptSettings settings{BoxWidth->value(), Spacing->value(), LinesPerBox->value()};
+  const ScriptCheck check = kestrin::CheckScript(
+      document_.Data().FontData[FontChoice->currentIndex()], script_, *encoding_, settings);
+  const QString found = QString::fromStdString(FindingsSummary(check, BoxWidth->value()));
+  ScriptHeading->setText(
+      QStringLiteral(
+          "%1: %2 lines checked in a box of %3 px, %4 lines a box, spacing %5, font %6: %7")
+          .arg(QFileInfo(scriptPath_).fileName())
+          .arg(check.scriptLines)
+          .arg(BoxWidth->value())
+          .arg(LinesPerBox->value())
+          .arg(Spacing->value())
+          .arg(FontChoice->currentIndex() + 1)
+          .arg(found.isEmpty() ? QStringLiteral("everything fits") : found));
+  ScriptHeading->show();
   ScriptLines->clear();
   ScriptLines->show();
-  if (fit.longLines.empty())
-    ScriptLines->addItem(QStringLiteral("All %1 lines fit the box of %2 px.")
-                             .arg(fit.lineCount)
-                             .arg(BoxWidth->value()));
-  for (const LongLine& line : fit.longLines) {
-    auto* item = new QListWidgetItem(QString::fromStdString(FormatLongLine(line)), ScriptLines);
-    item->setData(Qt::UserRole, QString::fromStdString(line.text));
+  for (const Finding& f : check.findings) {
+    auto* item = new QListWidgetItem(QString::fromStdString(FormatFinding(f, LinesPerBox->value())),
+                                     ScriptLines);
+    item->setData(Qt::UserRole, static_cast<qulonglong>(f.line));
   }
-  // Widths measured with a stand-in are only as good as the stand-in: say so,
-  // and say when the file is not UTF-8 at all (a script saved in the game's
-  // own code page, say).
-  if (!fit.unknown.empty()) {
-    QString note = QStringLiteral("Characters with no code, measured as \"%1\": %2")
-                       .arg(QString::fromStdString(ToUtf8(Cp1252Character(ReplacementCode()))),
-                            CharacterList(fit.unknown));
-    if (std::ranges::find(fit.unknown, U'\uFFFD') != fit.unknown.end())
-      note += QStringLiteral(". The file is not all UTF-8.");
-    ScriptLines->addItem(note);
-  }
+  // Widths measured with a stand-in are only as good as the stand-in: say
+  // when the file is not UTF-8 at all (a script saved in the game's own code
+  // page, say).
+  if (std::ranges::find(check.unknown, kReplacementCharacter) != check.unknown.end())
+    ScriptLines->addItem(QStringLiteral("The file is not all UTF-8."));
 }
 
 void TextPreviewWindow::ScriptLineChosen(QListWidgetItem* item) {
-  const QVariant text = item->data(Qt::UserRole);
-  if (!text.isValid()) return;
-  Text->setPlainText(text.toString());
+  const QVariant line = item->data(Qt::UserRole);
+  if (!line.isValid()) return;
+  // The line as the file holds it, found the way the check counts lines.
+  std::string_view text(reinterpret_cast<const char*>(script_.data()), script_.size());
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  for (qulonglong n = 1; n < line.toULongLong() && !text.empty(); ++n) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) return;
+    text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
+  }
+  text = text.substr(0, text.find_first_of("\r\n"));
+  ReplaceText(Text, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   Text->setFocus();
+}
+
+void TextPreviewWindow::LoadTable(const QString& path) {
+  CharTable table = ReadCharTable(LocalPath(path));
+  table_ = std::move(table);
+  tablePath_ = path;
+  TableName->setText(QFileInfo(path).fileName());
+  TableName->setToolTip(path);
+  NoTableButton->setEnabled(true);
+  MakeEncoding();
+  SettingsChanged();
+  emit TableChanged();
+}
+
+void TextPreviewWindow::ChooseTable() {
+  if (!tablePath_.isEmpty()) OpenTableDialog.FileName = tablePath_;
+  if (OpenTableDialog.Execute(this)) LoadTable(OpenTableDialog.FileName);
+}
+
+void TextPreviewWindow::ClearTable() {
+  table_.reset();
+  tablePath_.clear();
+  TableName->setText(QStringLiteral("Windows-1252"));
+  TableName->setToolTip(QString());
+  NoTableButton->setEnabled(false);
+  MakeEncoding();
+  SettingsChanged();
+  emit TableChanged();
+}
+
+void TextPreviewWindow::LoadCodes() {
+  if (!OpenCodesDialog.Execute(this)) return;
+  const std::string path = LocalPath(OpenCodesDialog.FileName);
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  ParseControlCodes(text, path);  // a bad file is refused with its own name and line
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  ReplaceText(CodesText, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TextPreviewWindow::WrapLines() {
+  const std::string text = PlainText().toStdString();
+  const WrapResult wrapped = WrapScript(document_.Data().FontData[FontChoice->currentIndex()], text,
+                                        *encoding_, BoxWidth->value(), Spacing->value());
+  if (wrapped.breaks > 0) ReplaceText(Text, QString::fromStdString(wrapped.text));
 }
 
 void TextPreviewWindow::Restore() {
@@ -303,6 +479,15 @@ void TextPreviewWindow::Restore() {
   LinesPerBox->setValue(settings.value(QStringLiteral("linesPerBox"), 2).toInt());
   UnknownChar->setText(
       settings.value(QStringLiteral("unknownChar"), QStringLiteral("?")).toString());
+  CodesText->setPlainText(settings.value(QStringLiteral("codes")).toString());
+  // A table that has gone or no longer reads since is simply not used.
+  const QString table = settings.value(QStringLiteral("table")).toString();
+  if (!table.isEmpty() && QFileInfo::exists(table)) {
+    try {
+      LoadTable(table);
+    } catch (const std::exception&) {
+    }
+  }
   Text->setPlainText(settings.value(QStringLiteral("text")).toString());
 }
 
@@ -316,6 +501,8 @@ void TextPreviewWindow::Remember() const {
   settings.setValue(QStringLiteral("lineHeight"), LineHeight->value());
   settings.setValue(QStringLiteral("linesPerBox"), LinesPerBox->value());
   settings.setValue(QStringLiteral("unknownChar"), UnknownChar->text());
+  settings.setValue(QStringLiteral("codes"), CodesText->toPlainText());
+  settings.setValue(QStringLiteral("table"), tablePath_);
   settings.setValue(QStringLiteral("text"), PlainText());
 }
 

@@ -1,18 +1,26 @@
 // The Text Preview: a separate window where a translator types or pastes
-// lines and sees them in the game's font and colours, with every line wider
-// than the text box marked; it also checks a whole script file. It follows
-// every change to the document at once.
+// lines and sees them in the game's font and colours, read through a table
+// file and control codes as the game reads them, with every line wider than
+// the text box and every box with too many lines marked; it also checks a
+// whole script file. It follows every change to the document at once.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "script/CharTable.h"
+#include "script/ControlCodes.h"
+#include "script/ScriptEncoding.h"
 #include "ui/Dialogs.h"
 #include "ui/document/EditorDocument.h"
 #include "ui/preview/TextPreviewCanvas.h"
 
 class QComboBox;
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -35,36 +43,56 @@ class TextPreviewWindow : public QWidget {
   void Open(int currentFont);
 
   // --- Controls, by their object names ---
-  QPlainTextEdit* Text = nullptr;       // "PreviewText"
-  QComboBox* FontChoice = nullptr;      // "PreviewFont": 1, 2, 3
-  QSpinBox* Spacing = nullptr;          // "PreviewSpacing": 0..8
-  QComboBox* Zoom = nullptr;            // "PreviewZoom": 1x..4x
-  QSpinBox* BoxWidth = nullptr;         // "PreviewBoxWidth"
-  QSpinBox* LineHeight = nullptr;       // "PreviewLineHeight"
-  QSpinBox* LinesPerBox = nullptr;      // "PreviewLinesPerBox"
-  QLineEdit* UnknownChar = nullptr;     // "PreviewUnknownChar"
-  TextPreviewCanvas* Canvas = nullptr;  // "PreviewCanvas"
-  QLabel* Unknown = nullptr;            // "PreviewUnknown": characters with no code
-  QLabel* Summary = nullptr;            // "PreviewSummary": lines too wide
-  QListWidget* ScriptLines = nullptr;   // "PreviewScriptLines": Check Script's result
+  QPlainTextEdit* Text = nullptr;          // "PreviewText"
+  QComboBox* FontChoice = nullptr;         // "PreviewFont": 1, 2, 3
+  QSpinBox* Spacing = nullptr;             // "PreviewSpacing": 0..8
+  QComboBox* Zoom = nullptr;               // "PreviewZoom": 1x..4x
+  QSpinBox* BoxWidth = nullptr;            // "PreviewBoxWidth"
+  QSpinBox* LineHeight = nullptr;          // "PreviewLineHeight"
+  QSpinBox* LinesPerBox = nullptr;         // "PreviewLinesPerBox"
+  QLineEdit* UnknownChar = nullptr;        // "PreviewUnknownChar"
+  QLabel* TableName = nullptr;             // "PreviewTableName": the file, or "Windows-1252"
+  QPushButton* TableButton = nullptr;      // "PreviewTableButton": "Table..."
+  QPushButton* NoTableButton = nullptr;    // "PreviewNoTableButton"
+  QPlainTextEdit* CodesText = nullptr;     // "PreviewCodes": one "TOKEN VALUE" a line
+  QPushButton* LoadCodesButton = nullptr;  // "PreviewLoadCodesButton"
+  QLabel* CodesProblem = nullptr;          // "PreviewCodesProblem"
+  TextPreviewCanvas* Canvas = nullptr;     // "PreviewCanvas"
+  QLabel* Unknown = nullptr;               // "PreviewUnknown": characters with no code
+  QLabel* Summary = nullptr;               // "PreviewSummary": lines too wide, boxes too long
+  QLabel* ScriptHeading = nullptr;         // "PreviewScriptHeading": Check Script's heading
+  QListWidget* ScriptLines = nullptr;      // "PreviewScriptLines": Check Script's result
   QPushButton* SavePreviewButton = nullptr;
   QPushButton* CheckScriptButton = nullptr;
+  QPushButton* WrapButton = nullptr;  // "PreviewWrapButton": "Wrap Lines"
 
   FileDialog SavePreviewDialog;
   FileDialog OpenScriptDialog;
+  FileDialog OpenTableDialog;
+  FileDialog OpenCodesDialog;
 
   PreviewLayout Layout() const;
   const std::vector<PreviewLine>& Lines() const { return Canvas->Lines(); }
-  // The char codes of the text box's lines, as drawn.
-  const std::vector<CodeLine>& Codes() const { return Canvas->Codes(); }
+  // The items of the text box's lines, as drawn.
+  const std::vector<ItemLine>& Items() const { return Canvas->Items(); }
   // The text box's text with its line breaks as "\n" and every other
   // character as typed (a no-break space stays one).
   QString PlainText() const;
-  // The char code that characters without one are drawn as.
-  std::uint8_t ReplacementCode() const;
+  // The table the text is read through, or null for Windows-1252.
+  const CharTable* Table() const { return table_ ? &*table_ : nullptr; }
+  const ScriptEncoding& Encoding() const { return *encoding_; }
 
   void SavePreview();
   void CheckScript();
+  // Reads the table file at path; an unreadable one changes nothing and throws.
+  void LoadTable(const QString& path);
+  void ChooseTable();
+  void ClearTable();
+  void LoadCodes();
+  void WrapLines();
+
+ signals:
+  void TableChanged();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -72,13 +100,24 @@ class TextPreviewWindow : public QWidget {
 
  private:
   void Redraw();
+  void SettingsChanged();
+  void CodesEdited();
+  void MakeEncoding();
   void CharChanged(int font, int code);
   void ShowSummary();
+  void CheckScriptFile();
   void Restore();
   void Remember() const;
   void ScriptLineChosen(QListWidgetItem* item);
 
   EditorDocument& document_;
+  std::optional<CharTable> table_;
+  QString tablePath_;
+  ControlCodes codes_;
+  std::unique_ptr<ScriptEncoding> encoding_;
+  QString scriptPath_;  // the file Check Script checks, once chosen
+  std::vector<std::uint8_t> script_;
+  QFileSystemWatcher* scriptWatcher_ = nullptr;
   bool opened_ = false;
   bool stale_ = false;  // a change came while the window was hidden
 };

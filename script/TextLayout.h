@@ -1,6 +1,7 @@
-// Laying out lines of char codes in a font: their widths in pixels and their
-// picture, as the game draws them. Each char takes its stored width (0..255),
-// then the pen moves on by the spacing; a line is 12 pixel rows high.
+// Laying out lines of items in a font: their widths in pixels and their
+// picture, as the game draws them. Each char takes its stored width (0..255)
+// and each blank its own, then the pen moves on by the spacing; a line is 12
+// pixel rows high.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "font/FontStore.h"
-#include "font/TextCodes.h"
+#include "script/ScriptEncoding.h"
 
 namespace kestrin {
 
@@ -19,14 +20,19 @@ constexpr int kLineHeight = kRecordRows;  // 12
 // filling the memory.
 constexpr std::int64_t kMaxTextPicturePixels = std::int64_t{1} << 28;
 
-// Sum of the chars' widths plus spacing between each two neighbours (none
+// The width of one item.
+inline int ItemWidth(const Font& font, const TextItem& item) {
+  return item.blank ? item.width : font[item.code].Width;
+}
+
+// Sum of the items' widths plus spacing between each two neighbours (none
 // after the last); an empty line is 0 wide. Throws std::invalid_argument for
 // a negative spacing, and std::length_error when the width would not fit in
-// 63 bits (only for billions of chars with a huge spacing).
-std::int64_t LineWidth(const Font& font, std::span<const std::uint8_t> codes, int spacing);
+// 63 bits (only for billions of items with a huge spacing).
+std::int64_t LineWidth(const Font& font, std::span<const TextItem> items, int spacing);
 
 // The width of the widest line, 0 for no lines.
-std::int64_t TextWidth(const Font& font, std::span<const CodeLine> lines, int spacing);
+std::int64_t TextWidth(const Font& font, std::span<const ItemLine> lines, int spacing);
 
 // An 8-bit picture of palette indices, rows top first, width bytes a row.
 struct IndexPicture {
@@ -43,13 +49,13 @@ struct IndexPicture {
 
 // Draws the lines: line i at y = 12 * i, as wide as the widest line and 12
 // rows a line high. Each char shows its stored pixel values in columns 0..7
-// of its width and background (0) in any columns from 8 on; the spacing gap
-// and the space right of shorter lines are background too.
+// of its width and background (0) in any columns from 8 on; blanks, the
+// spacing gap and the space right of shorter lines are background too.
 // A picture without pixels is always 0 x 0: that is what no lines, only empty
 // lines or only chars of width 0 give (callers check Empty()).
 // Throws std::invalid_argument for a negative spacing and std::length_error
 // when the picture would have more than kMaxTextPicturePixels pixels.
-IndexPicture RenderText(const Font& font, std::span<const CodeLine> lines, int spacing);
+IndexPicture RenderText(const Font& font, std::span<const ItemLine> lines, int spacing);
 
 // A caller's pixel buffer, one byte a pixel, stride bytes from a row to the next.
 struct PixelTarget {
@@ -64,7 +70,7 @@ struct PixelTarget {
 // target's pixels outside the text's picture are left as they are. Throws
 // std::invalid_argument for a negative spacing or a target whose sizes do
 // not fit its buffer.
-void DrawText(const Font& font, std::span<const CodeLine> lines, int spacing,
+void DrawText(const Font& font, std::span<const ItemLine> lines, int spacing,
               const PixelTarget& target);
 
 }  // namespace kestrin

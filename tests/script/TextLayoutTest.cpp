@@ -1,4 +1,4 @@
-#include "font/TextLayout.h"
+#include "script/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tests/script/ScriptSupport.h"
 
 namespace kestrin {
 namespace {
@@ -34,15 +36,19 @@ const Font& TestFont() {
 }
 
 // The text drawn the plain way: each line's 12 rows grow char by char.
-IndexPicture Reference(const Font& font, const std::vector<CodeLine>& lines, int spacing) {
+IndexPicture Reference(const Font& font, const std::vector<ItemLine>& lines, int spacing) {
   std::vector<std::vector<std::vector<std::uint8_t>>> drawn;
   std::size_t width = 0;
-  for (const CodeLine& line : lines) {
+  for (const ItemLine& line : lines) {
     std::vector<std::vector<std::uint8_t>> rows(12);
     for (std::size_t k = 0; k < line.size(); ++k) {
-      const CharRecord& r = font[line[k]];
+      const CharRecord& r = font[line[k].code];
       for (int y = 0; y < 12; ++y) {
         if (k > 0) rows[y].insert(rows[y].end(), static_cast<std::size_t>(spacing), 0);
+        if (line[k].blank) {
+          rows[y].insert(rows[y].end(), line[k].width, 0);
+          continue;
+        }
         for (int x = 0; x < r.Width; ++x) rows[y].push_back(x < 8 ? r.Pixels[8 * y + x] : 0);
       }
     }
@@ -67,17 +73,18 @@ struct TextCase {
 };
 
 const TextCase kTexts[] = {
-    {"", {0}},
+    {"", {}},
     {"A", {5}},
-    {"AB", {15}},             // 5 + 2 + 8
-    {"iii", {4}},             // width-0 chars still take the spacing between them
-    {"iAi", {9}},             // 0 + 2 + 5 + 2 + 0
-    {"W", {11}},              // columns 8..10 are background
-    {"WmW", {35}},            // 11 + 2 + 9 + 2 + 11
-    {"A B", {20}},            // 5 + 2 + 3 + 2 + 8
-    {"A\nWW\n", {5, 24, 0}},  // the last line is empty
+    {"AB", {15}},          // 5 + 2 + 8
+    {"iii", {4}},          // width-0 chars still take the spacing between them
+    {"iAi", {9}},          // 0 + 2 + 5 + 2 + 0
+    {"W", {11}},           // columns 8..10 are background
+    {"WmW", {35}},         // 11 + 2 + 9 + 2 + 11
+    {"A B", {20}},         // 5 + 2 + 3 + 2 + 8
+    {"A\nWW\n", {5, 24}},  // a final break starts no line
+    {"A\\nWW", {5, 24}},   // backslash, n is a new line
     {"A\r\nB\rm", {5, 8, 9}},
-    {"\n\n", {0, 0, 0}},
+    {"\n\n", {0, 0}},
     {"A中B", {23}},  // 中 has no code: '?' is 6 wide
     {"A\xFF"
      "B",
@@ -90,7 +97,7 @@ TEST(TextLayoutTest, WidthsAndPicturesMatchThePlainDrawing) {
   const Font& font = TestFont();
   for (const TextCase& c : kTexts) {
     SCOPED_TRACE(::testing::PrintToString(std::string(c.text)));
-    const std::vector<CodeLine> lines = EncodeText(c.text).lines;
+    const std::vector<ItemLine> lines = ReadDefault(c.text).lines;
     ASSERT_EQ(lines.size(), c.widthsAtSpacing2.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
       EXPECT_EQ(LineWidth(font, lines[i], 2), c.widthsAtSpacing2[i]) << "line " << i;
@@ -108,11 +115,27 @@ TEST(TextLayoutTest, WidthsAndPicturesMatchThePlainDrawing) {
   }
 }
 
+TEST(TextLayoutTest, BlanksTakeTheirWidthAndDrawBackground) {
+  const Font& font = TestFont();
+  const std::vector<ItemLine> lines = {
+      {TextItem::Char('A'), TextItem::Blank(10), TextItem::Char('B')},
+      {TextItem::Blank(0), TextItem::Blank(300)},
+      {TextItem::Char('W')}};
+  EXPECT_EQ(LineWidth(font, lines[0], 2), 5 + 2 + 10 + 2 + 8);
+  EXPECT_EQ(LineWidth(font, lines[1], 2), 302);
+  for (int spacing : {0, 3}) {
+    const IndexPicture expected = Reference(font, lines, spacing);
+    const IndexPicture picture = RenderText(font, lines, spacing);
+    EXPECT_EQ(picture.width, expected.width);
+    EXPECT_EQ(picture.pixels, expected.pixels);
+  }
+}
+
 TEST(TextLayoutTest, PictureWithoutPixelsIsZeroByZero) {
   const Font& font = TestFont();
-  for (const std::vector<CodeLine>& lines :
-       {std::vector<CodeLine>{}, std::vector<CodeLine>{{}}, std::vector<CodeLine>{{}, {}},
-        std::vector<CodeLine>{{'i'}, {'i'}}}) {
+  for (const std::vector<ItemLine>& lines :
+       {std::vector<ItemLine>{}, std::vector<ItemLine>{{}}, std::vector<ItemLine>{{}, {}},
+        std::vector<ItemLine>{Chars("i"), Chars("i")}}) {
     const IndexPicture picture = RenderText(font, lines, 0);
     EXPECT_TRUE(picture.Empty());
     EXPECT_EQ(picture.width, 0);
@@ -120,7 +143,7 @@ TEST(TextLayoutTest, PictureWithoutPixelsIsZeroByZero) {
     EXPECT_TRUE(picture.pixels.empty());
   }
   // With spacing, width-0 chars make a blank but real picture.
-  const std::vector<CodeLine> gapLines = {{'i', 'i'}};
+  const std::vector<ItemLine> gapLines = {Chars("ii")};
   const IndexPicture gap = RenderText(font, gapLines, 3);
   EXPECT_EQ(gap.width, 3);
   EXPECT_EQ(gap.height, 12);
@@ -129,7 +152,7 @@ TEST(TextLayoutTest, PictureWithoutPixelsIsZeroByZero) {
 
 TEST(TextLayoutTest, DrawingIntoATargetIsThePictureClipped) {
   const Font& font = TestFont();
-  const std::vector<CodeLine> lines = EncodeText("AWm\n\nB€i").lines;
+  const std::vector<ItemLine> lines = ReadDefault("AWm\n\nB€i").lines;
   const int spacing = 1;
   const IndexPicture picture = RenderText(font, lines, spacing);
   ASSERT_EQ(picture.width, 5 + 1 + 11 + 1 + 9);
@@ -163,7 +186,7 @@ TEST(TextLayoutTest, DrawingIntoATargetIsThePictureClipped) {
 
 TEST(TextLayoutTest, BadArgumentsAreRefused) {
   const Font& font = TestFont();
-  const std::vector<CodeLine> lines = {{'A'}};
+  const std::vector<ItemLine> lines = {Chars("A")};
   std::vector<std::uint8_t> buffer(100);
   EXPECT_THROW(LineWidth(font, lines[0], -1), std::invalid_argument);
   EXPECT_THROW(TextWidth(font, lines, -1), std::invalid_argument);
@@ -185,7 +208,7 @@ TEST(TextLayoutTest, PictureTooLargeIsRefusedBeforeAllocating) {
   const Font& font = TestFont();
   // 255 pixels a char: 90,000 chars make a line 22.95 million pixels wide,
   // 275 million pixels with its 12 rows, just over the limit.
-  const std::vector<CodeLine> lines = {CodeLine(90'000, 0xFF)};
+  const std::vector<ItemLine> lines = {ItemLine(90'000, TextItem::Char(0xFF))};
   EXPECT_EQ(TextWidth(font, lines, 0), 22'950'000);
   EXPECT_THROW(RenderText(font, lines, 0), std::length_error);
 }

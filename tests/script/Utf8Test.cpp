@@ -1,4 +1,4 @@
-#include "font/TextCodes.h"
+#include "script/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -6,59 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "font/TextLines.h"
+#include "script/Cp1252.h"
+#include "tests/script/ScriptSupport.h"
 
 namespace kestrin {
 namespace {
 
 using namespace std::string_view_literals;
 
-std::vector<std::string> Strings(const std::vector<std::string_view>& views) {
-  return {views.begin(), views.end()};
-}
-
-TEST(TextLinesTest, EveryKindOfBreakEndsALine) {
-  struct Case {
-    std::string_view text;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
-      {"", {""}},
-      {"abc", {"abc"}},
-      {"a\n", {"a", ""}},
-      {"a\nb", {"a", "b"}},
-      {"a\r\nb", {"a", "b"}},
-      {"a\rb", {"a", "b"}},
-      {"a\n\rb", {"a", "", "b"}},
-      {"\r\r\n\n", {"", "", "", ""}},
-      {"a\\nb", {"a\\nb"}},  // only the render argument knows the escape
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.text));
-    EXPECT_EQ(Strings(SplitLines(c.text)), c.lines);
-  }
-}
-
-TEST(TextLinesTest, RenderArgumentAlsoBreaksAtBackslashN) {
-  struct Case {
-    std::string_view argument;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
-      {"Hello\\nWorld", {"Hello", "World"}},
-      {"\\n", {"", ""}},
-      {"a\\\\nb", {"a\\", "b"}},
-      {"C:\\temp\\", {"C:\\temp\\"}},
-      {"one\ntwo\\nthree\r\nfour", {"one", "two", "three", "four"}},
-      {"\\N\\t", {"\\N\\t"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.argument));
-    EXPECT_EQ(Strings(SplitRenderArgument(c.argument)), c.lines);
-  }
-}
-
-TEST(TextCodesTest, CharactersMapThroughWindows1252) {
+TEST(CharactersTest, CharactersMapThroughWindows1252) {
   struct Case {
     const char* utf8;
     int code;  // -1: none
@@ -91,30 +47,32 @@ TEST(TextCodesTest, CharactersMapThroughWindows1252) {
   }
 }
 
-TEST(TextCodesTest, EveryCodeComesBackFromItsCharacter) {
+TEST(CharactersTest, EveryCodeComesBackFromItsCharacter) {
   for (int code = 0; code < 256; ++code) {
     if (code == '\n' || code == '\r') continue;
     SCOPED_TRACE(code);
-    const EncodedText encoded =
-        EncodeText(ToUtf8(Cp1252Character(static_cast<std::uint8_t>(code))));
+    const ScriptText encoded =
+        ReadDefault(ToUtf8(Cp1252Character(static_cast<std::uint8_t>(code))));
     ASSERT_EQ(encoded.lines.size(), 1u);
-    EXPECT_EQ(encoded.lines[0], CodeLine{static_cast<std::uint8_t>(code)});
+    EXPECT_EQ(encoded.lines[0], Chars({code}));
     EXPECT_TRUE(encoded.unknown.empty());
   }
 }
 
-TEST(TextCodesTest, UnknownCharactersAreReplacedAndListedOnceInOrder) {
-  const EncodedText encoded = EncodeText("中a😀\n中é\xFF 中", '#');
+TEST(CharactersTest, UnknownCharactersAreReplacedAndListedOnceInOrder) {
+  const ScriptText encoded = ReadDefault("中a😀\n中é\xFF 中", "#");
   ASSERT_EQ(encoded.lines.size(), 2u);
-  EXPECT_EQ(encoded.lines[0], (CodeLine{'#', 'a', '#'}));
-  EXPECT_EQ(encoded.lines[1], (CodeLine{'#', 0xE9, '#', ' ', '#'}));
+  EXPECT_EQ(encoded.lines[0], Chars({'#', 'a', '#'}));
+  EXPECT_EQ(encoded.lines[1], Chars({'#', 0xE9, '#', ' ', '#'}));
   EXPECT_EQ(encoded.unknown, (std::vector<char32_t>{U'中', U'😀', kReplacementCharacter}));
-  EXPECT_EQ(EncodeText("x?").unknown, std::vector<char32_t>{});
-  EXPECT_EQ(EncodeText("中").lines[0], CodeLine{kDefaultReplacementCode});
+  EXPECT_EQ(ReadDefault("x?").unknown, std::vector<char32_t>{});
+  EXPECT_EQ(ReadDefault("中").lines[0], Chars({'?'}));
+  // A stand-in with no code of its own is the question mark.
+  EXPECT_EQ(ReadDefault("中", "中").lines[0], Chars({'?'}));
 }
 
 // Each maximal start of a valid sequence is one U+FFFD; anything else is one a byte.
-TEST(TextCodesTest, InvalidUtf8ReadsAsReplacementCharacters) {
+TEST(CharactersTest, InvalidUtf8ReadsAsReplacementCharacters) {
   constexpr char32_t R = kReplacementCharacter;
   struct Case {
     std::string_view bytes;
@@ -156,12 +114,12 @@ TEST(TextCodesTest, InvalidUtf8ReadsAsReplacementCharacters) {
   }
   // The Cp1252 slots of C1 controls have a code when sent as proper UTF-8, but a
   // bare byte 0x81 in the text is invalid UTF-8 and gets the replacement code.
-  const EncodedText encoded = EncodeText("\x81\xC2\x81");
-  EXPECT_EQ(encoded.lines[0], (CodeLine{'?', 0x81}));
+  const ScriptText encoded = ReadDefault("\x81\xC2\x81");
+  EXPECT_EQ(encoded.lines[0], Chars({'?', 0x81}));
   EXPECT_EQ(encoded.unknown, std::vector<char32_t>{R});
 }
 
-TEST(TextCodesTest, Utf8WritingAndNames) {
+TEST(CharactersTest, Utf8WritingAndNames) {
   EXPECT_EQ(ToUtf8(U'A'), "A");
   EXPECT_EQ(ToUtf8(U'é'), "é");
   EXPECT_EQ(ToUtf8(U'€'), "€");
@@ -170,13 +128,7 @@ TEST(TextCodesTest, Utf8WritingAndNames) {
   EXPECT_EQ(ToUtf8(0x110000), "\uFFFD");
   EXPECT_EQ(CodePointName(U'é'), "U+00E9");
   EXPECT_EQ(CodePointName(U'😀'), "U+1F600");
-}
-
-TEST(TextCodesTest, EncodeLinesBreaksInsideElementsToo) {
-  const std::vector<std::string_view> lines = {"A", "", "B\nC"};
-  const EncodedText encoded = EncodeLines(lines);
-  EXPECT_EQ(encoded.lines, (std::vector<CodeLine>{{'A'}, {}, {'B'}, {'C'}}));
-  EXPECT_TRUE(EncodeLines({}).lines.empty());
+  EXPECT_EQ(CharacterList({U'ż', U'ł'}), "ż (U+017C), ł (U+0142)");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "font/TextLayout.h"
+#include "script/TextLayout.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,46 +28,48 @@ void CheckTarget(const PixelTarget& t) {
 }
 
 // The 12 rows of one line, cut at columns pixels: strip[y * columns + x].
-void DrawLineStrip(const Font& font, std::span<const std::uint8_t> codes, int spacing,
+void DrawLineStrip(const Font& font, std::span<const TextItem> items, int spacing,
                    std::int64_t columns, std::vector<std::uint8_t>& strip) {
   strip.assign(static_cast<std::size_t>(columns) * kLineHeight, 0);
   std::int64_t pen = 0;
-  for (const std::uint8_t code : codes) {
+  for (const TextItem& item : items) {
     if (pen >= columns) break;
-    const CharRecord& record = font[code];
-    const auto drawn = static_cast<std::size_t>(
-        std::min<std::int64_t>({record.Width, kRecordColumns, columns - pen}));
-    for (int y = 0; y < kLineHeight; ++y)
-      std::memcpy(&strip[static_cast<std::size_t>(y * columns + pen)],
-                  &record.Pixels[y * kRecordColumns], drawn);
-    pen += record.Width + std::int64_t{spacing};
+    if (!item.blank) {
+      const CharRecord& record = font[item.code];
+      const auto drawn = static_cast<std::size_t>(
+          std::min<std::int64_t>({record.Width, kRecordColumns, columns - pen}));
+      for (int y = 0; y < kLineHeight; ++y)
+        std::memcpy(&strip[static_cast<std::size_t>(y * columns + pen)],
+                    &record.Pixels[y * kRecordColumns], drawn);
+    }
+    pen += ItemWidth(font, item) + std::int64_t{spacing};
   }
 }
 
 }  // namespace
 
-std::int64_t LineWidth(const Font& font, std::span<const std::uint8_t> codes, int spacing) {
+std::int64_t LineWidth(const Font& font, std::span<const TextItem> items, int spacing) {
   CheckSpacing(spacing);
-  if (codes.empty()) return 0;
-  std::int64_t widths = 0;  // at most 255 a char: no overflow for any span in memory
-  for (const std::uint8_t code : codes) widths += font[code].Width;
+  if (items.empty()) return 0;
+  std::int64_t widths = 0;  // at most 65535 an item: no overflow for any span in memory
+  for (const TextItem& item : items) widths += ItemWidth(font, item);
   std::int64_t gaps = 0;
   std::int64_t total = 0;
-  if (__builtin_mul_overflow(static_cast<std::int64_t>(codes.size() - 1), spacing, &gaps) ||
+  if (__builtin_mul_overflow(static_cast<std::int64_t>(items.size() - 1), spacing, &gaps) ||
       __builtin_add_overflow(widths, gaps, &total))
-    throw std::length_error("Line of " + std::to_string(codes.size()) + " chars with spacing " +
+    throw std::length_error("Line of " + std::to_string(items.size()) + " items with spacing " +
                             std::to_string(spacing) + " is too wide to measure");
   return total;
 }
 
-std::int64_t TextWidth(const Font& font, std::span<const CodeLine> lines, int spacing) {
+std::int64_t TextWidth(const Font& font, std::span<const ItemLine> lines, int spacing) {
   CheckSpacing(spacing);
   std::int64_t widest = 0;
-  for (const CodeLine& line : lines) widest = std::max(widest, LineWidth(font, line, spacing));
+  for (const ItemLine& line : lines) widest = std::max(widest, LineWidth(font, line, spacing));
   return widest;
 }
 
-IndexPicture RenderText(const Font& font, std::span<const CodeLine> lines, int spacing) {
+IndexPicture RenderText(const Font& font, std::span<const ItemLine> lines, int spacing) {
   const std::int64_t width = TextWidth(font, lines, spacing);
   if (width == 0) return {};
   const auto height = static_cast<std::int64_t>(lines.size()) * kLineHeight;
@@ -84,7 +86,7 @@ IndexPicture RenderText(const Font& font, std::span<const CodeLine> lines, int s
   return picture;
 }
 
-void DrawText(const Font& font, std::span<const CodeLine> lines, int spacing,
+void DrawText(const Font& font, std::span<const ItemLine> lines, int spacing,
               const PixelTarget& target) {
   CheckSpacing(spacing);
   CheckTarget(target);

@@ -1,0 +1,157 @@
+#include "script/ScriptCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+
+#include "script/ScriptLines.h"
+#include "script/Utf8.h"
+
+namespace kestrin {
+namespace {
+
+// Measures each game line as it goes by; keeps where each stands for the
+// box check after the whole text is read.
+struct Measurer {
+  std::string_view text;
+  const std::array<std::int64_t, 256>& step;  // a char's width plus the spacing
+  int spacing;
+  std::int64_t boxWidth;
+  ScriptCheck& check;
+  std::vector<LinePlace> places;
+  std::int64_t sum = 0;
+  UnknownCharList all;
+  UnknownCharList onLine;
+  std::size_t unknownLine = 0;
+
+  void LineStart(std::size_t scriptLine, std::size_t at) {
+    places.push_back({scriptLine, at, at, LineEnd::EndOfText});
+    sum = 0;
+  }
+  void Char(std::uint8_t code, std::size_t, std::size_t) { sum += step[code]; }
+  void Chars(std::span<const std::uint8_t> codes, std::size_t, std::size_t) {
+    for (const std::uint8_t c : codes) sum += step[c];
+  }
+  void Blank(std::uint16_t width, std::size_t, std::size_t) {
+    sum += width + std::int64_t{spacing};
+  }
+  void Unknown(char32_t c, std::size_t scriptLine) {
+    if (scriptLine != unknownLine) FlushUnknown();
+    unknownLine = scriptLine;
+    onLine.Add(c);
+    all.Add(c);
+  }
+  void FlushUnknown() {
+    if (onLine.Empty()) return;
+    Finding f;
+    f.kind = Finding::Kind::NoCode;
+    f.line = unknownLine;
+    f.characters = onLine.Take();
+    check.findings.push_back(std::move(f));
+  }
+  void LineEnd(LineEnd how, std::size_t at) {
+    LinePlace& place = places.back();
+    place.end = at;
+    place.ending = how;
+    const std::int64_t width = sum > 0 ? sum - spacing : 0;
+    if (width <= boxWidth) return;
+    Finding f;
+    f.kind = Finding::Kind::TooWide;
+    f.line = place.scriptLine;
+    f.width = width;
+    f.text = ValidUtf8(text.substr(place.begin, place.end - place.begin));
+    check.findings.push_back(std::move(f));
+  }
+};
+
+int Rank(Finding::Kind kind) {
+  return kind == Finding::Kind::TooWide ? 0 : kind == Finding::Kind::NoCode ? 1 : 2;
+}
+
+std::string Counted(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
+                        const ScriptEncoding& encoding, const ScriptSettings& settings) {
+  if (settings.spacing < 0)
+    throw std::invalid_argument("Spacing must not be negative, not " +
+                                std::to_string(settings.spacing));
+  if (settings.boxWidth < 0)
+    throw std::invalid_argument("Box width must not be negative, not " +
+                                std::to_string(settings.boxWidth));
+  if (settings.linesPerBox < 0)
+    throw std::invalid_argument("Lines per box must not be negative, not " +
+                                std::to_string(settings.linesPerBox));
+  // No line is wider than every byte of the script as the widest item plus spacing.
+  const std::int64_t widestStep = 65535 + std::int64_t{settings.spacing};
+  if (!script.empty() && widestStep > std::numeric_limits<std::int64_t>::max() /
+                                          static_cast<std::int64_t>(script.size()))
+    throw std::length_error("Script of " + std::to_string(script.size()) +
+                            " bytes is too long to measure with spacing " +
+                            std::to_string(settings.spacing));
+
+  std::array<std::int64_t, 256> step{};
+  for (int c = 0; c < 256; ++c) step[c] = font[c].Width + std::int64_t{settings.spacing};
+  const std::string_view text(reinterpret_cast<const char*>(script.data()), script.size());
+  ScriptCheck check;
+  Measurer measurer{text, step, settings.spacing, settings.boxWidth, check, {}, 0, {}, {}, 0};
+  check.scriptLines = ScanScript(text, encoding, measurer);
+  measurer.FlushUnknown();
+  check.unknown = measurer.all.Take();
+
+  if (settings.linesPerBox > 0) {
+    const BoxLayout layout = PlaceInBoxes(measurer.places, settings.linesPerBox);
+    for (const TextBox& box : layout.boxes) {
+      if (box.lineCount <= static_cast<std::size_t>(settings.linesPerBox)) continue;
+      Finding f;
+      f.kind = Finding::Kind::LongBox;
+      f.line = measurer.places[box.firstLine].scriptLine;
+      f.boxLines = box.lineCount;
+      check.findings.push_back(std::move(f));
+    }
+  }
+  std::stable_sort(check.findings.begin(), check.findings.end(),
+                   [](const Finding& a, const Finding& b) {
+                     return a.line != b.line ? a.line < b.line : Rank(a.kind) < Rank(b.kind);
+                   });
+  for (const Finding& f : check.findings) {
+    check.tooWide += f.kind == Finding::Kind::TooWide;
+    check.noCode += f.kind == Finding::Kind::NoCode;
+    check.longBoxes += f.kind == Finding::Kind::LongBox;
+  }
+  return check;
+}
+
+std::string FormatFinding(const Finding& finding, int linesPerBox) {
+  const std::string line = std::to_string(finding.line) + ": ";
+  switch (finding.kind) {
+    case Finding::Kind::TooWide:
+      return line + std::to_string(finding.width) + " px: " + finding.text;
+    case Finding::Kind::NoCode:
+      return line + "no code for " + CharacterList(finding.characters);
+    case Finding::Kind::LongBox:
+      return line + "box of " + std::to_string(finding.boxLines) + " lines, " +
+             std::to_string(linesPerBox) + " fit";
+  }
+  return line;
+}
+
+std::string FindingsSummary(const ScriptCheck& check, std::int64_t boxWidth) {
+  std::vector<std::string> parts;
+  if (check.tooWide)
+    parts.push_back(Counted(check.tooWide, "line", "lines") + " wider than " +
+                    std::to_string(boxWidth) + " px");
+  if (check.noCode)
+    parts.push_back(Counted(check.noCode, "line", "lines") + " with characters that have no code");
+  if (check.longBoxes) parts.push_back(Counted(check.longBoxes, "box", "boxes") + " too long");
+  std::string summary;
+  for (const std::string& part : parts) summary += (summary.empty() ? "" : ", ") + part;
+  return summary;
+}
+
+}  // namespace kestrin

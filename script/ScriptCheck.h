@@ -1,0 +1,60 @@
+// The script check: which lines of a translated script are wider than the
+// game's text box, which hold characters the game has no code for, and which
+// text boxes hold more lines than fit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "font/FontStore.h"
+#include "script/ScriptEncoding.h"
+
+namespace kestrin {
+
+struct ScriptSettings {
+  std::int64_t boxWidth = 240;  // pixels
+  int spacing = 0;              // pixels between items
+  int linesPerBox = 0;          // 0 checks no boxes
+};
+
+struct Finding {
+  enum class Kind { TooWide, NoCode, LongBox };
+  Kind kind = Kind::TooWide;
+  std::size_t line = 0;              // 1-based line of the script
+  std::int64_t width = 0;            // TooWide: pixels
+  std::string text;                  // TooWide: the game line, valid UTF-8
+  std::vector<char32_t> characters;  // NoCode: each once, in order
+  std::size_t boxLines = 0;          // LongBox: lines in the box
+};
+
+struct ScriptCheck {
+  std::size_t scriptLines = 0;    // lines of the script file
+  std::vector<Finding> findings;  // by line; on one line, too wide, no code, box
+  std::size_t tooWide = 0, noCode = 0, longBoxes = 0;
+  // Distinct characters that had no code, in order of first appearance;
+  // invalid UTF-8 counts as U+FFFD.
+  std::vector<char32_t> unknown;
+};
+
+// Checks a UTF-8 script's bytes as the game would show them: a byte-order
+// mark at the start is skipped, "\n", "\r\n" and a lone "\r" end lines as
+// the encoding's newline and box tokens and codes do, and a break at the
+// very end starts no further line.
+// Throws std::invalid_argument for a negative spacing, box width or lines
+// per box, and std::length_error when a width could not fit in 63 bits.
+ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
+                        const ScriptEncoding& encoding, const ScriptSettings& settings);
+
+// How measure lists a finding: "<line>: <width> px: <text>",
+// "<line>: no code for ż (U+017C), ł (U+0142)" or
+// "<line>: box of <n> lines, <linesPerBox> fit".
+std::string FormatFinding(const Finding& finding, int linesPerBox);
+
+// "2 lines wider than 240 px, 1 line with characters that have no code, 1
+// box too long", or "" when nothing was found.
+std::string FindingsSummary(const ScriptCheck& check, std::int64_t boxWidth);
+
+}  // namespace kestrin

@@ -1,0 +1,137 @@
+// A script as the game shows it: lines of items, ended by real line breaks,
+// newline tokens, line-break codes, box tokens and end codes; and the text
+// boxes those lines fall into.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "script/ScriptEncoding.h"
+#include "script/Utf8.h"
+
+namespace kestrin {
+
+enum class LineEnd : std::uint8_t {
+  Break,      // a real line break of the text
+  Newline,    // a newline token or a line-break code
+  Box,        // a box token or an end code: the box ends too
+  EndOfText,  // the text ends without a break
+};
+
+// Walks the text (a byte-order mark at its start skipped) and tells sink
+// what the game sees, in order:
+//   sink.LineStart(scriptLine, at)      a game line begins at byte at, on
+//                                       1-based line scriptLine of the text
+//   sink.Char(code, begin, end)         one char, from text [begin, end)
+//   sink.Chars(codes, begin, end)       the chars of one table entry
+//   sink.Blank(width, begin, end)       a width token
+//   sink.Unknown(c, scriptLine)         a character with no code; its
+//                                       stand-in follows as Chars
+//   sink.LineEnd(how, at)               the game line's text ends at byte at
+// A real line break right after a token or code that ended a line adds no
+// further line, and a break at the very end of the text starts none.
+// Returns the number of lines of the text (not of the game).
+template <class Sink>
+std::size_t ScanScript(std::string_view text, const ScriptEncoding& encoding, Sink& sink) {
+  const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = begin + text.size();
+  const unsigned char* p = begin + (text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+  std::size_t scriptLine = 1;
+  bool lineOpen = false;
+  bool afterCode = false;  // a token or code has just ended a line
+  bool tail = false;       // bytes after the last real break
+  const auto at = [begin](const unsigned char* q) { return static_cast<std::size_t>(q - begin); };
+  while (p < end) {
+    const unsigned char b = *p;
+    if (b == '\n' || b == '\r') {
+      const unsigned char* next = p + (b == '\r' && end - p > 1 && p[1] == '\n' ? 2 : 1);
+      if (!afterCode) {
+        if (!lineOpen) sink.LineStart(scriptLine, at(p));
+        sink.LineEnd(LineEnd::Break, at(p));
+      }
+      lineOpen = afterCode = tail = false;
+      ++scriptLine;
+      p = next;
+      continue;
+    }
+    afterCode = false;
+    tail = true;
+    if (!lineOpen) {
+      sink.LineStart(scriptLine, at(p));
+      lineOpen = true;
+    }
+    if (const int code = encoding.SimpleCode(b); code >= 0) {
+      sink.Char(static_cast<std::uint8_t>(code), at(p), at(p) + 1);
+      ++p;
+      continue;
+    }
+    const Match m = encoding.MatchAt(p, end);
+    switch (m.kind) {
+      case MatchKind::None: {
+        std::size_t pos = at(p);
+        const char32_t c = DecodeUtf8(text, pos);
+        sink.Unknown(c, scriptLine);
+        sink.Chars(encoding.StandIn(), at(p), pos);
+        p = begin + pos;
+        break;
+      }
+      case MatchKind::Chars:
+        sink.Chars(m.codes, at(p), at(p) + m.length);
+        p += m.length;
+        break;
+      case MatchKind::Blank:
+        sink.Blank(m.width, at(p), at(p) + m.length);
+        p += m.length;
+        break;
+      case MatchKind::Newline:
+      case MatchKind::Box:
+        sink.LineEnd(m.kind == MatchKind::Box ? LineEnd::Box : LineEnd::Newline, at(p));
+        lineOpen = false;
+        afterCode = true;
+        p += m.length;
+        break;
+    }
+  }
+  if (lineOpen) sink.LineEnd(LineEnd::EndOfText, at(end));
+  return tail ? scriptLine : scriptLine - 1;
+}
+
+// Where a game line stands: the text line it begins on, its text, how it ends.
+struct LinePlace {
+  std::size_t scriptLine = 0;      // 1-based
+  std::size_t begin = 0, end = 0;  // its bytes in the text, without what ended it
+  LineEnd ending = LineEnd::EndOfText;
+  bool Empty() const { return begin == end; }
+};
+
+// A script read whole: its game lines' items and places, side by side.
+struct ScriptText {
+  std::vector<ItemLine> lines;
+  std::vector<LinePlace> places;
+  // Distinct characters with no code, in order of first appearance; invalid
+  // UTF-8 shows here as U+FFFD.
+  std::vector<char32_t> unknown;
+  std::size_t scriptLines = 0;
+};
+
+ScriptText ReadScriptText(std::string_view text, const ScriptEncoding& encoding);
+
+// The text boxes: with box tokens or end codes in the text, a box runs from
+// one to the next; without, a box is every linesPerBox lines. An empty line
+// at the start of a box is no line of it.
+struct TextBox {
+  std::size_t firstLine = 0;  // index of its first game line
+  std::size_t lineCount = 0;
+};
+struct BoxLayout {
+  std::vector<TextBox> boxes;
+  // For each game line: its 1-based place in its box, 0 for an empty line
+  // before a box's first line.
+  std::vector<std::size_t> lineInBox;
+};
+BoxLayout PlaceInBoxes(std::span<const LinePlace> lines, int linesPerBox);
+
+}  // namespace kestrin
