@@ -31,6 +31,18 @@ struct Measurer {
     sum = 0;
   }
   void Char(std::uint8_t code, std::size_t, std::size_t) { sum += step[code]; }
+  // The sum kept in a register over a run of plain chars.
+  const unsigned char* Run(const unsigned char* p, const unsigned char* end,
+                           const ScriptEncoding& encoding, const unsigned char*) {
+    std::int64_t s = sum;
+    int code;
+    while (p < end && (code = encoding.SimpleCode(*p)) >= 0) {
+      s += step[static_cast<std::size_t>(code)];
+      ++p;
+    }
+    sum = s;
+    return p;
+  }
   void Chars(std::span<const std::uint8_t> codes, std::size_t, std::size_t) {
     for (const std::uint8_t c : codes) sum += step[c];
   }

@@ -101,8 +101,42 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
       edgeTargets_.push_back(child);
     }
   }
+  // The best match on the way to each node: the longest token, else the
+  // longest entry. Children come after their parents in build order.
+  {
+    struct Best {
+      std::int32_t token = -1, entry = -1;
+      std::uint32_t tokenLength = 0, entryLength = 0;
+    };
+    std::vector<Best> best(build.size());
+    std::vector<std::uint32_t> depth(build.size(), 0);
+    for (std::size_t i = 0; i < build.size(); ++i) {
+      if (build[i].token >= 0) best[i].token = build[i].token, best[i].tokenLength = depth[i];
+      if (build[i].entry >= 0) best[i].entry = build[i].entry, best[i].entryLength = depth[i];
+      const Best& b = best[i];
+      nodes_[i].best = b.token >= 0 ? b.token : b.entry;
+      nodes_[i].bestLength = b.token >= 0 ? b.tokenLength : b.entryLength;
+      for (const auto& [byte, child] : build[i].children) {
+        best[static_cast<std::size_t>(child)] = b;
+        depth[static_cast<std::size_t>(child)] = depth[i] + 1;
+      }
+    }
+  }
   rootChild_.fill(-1);
   for (const auto& [b, child] : build[0].children) rootChild_[b] = child;
+  // Nodes with many children, and those right under the root, which most
+  // matches pass, find the next byte's node in one step; a row for each
+  // costs 1 KiB, so only a bounded number of nodes get one.
+  constexpr std::size_t kMostRows = 512;
+  std::vector<bool> underRoot(build.size());
+  for (const std::int32_t child : rootChild_)
+    if (child >= 0) underRoot[static_cast<std::size_t>(child)] = true;
+  for (std::size_t i = 1; i < build.size() && rows_.size() < kMostRows * 256; ++i) {
+    if (nodes_[i].edgeCount == 0 || (!underRoot[i] && nodes_[i].edgeCount <= 8)) continue;
+    nodes_[i].row = static_cast<std::int32_t>(rows_.size() / 256);
+    rows_.resize(rows_.size() + 256, -1);
+    for (const auto& [b, child] : build[i].children) rows_[rows_.size() - 256 + b] = child;
+  }
 
   simple_.fill(-1);
   for (int b = 0; b < 256; ++b) {
@@ -114,6 +148,34 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
       simple_[b] = codePool_[action.codesBegin];
   }
 
+  // Two bytes decide most matches of a table with two-letter entries: the
+  // answer for each second byte after a first byte that starts longer ones.
+  quickRow_.fill(-1);
+  quick_.assign(256, 0);
+  const auto single = [this](const Node& node) -> std::uint32_t {
+    if (node.token >= 0 || node.entry < 0) return 0;
+    const Action& action = actions_[static_cast<std::size_t>(node.entry)];
+    if (action.kind != MatchKind::Chars || action.codesCount != 1) return 0;
+    return std::uint32_t{codePool_[action.codesBegin]} << 8;
+  };
+  for (int b = 0; b < 256; ++b) {
+    if (b == '\n' || b == '\r' || rootChild_[b] < 0) continue;
+    const Node& first = nodes_[static_cast<std::size_t>(rootChild_[b])];
+    if (first.edgeCount == 0 || first.token >= 0) continue;
+    const std::uint32_t alone = single(first);
+    quickRow_[b] = static_cast<std::int32_t>(quick_.size() / 256);
+    for (int next = 0; next < 256; ++next) {
+      const std::int32_t child = Child(first, static_cast<unsigned char>(next));
+      std::uint32_t answer = alone ? alone | 1 : 0;
+      if (child >= 0) {
+        const Node& second = nodes_[static_cast<std::size_t>(child)];
+        const std::uint32_t two = single(second);
+        answer = second.edgeCount == 0 && two ? two | 2 : 0;
+      }
+      quick_.push_back(answer);
+    }
+  }
+
   standIn_ = {0x3F};
   if (!standIn.empty()) {
     const auto* p = reinterpret_cast<const unsigned char*>(standIn.data());
@@ -121,40 +183,6 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
     if (m.kind == MatchKind::Chars && m.length == standIn.size() && !m.codes.empty())
       standIn_.assign(m.codes.begin(), m.codes.end());
   }
-}
-
-std::int32_t ScriptEncoding::Child(const Node& node, unsigned char b) const {
-  const unsigned char* first = edgeBytes_.data() + node.edgesBegin;
-  const unsigned char* last = first + node.edgeCount;
-  const unsigned char* at =
-      node.edgeCount <= 8 ? std::find(first, last, b) : std::lower_bound(first, last, b);
-  if (at == last || *at != b) return -1;
-  return edgeTargets_[static_cast<std::size_t>(at - edgeBytes_.data())];
-}
-
-Match ScriptEncoding::MakeMatch(std::int32_t action, std::size_t length) const {
-  const Action& a = actions_[static_cast<std::size_t>(action)];
-  return Match{a.kind, length,
-               std::span<const std::uint8_t>(codePool_.data() + a.codesBegin, a.codesCount),
-               a.width};
-}
-
-Match ScriptEncoding::MatchAt(const unsigned char* p, const unsigned char* end) const {
-  std::int32_t n = rootChild_[*p];
-  if (n < 0 || *p == '\n' || *p == '\r') return {};
-  std::int32_t token = -1, entry = -1;
-  std::size_t tokenLength = 0, entryLength = 0;
-  for (std::size_t length = 1;; ++length) {
-    const Node& node = nodes_[static_cast<std::size_t>(n)];
-    if (node.token >= 0) token = node.token, tokenLength = length;
-    if (node.entry >= 0) entry = node.entry, entryLength = length;
-    if (p + length == end || node.edgeCount == 0) break;
-    n = Child(node, p[length]);
-    if (n < 0) break;
-  }
-  if (token >= 0) return MakeMatch(token, tokenLength);
-  if (entry >= 0) return MakeMatch(entry, entryLength);
-  return {};
 }
 
 }  // namespace kestrin

@@ -26,6 +26,9 @@ enum class LineEnd : std::uint8_t {
 //   sink.LineStart(scriptLine, at)      a game line begins at byte at, on
 //                                       1-based line scriptLine of the text
 //   sink.Char(code, begin, end)         one char, from text [begin, end)
+//   sink.Run(p, end, encoding, begin)   optional: takes the chars of one byte
+//                                       each (SimpleCode) from p on, and
+//                                       returns where they end
 //   sink.Chars(codes, begin, end)       the chars of one table entry
 //   sink.Blank(width, begin, end)       a width token
 //   sink.Unknown(c, scriptLine)         a character with no code; its
@@ -45,6 +48,19 @@ std::size_t ScanScript(std::string_view text, const ScriptEncoding& encoding, Si
   bool tail = false;       // bytes after the last real break
   const auto at = [begin](const unsigned char* q) { return static_cast<std::size_t>(q - begin); };
   while (p < end) {
+    // Most of a script is chars that are one byte each: a run of them first.
+    if (lineOpen) {
+      if constexpr (requires { sink.Run(p, end, encoding, begin); }) {
+        p = sink.Run(p, end, encoding, begin);
+      } else {
+        int code;
+        while (p < end && (code = encoding.SimpleCode(*p)) >= 0) {
+          sink.Char(static_cast<std::uint8_t>(code), at(p), at(p) + 1);
+          ++p;
+        }
+      }
+      if (p == end) break;
+    }
     const unsigned char b = *p;
     if (b == '\n' || b == '\r') {
       const unsigned char* next = p + (b == '\r' && end - p > 1 && p[1] == '\n' ? 2 : 1);
@@ -66,6 +82,12 @@ std::size_t ScanScript(std::string_view text, const ScriptEncoding& encoding, Si
     if (const int code = encoding.SimpleCode(b); code >= 0) {
       sink.Char(static_cast<std::uint8_t>(code), at(p), at(p) + 1);
       ++p;
+      continue;
+    }
+    if (const std::uint32_t quick = encoding.QuickMatch(p, end)) {
+      const std::size_t length = quick & 0xFF;
+      sink.Char(static_cast<std::uint8_t>(quick >> 8), at(p), at(p) + length);
+      p += length;
       continue;
     }
     const Match m = encoding.MatchAt(p, end);
