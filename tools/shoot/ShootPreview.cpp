@@ -33,12 +33,15 @@ int main(int argc, char** argv) {
   form.SelectColor(1);
   form.ViewTextPreviewActionExecute();
   kestrin::TextPreviewWindow& preview = *form.TextPreview;
-  preview.resize(720, form.height());
+  preview.resize(820, std::max(form.height(), 620));
+  preview.CodesText->setPlainText(QStringLiteral("[HERO] 40\n\\p box"));
   preview.Text->setPlainText(
-      QString::fromUtf8("Bienvenue à Port-Émeraude, voyageur !\n"
-                        "L'aubergiste t'attend près du quai.\n"
+      QString::fromUtf8("Bienvenue à Port-Émeraude, [HERO] !\n"
+                        "L'aubergiste t'attend près du quai.\\p\n"
+                        "\n"
                         "Tu veux vraiment partir sans ton épée ? Réfléchis bien, l'ami…\n"
-                        "Bonne chance, et à bientôt ♥"));
+                        "Bonne chance,\n"
+                        "et à bientôt ♥\\p"));
   QApplication::processEvents();
 
   const QImage left = form.grab().toImage();
