@@ -1,0 +1,43 @@
+// A random table file and a random text in one input: the table must read or
+// be refused with a ScriptFileError, and the text read through it must draw
+// only the codes the table gives, plus the stand-in.
+#include <cstdlib>
+#include <set>
+#include <string_view>
+
+#include "script/CharTable.h"
+#include "script/ScriptFileError.h"
+#include "script/ScriptLines.h"
+
+using namespace kestrin;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  // The first byte says how much of the rest is the table.
+  const std::size_t tableSize = (size - 1) * data[0] / 255;
+  const std::string_view table(reinterpret_cast<const char*>(data + 1), tableSize);
+  const std::string_view text(reinterpret_cast<const char*>(data + 1 + tableSize),
+                              size - 1 - tableSize);
+  CharTable parsed;
+  try {
+    parsed = ParseCharTable(table, "fuzz.tbl");
+  } catch (const ScriptFileError&) {
+    return 0;
+  }
+  const ScriptEncoding encoding(&parsed, DefaultControlCodes());
+  std::set<std::uint8_t> allowed(encoding.StandIn().begin(), encoding.StandIn().end());
+  for (const TableEntry& e : parsed.chars)
+    if (!e.text.empty()) allowed.insert(e.codes.begin(), e.codes.end());
+
+  const ScriptText read = ReadScriptText(text, encoding);
+  if (read.lines.size() != read.places.size()) std::abort();
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < read.lines.size(); ++i) {
+    const LinePlace& place = read.places[i];
+    if (place.begin > place.end || place.end > text.size() || place.begin < last) std::abort();
+    last = place.end;
+    for (const TextItem& item : read.lines[i])
+      if (item.blank || !allowed.count(item.code)) std::abort();
+  }
+  return 0;
+}
