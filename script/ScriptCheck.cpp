@@ -21,6 +21,8 @@ struct Measurer {
   std::int64_t boxWidth;
   ScriptCheck& check;
   std::vector<LinePlace> places;
+  std::array<std::int64_t, 256> byteStep{};  // the step of a plain byte's char
+  std::array<std::uint8_t, 256> plain{};     // 1 for the bytes that are one char each
   std::int64_t sum = 0;
   UnknownCharList all;
   UnknownCharList onLine;
@@ -35,6 +37,16 @@ struct Measurer {
   const unsigned char* Run(const unsigned char* p, const unsigned char* end,
                            const ScriptEncoding& encoding, const unsigned char*) {
     std::int64_t s = sum;
+    // Eight bytes at a time while all of them are plain chars: no branch
+    // for each byte, and eight sums that do not wait for each other.
+    while (end - p >= 8) {
+      if ((plain[p[0]] & plain[p[1]] & plain[p[2]] & plain[p[3]] & plain[p[4]] & plain[p[5]] &
+           plain[p[6]] & plain[p[7]]) == 0)
+        break;
+      s += (byteStep[p[0]] + byteStep[p[1]]) + (byteStep[p[2]] + byteStep[p[3]]) +
+           (byteStep[p[4]] + byteStep[p[5]]) + (byteStep[p[6]] + byteStep[p[7]]);
+      p += 8;
+    }
     int code;
     while (p < end && (code = encoding.SimpleCode(*p)) >= 0) {
       s += step[static_cast<std::size_t>(code)];
@@ -111,7 +123,13 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
   for (int c = 0; c < 256; ++c) step[c] = font[c].Width + std::int64_t{settings.spacing};
   const std::string_view text(reinterpret_cast<const char*>(script.data()), script.size());
   ScriptCheck check;
-  Measurer measurer{text, step, settings.spacing, settings.boxWidth, check, {}, 0, {}, {}, 0};
+  Measurer measurer{text, step, settings.spacing, settings.boxWidth, check, {}, {}, {}, 0, {},
+                    {},   0};
+  for (int b = 0; b < 256; ++b) {
+    const int code = encoding.SimpleCode(static_cast<unsigned char>(b));
+    measurer.plain[b] = code >= 0;
+    measurer.byteStep[b] = code >= 0 ? step[static_cast<std::size_t>(code)] : 0;
+  }
   check.scriptLines = ScanScript(text, encoding, measurer);
   measurer.FlushUnknown();
   check.unknown = measurer.all.Take();
