@@ -12,7 +12,9 @@ namespace kestrin {
 
 namespace testing {
 std::optional<std::size_t> FailWriteAfter;
-}
+std::optional<int> UnnamedTempFileError;
+bool LastTempFileUnnamed = false;
+}  // namespace testing
 
 using posix::Fd;
 using posix::OpenForReading;

@@ -41,8 +41,10 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::uint64_t o
 // the target's folder that is flushed and then renamed over the target, and
 // the folder is flushed after the rename, so that the new file survives a
 // power cut; a failure leaves the old file whole and no temporary file
-// behind. The new file keeps the old one's permission bits; a symbolic link
-// is written through and stays a link; a target that is not writable is
+// behind. The temporary file has no name until it is complete where the file
+// system allows (O_TMPFILE), so that even a killed program leaves none; see
+// Interruption.h for the signals that end a program. The new file keeps the old one's permission
+// bits; a symbolic link is written through and stays a link; a target that is not writable is
 // refused with "File access denied". Should flushing the folder itself fail
 // (an I/O error), that is reported too, though the new contents are in place.
 void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> data);
@@ -56,6 +58,12 @@ namespace testing {
 // the patch bytes it writes over its copy). Tests use it to show that a
 // write that fails halfway leaves the target intact.
 extern std::optional<std::size_t> FailWriteAfter;
+// When set, opening a temporary file without a name (O_TMPFILE) fails with
+// this errno, as on a file system that has no such files: the writes then
+// use a named temporary file throughout.
+extern std::optional<int> UnnamedTempFileError;
+// Whether the last atomic write's temporary file began without a name.
+extern bool LastTempFileUnnamed;
 }  // namespace testing
 
 }  // namespace kestrin

@@ -1,13 +1,17 @@
 #include "platform/PosixFile.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <cerrno>
 #include <filesystem>
 #include <vector>
 
 #include "platform/FileIo.h"
+#include "platform/Interruption.h"
 
 namespace kestrin::posix {
 
@@ -121,6 +125,43 @@ mode_t CurrentUmask() {
   return mask;
 }
 
+// Six letters or digits, as mkstemp would choose.
+std::string RandomSuffix() {
+  static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::uint64_t counter = 0;
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    // No entropy yet (early boot): the clock and a counter, and a name that
+    // is taken only means another try.
+    struct timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    bits = static_cast<std::uint64_t>(now.tv_nsec) ^ static_cast<std::uint64_t>(now.tv_sec) << 30 ^
+           static_cast<std::uint64_t>(::getpid()) << 40 ^ ++counter * 0x9E3779B97F4A7C15u;
+  }
+  std::string suffix(6, 'X');
+  for (char& c : suffix) {
+    c = kChars[bits % (sizeof kChars - 1)];
+    bits /= sizeof kChars - 1;
+  }
+  return suffix;
+}
+
+// Gives the unnamed file fd the first free name prefix + six random
+// characters, and returns that name. Through /proc, which any user may do;
+// else straight from the descriptor, which needs a privilege.
+std::string NameUnnamedFile(int fd, const std::string& prefix, const std::string& path) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  int err = EEXIST;
+  for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+    const std::string name = prefix + RandomSuffix();
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return name;
+    err = errno;
+    if (err != EEXIST && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return name;
+  }
+  throw InOutError(FileErrorText(WordsForOpenError(err), path, err));
+}
+
 }  // namespace
 
 Replacement::Replacement(const std::string& path, bool mustExist) : path_(path) {
@@ -140,21 +181,49 @@ Replacement::Replacement(const std::string& path, bool mustExist) : path_(path) 
     throw InOutError(FileErrorText("File not found", path, ENOENT));
   }
 
-  std::string tmpl =
-      FolderOf(target_) + "/." + std::filesystem::path(target_).filename().string() + ".XXXXXX";
+  const std::string folder = FolderOf(target_);
+  prefix_ = folder + "/." + std::filesystem::path(target_).filename().string() + ".";
+  if (!OpenUnnamed(folder)) OpenNamed();
+  testing::LastTempFileUnnamed = unnamed_;
+}
+
+bool Replacement::OpenUnnamed(const std::string& folder) {
+  // Naming the file at the end goes through /proc/self/fd.
+  if (::access("/proc/self/fd", X_OK) != 0) return false;
+  int fd = -1;
+  if (testing::UnnamedTempFileError)
+    errno = *testing::UnnamedTempFileError;
+  else
+    fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  // Whatever the reason (a file system without such files, an old kernel, a
+  // folder we may not write), the named way follows and reports a real
+  // problem as it always has.
+  if (fd < 0) return false;
+  fd_ = Fd(fd);
+  unnamed_ = true;
+  return true;
+}
+
+void Replacement::OpenNamed() {
+  std::string tmpl = prefix_ + "XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
+  InterruptionsHeldBack held;  // the new name is remembered before a signal can see it
   Fd fd(::mkostemp(name.data(), O_CLOEXEC));
   if (fd.get() < 0) {
     int err = errno;
-    throw InOutError(FileErrorText(WordsForOpenError(err), path, err));
+    throw InOutError(FileErrorText(WordsForOpenError(err), path_, err));
   }
   temp_ = name.data();
+  slot_ = RememberTemporaryName(temp_.c_str());
   fd_ = Fd(fd.release());
 }
 
 Replacement::~Replacement() {
-  if (!renamed_ && !temp_.empty()) ::unlink(temp_.c_str());
+  if (renamed_ || temp_.empty()) return;
+  InterruptionsHeldBack held;
+  ::unlink(temp_.c_str());
+  ForgetTemporaryName(slot_);
 }
 
 void Replacement::Commit() {
@@ -170,15 +239,25 @@ void Replacement::Commit() {
     int err = errno;
     throw InOutError(FileErrorText(WordsForWriteError(err), path_, err));
   }
-  if (::close(fd_.release()) != 0) {
-    int err = errno;
-    throw InOutError(FileErrorText("Disk full", path_, err));
+  {
+    // From naming to renaming a signal waits: the target is then new and
+    // nothing is left behind.
+    InterruptionsHeldBack held;
+    if (unnamed_) {
+      temp_ = NameUnnamedFile(fd_.get(), prefix_, path_);
+      slot_ = RememberTemporaryName(temp_.c_str());  // for another thread's signal
+    }
+    if (::close(fd_.release()) != 0) {
+      int err = errno;
+      throw InOutError(FileErrorText("Disk full", path_, err));
+    }
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+      int err = errno;
+      throw InOutError(FileErrorText("File access denied", path_, err));
+    }
+    renamed_ = true;
+    ForgetTemporaryName(slot_);
   }
-  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-    int err = errno;
-    throw InOutError(FileErrorText("File access denied", path_, err));
-  }
-  renamed_ = true;
   SyncFolderOf(target_, path_);
 }
 

@@ -55,12 +55,17 @@ void WriteAll(int fd, const std::uint8_t* data, std::size_t size, std::int64_t o
 // Replaces the file at path by a new one written into a temporary file in the
 // same folder. The constructor checks the target (following symbolic links:
 // the link stays and the file it names is replaced) and makes the temporary
-// file; Commit() gives it the old file's mode and owner, flushes it, renames
-// it over the target and flushes the folder. Until Commit() has renamed it,
-// the destructor removes the temporary file, so a failure leaves the target
-// untouched and nothing behind. A target without write permission is refused
-// with "File access denied"; with mustExist, a missing one with "File not
-// found".
+// file, without a name (O_TMPFILE) where the file system allows, so that a
+// program killed while writing leaves nothing behind; else with a hidden
+// name beside the target. Commit() gives it the old file's mode and owner,
+// flushes it, names it if it has no name yet, renames it over the target and
+// flushes the folder. While the temporary file has a name, an interruption
+// removes it (see Interruption.h); from naming to renaming, interruptions
+// wait, so the few microseconds in which the name exists never leave it
+// behind. Until Commit() has renamed it, the destructor removes the
+// temporary file, so a failure leaves the target untouched and nothing
+// behind. A target without write permission is refused with "File access
+// denied"; with mustExist, a missing one with "File not found".
 class Replacement {
  public:
   Replacement(const std::string& path, bool mustExist);
@@ -73,13 +78,19 @@ class Replacement {
   void Commit();
 
  private:
+  bool OpenUnnamed(const std::string& folder);
+  void OpenNamed();
+
   std::string path_;    // as the caller named it, for messages
   std::string target_;  // the file a symbolic link leads to
-  std::string temp_;
+  std::string prefix_;  // the temporary name without its random end
+  std::string temp_;    // the temporary name, once there is one
+  int slot_ = -1;       // where temp_ is remembered for an interruption
   bool exists_ = false;
   struct stat old_ {};
   mode_t mode_ = 0;
   Fd fd_{-1};
+  bool unnamed_ = false;
   bool renamed_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -31,11 +32,19 @@ struct Outcome {
   std::string out;
 };
 
+// What a test adds to the program's environment ("NAME=value", in place of
+// the test's own value of NAME), and does to it once it has started.
+struct Meanwhile {
+  std::vector<std::string> env;
+  std::function<void(pid_t)> act;
+};
+
 // Runs the program with args. Its standard output and error go through two
 // files in dir, which are removed again before this returns; or its standard
-// output goes to stdoutPath where one is given (out is then empty).
+// output goes to stdoutPath where one is given (out is then empty). A program
+// ended by a signal gives 128 + the signal's number, as a shell would.
 inline Outcome RunKestrin(const std::vector<std::string>& args, const TempDir& dir,
-                          const std::string& stdoutPath = {}) {
+                          const std::string& stdoutPath = {}, const Meanwhile& meanwhile = {}) {
   const std::string errPath = dir.file(".stderr"), outPath = dir.file(".stdout");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -47,12 +56,18 @@ inline Outcome RunKestrin(const std::vector<std::string>& args, const TempDir& d
   else
     posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY, 0);
   std::vector<std::string> env;
+  auto replaced = [&](const std::string& s) {
+    return std::any_of(meanwhile.env.begin(), meanwhile.env.end(), [&](const std::string& m) {
+      return s.rfind(m.substr(0, m.find('=') + 1), 0) == 0;
+    });
+  };
   for (char** e = environ; *e; ++e) {
     std::string s = *e;
     if (s.rfind("DISPLAY=", 0) != 0 && s.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
-        s.rfind("QT_QPA_PLATFORM=", 0) != 0)
+        s.rfind("QT_QPA_PLATFORM=", 0) != 0 && !replaced(s))
       env.push_back(s);
   }
+  env.insert(env.end(), meanwhile.env.begin(), meanwhile.env.end());
   std::vector<char*> argv{const_cast<char*>(KESTRIN_EXE)}, envp;
   for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -75,6 +90,7 @@ inline Outcome RunKestrin(const std::vector<std::string>& args, const TempDir& d
     std::filesystem::remove(outPath, ec);
     return {-1, "", ""};
   }
+  if (meanwhile.act) meanwhile.act(pid);
   int status = 0;
   waitpid(pid, &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text(errPath),
