@@ -1,10 +1,15 @@
 #include "platform/FileIo.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "TempDir.h"
 
@@ -30,16 +35,41 @@ class FileIoTest : public ::testing::Test {
   TempDir dir;
 };
 
-TEST_F(FileIoTest, WriteCreatesAndReplacesLeavingNoTemporaryFile) {
+// Whether the file system under folder has unnamed temporary files.
+bool HasUnnamedFiles(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+// The atomic writes, with an unnamed temporary file (nullopt) and as on a
+// file system that refuses one with the errno given.
+class AtomicWriteTest : public ::testing::TestWithParam<std::optional<int>> {
+ protected:
+  void SetUp() override {
+    testing::UnnamedTempFileError = GetParam();
+    if (!GetParam() && !HasUnnamedFiles(dir.path()))
+      GTEST_SKIP() << "no unnamed temporary files on this file system";
+  }
+  void TearDown() override {
+    testing::FailWriteAfter.reset();
+    testing::UnnamedTempFileError.reset();
+  }
+  TempDir dir;
+};
+
+TEST_P(AtomicWriteTest, WriteCreatesAndReplacesLeavingNoTemporaryFile) {
   const std::string target = dir.file("font.kft");
   WriteFileAtomic(target, kOld);
   EXPECT_EQ(ReadBytes(target), kOld);
   WriteFileAtomic(target, kNew);
   EXPECT_EQ(ReadBytes(target), kNew);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"font.kft"});
+  EXPECT_EQ(testing::LastTempFileUnnamed, !GetParam());
 }
 
-TEST_F(FileIoTest, FailureHalfwayLeavesOldFileWholeAndNoTemporaryFile) {
+TEST_P(AtomicWriteTest, FailureHalfwayLeavesOldFileWholeAndNoTemporaryFile) {
   const std::string target = dir.file("rom.gba");
   WriteBytes(target, kOld);
   testing::FailWriteAfter = 3;
@@ -51,9 +81,10 @@ TEST_F(FileIoTest, FailureHalfwayLeavesOldFileWholeAndNoTemporaryFile) {
   }
   EXPECT_EQ(ReadBytes(target), kOld);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"rom.gba"});
+  EXPECT_EQ(testing::LastTempFileUnnamed, !GetParam());
 }
 
-TEST_F(FileIoTest, ReplacementKeepsPermissionBits) {
+TEST_P(AtomicWriteTest, ReplacementKeepsPermissionBits) {
   const std::string target = dir.file("pal.act");
   WriteBytes(target, kOld);
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
@@ -62,7 +93,7 @@ TEST_F(FileIoTest, ReplacementKeepsPermissionBits) {
   EXPECT_EQ(ReadBytes(target), kNew);
 }
 
-TEST_F(FileIoTest, SymbolicLinkIsWrittenThroughAndStaysALink) {
+TEST_P(AtomicWriteTest, SymbolicLinkIsWrittenThroughAndStaysALink) {
   std::filesystem::create_directory(dir.file("real"));
   const std::string real = dir.file("real/font.kft");
   const std::string link = dir.file("link.kft");
@@ -74,7 +105,7 @@ TEST_F(FileIoTest, SymbolicLinkIsWrittenThroughAndStaysALink) {
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link.kft", "real"}));
 }
 
-TEST_F(FileIoTest, ReadOnlyTargetIsRefusedAndKept) {
+TEST_P(AtomicWriteTest, ReadOnlyTargetIsRefusedAndKept) {
   const std::string target = dir.file("locked.gba");
   WriteBytes(target, kOld);
   ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
@@ -87,6 +118,14 @@ TEST_F(FileIoTest, ReadOnlyTargetIsRefusedAndKept) {
   EXPECT_EQ(ReadBytes(target), kOld);
   EXPECT_EQ(ModeOf(target) & 07777, 0444u);
 }
+
+INSTANTIATE_TEST_SUITE_P(TemporaryFiles, AtomicWriteTest,
+                         ::testing::Values(std::nullopt, EOPNOTSUPP, EISDIR, EINVAL),
+                         [](const auto& param) {
+                           return param.param
+                                      ? std::string("Refused") + ::strerrorname_np(*param.param)
+                                      : std::string("Unnamed");
+                         });
 
 TEST_F(FileIoTest, FolderAsTargetOrSourceIsAnError) {
   EXPECT_THROW(WriteFileAtomic(dir.path(), kNew), InOutError);
