@@ -13,8 +13,7 @@ namespace kestrin {
 // writes in progress, then end the program by that signal (a shell sees exit
 // code 130, 143 or 129, and a script that runs it stops as on any other
 // Ctrl+C). A signal the program was started to ignore (nohup) stays ignored.
-// For a program that does not want the toolkit's own handling; call it once,
-// before the first write.
+// The command line calls it once, before its first write.
 void RemoveTemporaryFilesOnInterruption();
 
 namespace posix {
