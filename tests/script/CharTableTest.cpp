@@ -13,6 +13,25 @@ namespace {
 
 using Codes = std::vector<std::uint8_t>;
 
+struct BadCase {
+  const char* text;
+  const char* message;
+};
+
+// Each text must be refused by read with exactly its message.
+template <class Read>
+void ExpectRefused(const std::vector<BadCase>& cases, Read read) {
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      read(c.text);
+      ADD_FAILURE() << "no error";
+    } catch (const ScriptFileError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
 TEST(CharTableTest, ReadsEveryKindOfLine) {
   const CharTable table = ParseCharTable(
       "\xEF\xBB\xBF"
@@ -62,27 +81,17 @@ TEST(CharTableTest, ReadsEveryKindOfLine) {
 }
 
 TEST(CharTableTest, BadLinesNameTheFileAndLine) {
-  struct Case {
-    const char* text;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"41=A\n412=B\n", "game.tbl: line 2: \"412\" has an odd number of hex digits"},
-      {"41=A\r\n\r\n41=B\r\n", "game.tbl: line 3: the bytes 41 are given again (first on line 1)"},
-      {"41=A\n*41=<br>\n", "game.tbl: line 2: the bytes 41 are given again (first on line 1)"},
-      {"*F=<br>\n", "game.tbl: line 1: \"F\" has an odd number of hex digits"},
-      {"*<br>\n", "game.tbl: line 1: a line-break code must be \"*HEX\" or \"*HEX=text\""},
-      {"/ABC=<end>\n", "game.tbl: line 1: \"ABC\" has an odd number of hex digits"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    try {
-      ParseCharTable(c.text, "game.tbl");
-      ADD_FAILURE() << "no error";
-    } catch (const ScriptFileError& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
-  }
+  ExpectRefused(
+      {
+          {"41=A\n412=B\n", "game.tbl: line 2: \"412\" has an odd number of hex digits"},
+          {"41=A\r\n\r\n41=B\r\n",
+           "game.tbl: line 3: the bytes 41 are given again (first on line 1)"},
+          {"41=A\n*41=<br>\n", "game.tbl: line 2: the bytes 41 are given again (first on line 1)"},
+          {"*F=<br>\n", "game.tbl: line 1: \"F\" has an odd number of hex digits"},
+          {"*<br>\n", "game.tbl: line 1: a line-break code must be \"*HEX\" or \"*HEX=text\""},
+          {"/ABC=<end>\n", "game.tbl: line 1: \"ABC\" has an odd number of hex digits"},
+      },
+      [](const char* text) { ParseCharTable(text, "game.tbl"); });
 }
 
 TEST(ControlCodesTest, ReadsTokensAndKeepsTheBuiltInNewline) {
@@ -111,30 +120,21 @@ TEST(ControlCodesTest, ReadsTokensAndKeepsTheBuiltInNewline) {
 }
 
 TEST(ControlCodesTest, BadLinesNameTheFileAndLine) {
-  struct Case {
-    const char* text;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"[A] 5\n[A] 6\n", "codes.txt: line 2: \"[A]\" is given again (first on line 1)"},
-      {"\n[A]\n", "codes.txt: line 2: \"[A]\" has no value (a width in pixels, newline or box)"},
-      {"[A] 65536\n",
-       "codes.txt: line 1: \"65536\" is not a width of 0 to 65535 pixels, newline or box"},
-      {"[A] -1\n", "codes.txt: line 1: \"-1\" is not a width of 0 to 65535 pixels, newline or box"},
-      {"[A] 5 px\n",
-       "codes.txt: line 1: \"5 px\" is not a width of 0 to 65535 pixels, newline or box"},
-      {"[A] Box\n",
-       "codes.txt: line 1: \"Box\" is not a width of 0 to 65535 pixels, newline or box"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    try {
-      ParseControlCodes(c.text, "codes.txt");
-      ADD_FAILURE() << "no error";
-    } catch (const ScriptFileError& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
-  }
+  ExpectRefused(
+      {
+          {"[A] 5\n[A] 6\n", "codes.txt: line 2: \"[A]\" is given again (first on line 1)"},
+          {"\n[A]\n",
+           "codes.txt: line 2: \"[A]\" has no value (a width in pixels, newline or box)"},
+          {"[A] 65536\n",
+           "codes.txt: line 1: \"65536\" is not a width of 0 to 65535 pixels, newline or box"},
+          {"[A] -1\n",
+           "codes.txt: line 1: \"-1\" is not a width of 0 to 65535 pixels, newline or box"},
+          {"[A] 5 px\n",
+           "codes.txt: line 1: \"5 px\" is not a width of 0 to 65535 pixels, newline or box"},
+          {"[A] Box\n",
+           "codes.txt: line 1: \"Box\" is not a width of 0 to 65535 pixels, newline or box"},
+      },
+      [](const char* text) { ParseControlCodes(text, "codes.txt"); });
 }
 
 }  // namespace
