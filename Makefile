@@ -1,5 +1,7 @@
 # The two commands a user needs: `make run` and `make test`. Both install the
 # Debian packages that are missing, configure and build into build/.
+# `make package` builds the Debian package build/kestrin_<version>_amd64.deb and
+# checks it with Debian's tools.
 
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
@@ -7,7 +9,7 @@ JOBS ?= 2
 WERROR := $(if $(CI),ON,OFF)
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: all setup configure build run test test-asan bench fuzz clean
+.PHONY: all setup configure build run test test-asan package bench fuzz clean
 
 all: build
 
@@ -37,6 +39,12 @@ test-asan: setup
 	@cmake --build $(ASAN_DIR) -j$(JOBS)
 	@cd $(ASAN_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+# The packaging tools are installed only on this path.
+package: build
+	@tools/setup.sh package
+	@cd $(BUILD_DIR) && cpack -G DEB
+	@tools/check-package.sh $(BUILD_DIR)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, if any is missing.
+# `tools/setup.sh package` also installs what building and checking the Debian
+# package needs.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
           libgl-dev libpng-dev fonts-dejavu-core clang libclang-rt-14-dev)
+if [ "${1:-}" = package ]; then
+  # dpkg-dev for the shared library dependencies; the three checkers of a
+  # package, its AppStream metadata and its desktop entry; man-db to read the page.
+  packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db)
+elif [ $# -gt 0 ]; then
+  echo "usage: tools/setup.sh [package]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,217 @@
+// The manual page and the bash completion describe the program that `kestrin
+// --help` describes, and the release notes name the version being packaged.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "app/RunKestrin.h"
+
+namespace kestrin::test {
+namespace {
+
+const std::string kPackaging = KESTRIN_PACKAGING_DIR;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot read " << path;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A command of `kestrin --help` with the options its usage line gives it.
+struct HelpCommand {
+  std::string name;
+  std::vector<std::string> options;
+};
+
+// The options named in text: "--" and letters, such as "--box-width".
+std::vector<std::string> LongOptions(const std::string& text) {
+  static const std::regex option(R"(--[a-z][a-z-]*)");
+  std::vector<std::string> found;
+  for (auto m = std::sregex_iterator(text.begin(), text.end(), option); m != std::sregex_iterator();
+       ++m)
+    found.push_back(m->str());
+  return found;
+}
+
+// The commands of the help text: the lines indented by two spaces under the
+// heading that starts with "Commands", up to the next heading.
+std::vector<HelpCommand> HelpCommands(const std::string& help) {
+  std::vector<HelpCommand> commands;
+  std::istringstream lines(help);
+  bool inCommands = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] != ' ') inCommands = line.rfind("Commands", 0) == 0;
+    if (!inCommands || line.size() < 3 || line.compare(0, 2, "  ") != 0 || line[2] == ' ') continue;
+    HelpCommand command;
+    command.name = line.substr(2, line.find(' ', 2) - 2);
+    command.options = LongOptions(line);
+    commands.push_back(command);
+  }
+  return commands;
+}
+
+std::string Help() {
+  TempDir dir;
+  const Outcome help = RunKestrin({"--help"}, dir);
+  EXPECT_EQ(help.exitCode, 0) << help.err;
+  return help.out;
+}
+
+// name as the manual page writes it, every "-" as "\-".
+std::string Roff(const std::string& name) {
+  std::string out;
+  for (char c : name) out += c == '-' ? std::string("\\-") : std::string(1, c);
+  return out;
+}
+
+TEST(ManPage, DescribesEveryCommandAndOptionOfTheHelp) {
+  const std::string help = Help();
+  const std::string page = ReadText(kPackaging + "/kestrin.1.in");
+  const std::vector<HelpCommand> commands = HelpCommands(help);
+  // The help lists the commands of the README at least: a change in its layout
+  // that hid them from this test would otherwise pass it.
+  ASSERT_GE(commands.size(), 8u) << help;
+  // The section of the commands, one ".TP" entry each, headed ".B <name> ...".
+  const auto begin = page.find("\n.SH COMMANDS\n");
+  ASSERT_NE(begin, std::string::npos) << "the manual page has no COMMANDS section";
+  const std::string section = page.substr(begin, page.find("\n.SH ", begin + 1) - begin);
+  for (const HelpCommand& command : commands) {
+    const std::string heading = "\n.TP\n.B " + Roff(command.name);
+    const auto at = section.find(heading);
+    const char next = at == std::string::npos ? 0 : section[at + heading.size()];
+    EXPECT_TRUE(next == ' ' || next == '\n')
+        << "the manual page has no entry for the command '" << command.name << "'";
+  }
+  std::set<std::string> options;
+  for (const std::string& option : LongOptions(help)) options.insert(option);
+  options.insert("-h");
+  for (const std::string& option : options) {
+    const std::string written = Roff(option);
+    bool found = false;
+    // A whole option: "\-\-font" must not count for "\-\-font\-size".
+    for (auto at = page.find(written); at != std::string::npos && !found;
+         at = page.find(written, at + 1)) {
+      const auto after = at + written.size();
+      found = after == page.size() || (!std::isalnum(static_cast<unsigned char>(page[after])) &&
+                                       page.compare(after, 2, "\\-") != 0);
+    }
+    EXPECT_TRUE(found) << "the manual page does not describe the option '" << option << "'";
+  }
+}
+
+// What the completion offers for the words of a command line, the last one
+// being completed, in a folder holding files.
+std::set<std::string> Complete(const std::vector<std::string>& words, const std::string& files) {
+  TempDir dir;
+  std::ostringstream script;
+  auto quoted = [](const std::string& s) {
+    return "'" + std::regex_replace(s, std::regex("'"), R"('\'')") + "'";
+  };
+  script << "source " << quoted(kPackaging + "/kestrin.bash-completion") << "\nCOMP_WORDS=(";
+  for (const std::string& w : words) script << quoted(w) << " ";
+  script << ")\nCOMP_CWORD=" << words.size() - 1 << "\n_kestrin\n"
+         << "printf '%s\\n' \"${COMPREPLY[@]}\"\n";
+  std::ofstream(dir.file("complete.sh")) << script.str();
+  const std::string command = "cd " + quoted(files) + " && bash " + quoted(dir.file("complete.sh"));
+  FILE* pipe = popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr) << command;
+  std::string out;
+  if (pipe) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      out.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << command << "\n" << out;
+  }
+  std::set<std::string> offered;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) offered.insert(line);
+  return offered;
+}
+
+TEST(BashCompletion, OffersEveryCommandOfTheHelpAndItsOptions) {
+  TempDir empty;
+  const std::set<std::string> first = Complete({"kestrin", ""}, empty.path());
+  const std::vector<HelpCommand> commands = HelpCommands(Help());
+  ASSERT_GE(commands.size(), 8u);
+  for (const HelpCommand& command : commands) {
+    EXPECT_TRUE(first.count(command.name)) << "the command '" << command.name << "'";
+    if (command.name == "-i") continue;  // insert's other name
+    const std::set<std::string> options = Complete({"kestrin", command.name, "--"}, empty.path());
+    for (const std::string& option : command.options)
+      EXPECT_TRUE(options.count(option)) << command.name << " " << option;
+  }
+  for (const char* option : {"-h", "--help", "--version"})
+    EXPECT_TRUE(Complete({"kestrin", "-"}, empty.path()).count(option)) << option;
+}
+
+TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
+  TempDir files;
+  for (const char* name : {"a.kft", "B.KFT", "game.gba", "s.png", "s.bmp", "s.bdf", "s.txt",
+                           "t.tbl", "p.ips", "p.bps", "pal.act", "pal.rgb"})
+    WriteBytes(files.file(name), {});
+  std::filesystem::create_directory(files.file("sub"));
+  const std::set<std::string> commands = {"insert", "-i",      "extract", "export", "import",
+                                          "patch",  "measure", "render",  "wrap"};
+  struct Case {
+    std::vector<std::string> words;
+    std::set<std::string> offered;
+  };
+  const std::vector<Case> cases = {
+      {{"kestrin", "i"}, {"insert", "import"}},
+      {{"kestrin", "insert", ""}, {"a.kft", "B.KFT", "sub"}},
+      {{"kestrin", "-i", "a.kft", ""}, {"game.gba", "sub"}},
+      {{"kestrin", "extract", "game.gba", ""}, {"a.kft", "B.KFT", "sub"}},
+      {{"kestrin", "export", ""}, {"a.kft", "B.KFT", "game.gba", "sub"}},
+      {{"kestrin", "export", "a.kft", ""}, {"s.png", "s.bmp", "s.bdf", "sub"}},
+      {{"kestrin", "export", "a.kft", "s."}, {"s.png", "s.bmp", "s.bdf"}},
+      {{"kestrin", "export", "a.kft", "--palette", ""}, {"pal.act", "pal.rgb", "sub"}},
+      {{"kestrin", "export", "--font", "2", "a.kft", ""}, {"s.png", "s.bmp", "s.bdf", "sub"}},
+      {{"kestrin", "export", "--font", "=", "2", "a.kft", ""}, {"s.png", "s.bmp", "s.bdf", "sub"}},
+      {{"kestrin", "export", "a.kft", "--font", ""}, {"1", "2", "3"}},
+      {{"kestrin", "export", "a.kft", "--font", "=", ""}, {"1", "2", "3"}},
+      {{"kestrin", "export", "--font", "1", "--"}, {"--palette", "--"}},
+      {{"kestrin", "import", ""}, {"s.png", "s.bmp", "sub"}},
+      {{"kestrin", "patch", "a.kft", "game.gba", ""}, {"p.ips", "p.bps", "sub"}},
+      {{"kestrin", "patch", "a.kft", "game.gba", "p.ips", ""}, {}},
+      {{"kestrin", "measure", "a.kft", "s.txt", "--table", ""}, {"t.tbl", "sub"}},
+      {{"kestrin", "measure", "a.kft", "--box-width", ""}, {}},
+      {{"kestrin", "render", "a.kft", ""}, {}},  // the text
+      {{"kestrin", "render", "a.kft", "--", "--Wait!", ""}, {"s.png", "sub"}},
+      {{"kestrin", "unknown", ""}, {}},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& w : c.words) line += w + " ";
+    EXPECT_EQ(Complete(c.words, files.path()), c.offered) << line;
+  }
+  // The first word: a command or a font file for the editor.
+  std::set<std::string> first = commands;
+  first.insert({"a.kft", "B.KFT", "sub"});
+  EXPECT_EQ(Complete({"kestrin", ""}, files.path()), first);
+}
+
+TEST(ReleaseNotes, NameTheVersionBeingPackaged) {
+  const std::string version = KESTRIN_PROJECT_VERSION;
+  std::smatch m;
+  const std::string metainfo = ReadText(kPackaging + "/kestrin.metainfo.xml.in");
+  ASSERT_TRUE(std::regex_search(metainfo, m, std::regex(R"re(<release version="([^"]*)")re")));
+  EXPECT_EQ(m[1], version) << "the newest AppStream release";
+  const std::string changelog = ReadText(kPackaging + "/changelog");
+  ASSERT_TRUE(std::regex_search(changelog, m, std::regex(R"(^kestrin \(([^)]*)\))")));
+  EXPECT_EQ(m[1], version) << "the newest changelog entry";
+}
+
+}  // namespace
+}  // namespace kestrin::test
