@@ -16,8 +16,11 @@ all: build
 setup:
 	@tools/setup.sh
 
+CONFIGURE := cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKESTRIN_WERROR=$(WERROR)
+
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIN_WERROR=$(WERROR)
+	@$(CONFIGURE) -DKESTRIN_STATIC_CLI=ON
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
@@ -40,9 +43,13 @@ test-asan: setup
 	@cd $(ASAN_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
 
-# The packaging tools are installed only on this path.
-package: build
+# The packaging tools are installed only on this path. The package's kestrin
+# links the system's libraries (which relinks only kestrin; `make run` and
+# `make test` link it back).
+package: setup
 	@tools/setup.sh package
+	@$(CONFIGURE) -DKESTRIN_STATIC_CLI=OFF
+	@cmake --build $(BUILD_DIR) -j$(JOBS)
 	@cd $(BUILD_DIR) && cpack -G DEB
 	@tools/check-package.sh $(BUILD_DIR)
 
