@@ -45,18 +45,24 @@ std::vector<std::string> LongOptions(const std::string& text) {
 }
 
 // The commands of the help text: the lines indented by two spaces under the
-// heading that starts with "Commands", up to the next heading.
+// heading that starts with "Commands", up to the next heading. A usage line
+// may go on in further lines that start with "[".
 std::vector<HelpCommand> HelpCommands(const std::string& help) {
   std::vector<HelpCommand> commands;
   std::istringstream lines(help);
-  bool inCommands = false;
+  bool inCommands = false, inUsage = false;
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line[0] != ' ') inCommands = line.rfind("Commands", 0) == 0;
-    if (!inCommands || line.size() < 3 || line.compare(0, 2, "  ") != 0 || line[2] == ' ') continue;
-    HelpCommand command;
-    command.name = line.substr(2, line.find(' ', 2) - 2);
-    command.options = LongOptions(line);
-    commands.push_back(command);
+    const auto text = line.find_first_not_of(' ');
+    if (!inCommands || text == std::string::npos) continue;
+    if (text == 2) {
+      commands.push_back({line.substr(2, line.find(' ', 2) - 2), LongOptions(line)});
+      inUsage = true;
+    } else if (inUsage && line[text] == '[') {
+      for (const std::string& option : LongOptions(line)) commands.back().options.push_back(option);
+    } else {
+      inUsage = false;
+    }
   }
   return commands;
 }
