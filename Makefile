@@ -46,7 +46,7 @@ test-asan: setup
 # The packaging tools are installed only on this path. The package's kestrin
 # links the system's libraries (which relinks only kestrin; `make run` and
 # `make test` link it back).
-package: setup
+package:
 	@tools/setup.sh package
 	@$(CONFIGURE) -DKESTRIN_STATIC_CLI=OFF
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
