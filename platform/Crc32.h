@@ -1,5 +1,5 @@
 // CRC-32 as zlib, PNG and the patch formats use it (reflected polynomial
-// 0xEDB88320, all bits inverted before and after).
+// 0xEDB88320, all bits inverted before and after): zlib's own, over a span.
 #pragma once
 
 #include <cstdint>
