@@ -63,8 +63,15 @@ int RunMeasure(const std::string& fontPath, const std::string& textPath,
     RequireFile(textPath, "text file");
     const ScriptEncoding encoding = ReadScriptInputs(options).Encoding();
     const ScriptSettings settings{options.boxWidth, options.spacing, options.linesPerBox};
+    const std::vector<std::uint8_t> script = ReadFileBytes(textPath);
     const ScriptCheck check =
-        CheckScript(document->FontData[options.font], ReadFileBytes(textPath), encoding, settings);
+        CheckScript(document->FontData[options.font], script, encoding, settings);
+    // Measured all the same, but a script in another code page is not what
+    // the game will show.
+    if (!IsUtf8Script(check, script))
+      err << "kestrin: " << textPath
+          << ": the file is not all UTF-8; what is not is read as U+FFFD and measured as the "
+             "stand-in char\n";
     std::vector<std::string> lines;
     for (const Finding& f : check.findings) lines.push_back(FormatFinding(f, options.linesPerBox));
     WriteLines(out, lines);

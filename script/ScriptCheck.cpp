@@ -157,6 +157,11 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
   return check;
 }
 
+bool IsUtf8Script(const ScriptCheck& check, std::span<const std::uint8_t> script) {
+  if (std::ranges::find(check.unknown, kReplacementCharacter) == check.unknown.end()) return true;
+  return IsValidUtf8({reinterpret_cast<const char*>(script.data()), script.size()});
+}
+
 std::string FormatFinding(const Finding& finding, int linesPerBox) {
   const std::string line = std::to_string(finding.line) + ": ";
   switch (finding.kind) {

@@ -48,6 +48,11 @@ struct ScriptCheck {
 ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
                         const ScriptEncoding& encoding, const ScriptSettings& settings);
 
+// False when the script checked holds bytes that are not UTF-8, which the
+// check read as U+FFFD. Reads the script again only when the check met a
+// U+FFFD that had no code.
+bool IsUtf8Script(const ScriptCheck& check, std::span<const std::uint8_t> script);
+
 // How measure lists a finding: "<line>: <width> px: <text>",
 // "<line>: no code for ż (U+017C), ł (U+0142)" or
 // "<line>: box of <n> lines, <linesPerBox> fit".

@@ -91,6 +91,17 @@ std::string ValidUtf8(std::string_view bytes) {
   return text;
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+  constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t start = pos;
+    if (DecodeUtf8(bytes, pos) == kReplacementCharacter &&
+        bytes.substr(start, pos - start) != kEncodedReplacement)
+      return false;
+  }
+  return true;
+}
+
 std::string CharacterList(const std::vector<char32_t>& characters) {
   std::string list;
   for (const char32_t c : characters) {

@@ -29,6 +29,9 @@ std::string ToUtf8(char32_t c);
 // The bytes with every invalid sequence turned into U+FFFD.
 std::string ValidUtf8(std::string_view bytes);
 
+// True when bytes are all valid UTF-8 (a U+FFFD written as such is valid).
+bool IsValidUtf8(std::string_view bytes);
+
 // "U+00E9", "U+1F600": how a character is named in messages.
 std::string CodePointName(char32_t c);
 

@@ -106,6 +106,26 @@ TEST_F(TextCommandsTest, MeasureListsTheLinesWiderThanTheBox) {
   EXPECT_EQ(fits.out + fits.err, "");
 }
 
+TEST_F(TextCommandsTest, MeasureSaysWhenTheScriptIsNotUtf8AndGoesOn) {
+  const std::string text = dir.file("script.txt");
+  // Windows-1252 bytes: é alone is no UTF-8; it is measured as the stand-in.
+  WriteBytes(text, {kEAcute, '\n', 'A', 'A', 'A', 'A', '\n'});
+  Outcome r = RunKestrin({"measure", font, text, "--box-width", "11"}, dir);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "1: no code for \xEF\xBF\xBD (U+FFFD)\n2: 12 px: AAAA\n");
+  EXPECT_EQ(r.err, "kestrin: " + text +
+                       ": the file is not all UTF-8; what is not is read as U+FFFD and measured "
+                       "as the stand-in char\nkestrin: " +
+                       text +
+                       ": 1 line wider than 11 px, 1 line with characters that have no code\n");
+  // A U+FFFD written in UTF-8 is UTF-8.
+  WriteBytes(text, {'c', 'a', 'f', 0xEF, 0xBF, 0xBD, '\n'});
+  r = RunKestrin({"measure", font, text}, dir);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "1: no code for \xEF\xBF\xBD (U+FFFD)\n");
+  EXPECT_EQ(r.err, "kestrin: " + text + ": 1 line with characters that have no code\n");
+}
+
 TEST_F(TextCommandsTest, MeasureReadsTheScriptThroughTableAndCodes) {
   // Font 2: 'A' 5, 'B' 7, ' ' 2, the rest 4.
   const std::string table = "41=A\n42=B\n20= \nA0=AB\n81=\xC5\x82\n*FE=<br>\n/FF=<end>\n";

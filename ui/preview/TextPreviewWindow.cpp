@@ -402,7 +402,7 @@ void TextPreviewWindow::CheckScriptFile() {
   // Widths measured with a stand-in are only as good as the stand-in: say
   // when the file is not UTF-8 at all (a script saved in the game's own code
   // page, say).
-  if (std::ranges::find(check.unknown, kReplacementCharacter) != check.unknown.end())
+  if (!IsUtf8Script(check, script_))
     ScriptLines->addItem(QStringLiteral("The file is not all UTF-8."));
 }
 
