@@ -92,6 +92,13 @@ int RunImport(const std::string& picturePath, const std::string& fontPath, int f
     auto sheet = std::make_unique<Dib>();
     try {
       LoadPictureFile(*sheet, picturePath);
+      // A sheet of another size is most likely another font's or a scaled
+      // one, which a part of would import wrongly.
+      if (sheet->Width() != kFontSheetWidth || sheet->Height() != kFontSheetHeight)
+        throw CommandFailure{"a font sheet must be " + std::to_string(kFontSheetWidth) + " x " +
+                             std::to_string(kFontSheetHeight) + " pixels; " + picturePath + " is " +
+                             std::to_string(sheet->Width()) + " x " +
+                             std::to_string(sheet->Height())};
       // An unfit sheet is refused before any char changes.
       TransferFontSheet(document->FontData[font], sheet, SheetDirection::SheetToFont,
                         document->Palette);

@@ -1,6 +1,6 @@
 #include "bitmap/FontSheet.h"
 
-#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -12,15 +12,51 @@ namespace {
 
 constexpr int kSheetCells = 16;  // cells per sheet row and per sheet column
 
-void CheckSheet(const Dib& sheet, int width, int height) {
+bool IsColourSheet(const Dib& sheet) {
+  return sheet.BitCount() > 8;
+}
+
+void CheckSize(const Dib& sheet) {
+  if (sheet.Height() < kFontSheetHeight || sheet.Height() == 0)
+    throw DibError("Scanline index out of bounds (" + std::to_string(sheet.Height()) + ")");
+  if (sheet.Width() < kFontSheetWidth || sheet.Width() == 0)
+    throw DibError("A font sheet must be at least " + std::to_string(kFontSheetWidth) +
+                   " pixels wide; this picture is " + std::to_string(sheet.Width()) + ".");
+}
+
+void CheckSheet(const Dib& sheet) {
   if (sheet.BitCount() != 8)
     throw DibError("A font sheet must have 8 bits per pixel; this picture has " +
                    std::to_string(sheet.BitCount()) + ".");
-  if (sheet.Height() < height || sheet.Height() == 0)
-    throw DibError("Scanline index out of bounds (" + std::to_string(sheet.Height()) + ")");
-  if (sheet.Width() < width || sheet.Width() == 0)
-    throw DibError("A font sheet must be at least " + std::to_string(width) +
-                   " pixels wide; this picture is " + std::to_string(sheet.Width()) + ".");
+  CheckSize(sheet);
+}
+
+// The font's part of a colour sheet as an 8-bit sheet of palette indices,
+// each pixel the first entry of exactly its colour.
+Dib IndexSheetByColour(const Dib& sheet, const PaletteColors& palette) {
+  Dib indexed;
+  indexed.SetBitCount(8);
+  indexed.SetWidth(kFontSheetWidth);
+  indexed.SetHeight(kFontSheetHeight);
+  for (int y = 0; y < kFontSheetHeight; ++y) {
+    std::uint8_t* row = indexed.ScanLine(y);
+    for (int x = 0; x < kFontSheetWidth; ++x) {
+      const RgbQuad c = sheet.PixelColor(x, y);
+      const TColor colour = MakeColor(c.Red, c.Green, c.Blue);
+      int index = 0;
+      while (index < kPaletteSize && (palette[index] & 0xFFFFFF) != colour) ++index;
+      if (index == kPaletteSize) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02X%02X%02X", c.Red, c.Green, c.Blue);
+        throw SheetColourError(
+            "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") has colour " + hex +
+            ", which is none of the font's " + std::to_string(kPaletteSize) +
+            " colours; save the sheet with indexed colours or with the font's palette");
+      }
+      row[x] = static_cast<std::uint8_t>(index);
+    }
+  }
+  return indexed;
 }
 
 }  // namespace
@@ -29,13 +65,13 @@ void TransferFontSheet(CharRecord* font, std::unique_ptr<Dib>& sheet, SheetDirec
                        const PaletteColors& palette) {
   constexpr int cellWidth = kCellWidth;
   constexpr int cellHeight = kCellHeight;
-  const int sheetWidth = cellWidth * kSheetCells;
+  const bool toSheet = direction == SheetDirection::FontToSheet;
 
   if (!sheet) {
     sheet = std::make_unique<Dib>();
     sheet->SetBitCount(8);
-    sheet->SetWidth(sheetWidth);
-    sheet->SetHeight(cellHeight * kSheetCells);
+    sheet->SetWidth(kFontSheetWidth);
+    sheet->SetHeight(kFontSheetHeight);
     for (int i = 0; i < kPaletteSize; ++i) {
       RgbQuad& entry = sheet->Colors()[i];
       entry.Blue = BlueOf(palette[i]);
@@ -44,12 +80,21 @@ void TransferFontSheet(CharRecord* font, std::unique_ptr<Dib>& sheet, SheetDirec
     }
     sheet->UpdatePalette();
   }
-  CheckSheet(*sheet, sheetWidth, cellHeight * kSheetCells);
+
+  // A colour sheet is read through an indexed copy of its font's part; the
+  // caller's sheet stays as it is.
+  Dib indexed;
+  Dib* source = sheet.get();
+  if (!toSheet && IsColourSheet(*sheet)) {
+    CheckSize(*sheet);
+    indexed = IndexSheetByColour(*sheet, palette);
+    source = &indexed;
+  }
+  CheckSheet(*source);
 
   // Every row exists now; walk them by the row stride.
-  std::uint8_t* const top = sheet->ScanLine(0);
-  const auto stride = static_cast<std::size_t>(sheet->RowStride());
-  const bool toSheet = direction == SheetDirection::FontToSheet;
+  std::uint8_t* const top = source->ScanLine(0);
+  const auto stride = static_cast<std::size_t>(source->RowStride());
   constexpr std::size_t width = kCellWidth;  // a fixed 8-byte copy
   int column = 0, rowBase = 0;
   for (int c = 0; c < kCharCount; ++c) {
@@ -62,7 +107,7 @@ void TransferFontSheet(CharRecord* font, std::unique_ptr<Dib>& sheet, SheetDirec
         std::memcpy(record, row, width);
     }
     column += cellWidth;
-    if (column == sheetWidth) {
+    if (column == kFontSheetWidth) {
       column = 0;
       rowBase += cellHeight;
     }

@@ -1,6 +1,7 @@
 // extract, export, import and patch through the real program, each checked
 // against what the test works out by itself from the input files.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 #include "PatchAppliers.h"
+#include "PngMaker.h"
 #include "RunKestrin.h"
 #include "bitmap/Dib.h"
 #include "bitmap/PictureFile.h"
@@ -169,6 +171,83 @@ TEST_F(FontCommandsTest, ImportTakesTheSheetsIndicesIntoOneFontOnly) {
   }
 }
 
+TEST_F(FontCommandsTest, ColourSheetsAreImportedByPaletteColour) {
+  // Greys in the even entries, colours in the odd ones; 13 repeats 5.
+  for (int i = 0; i < kPaletteSize; ++i) {
+    const auto v = static_cast<std::uint8_t>(i * 16 + 3);
+    document->Palette[i] =
+        i % 2 ? MakeColor(v, static_cast<std::uint8_t>(255 - v), 77) : MakeColor(v, v, v);
+  }
+  document->Palette[13] = document->Palette[5];
+  auto index = [](int x, int y, bool grey) {
+    const int i = (x * 5 + y * 3) % kPaletteSize;
+    return grey ? i & ~1 : i;
+  };
+  // The samples of a PNG of colour type colorType whose pixel (x, y) has
+  // palette colour index(x, y), with a foreign colour at (37, 101) if asked.
+  auto samples = [&](int colorType, bool foreign) {
+    const bool grey = colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA;
+    const bool alpha = colorType == PNG_COLOR_TYPE_GRAY_ALPHA || colorType == PNG_COLOR_TYPE_RGBA;
+    std::vector<std::uint16_t> out;
+    for (int y = 0; y < kSheetHeight; ++y)
+      for (int x = 0; x < kSheetWidth; ++x) {
+        TColor c = document->Palette[index(x, y, grey)];
+        if (foreign && x == 37 && y == 101) c = grey ? MakeColor(2, 2, 2) : MakeColor(1, 2, 3);
+        out.push_back(RedOf(c));
+        if (!grey) {
+          out.push_back(GreenOf(c));
+          out.push_back(BlueOf(c));
+        }
+        if (alpha) out.push_back(static_cast<std::uint16_t>(x));  // ignored
+      }
+    return out;
+  };
+  auto makeSheet = [](int colorType, std::vector<std::uint16_t> values) {
+    test::PngFields fields;
+    fields.width = kSheetWidth;
+    fields.height = kSheetHeight;
+    fields.colorType = colorType;
+    fields.samples = std::move(values);
+    return test::MakePng(fields);
+  };
+  struct Case {
+    const char* name;
+    int colorType;
+  };
+  const Case cases[] = {{"rgb.png", PNG_COLOR_TYPE_RGB},
+                        {"rgba.png", PNG_COLOR_TYPE_RGBA},
+                        {"grey.png", PNG_COLOR_TYPE_GRAY},
+                        {"grey-alpha.png", PNG_COLOR_TYPE_GRAY_ALPHA}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool grey =
+        c.colorType == PNG_COLOR_TYPE_GRAY || c.colorType == PNG_COLOR_TYPE_GRAY_ALPHA;
+    const std::string picture = dir.file(c.name);
+    WriteBytes(font, EncodeFontFile(*document));
+    WriteBytes(picture, makeSheet(c.colorType, samples(c.colorType, false)));
+    Succeed({"import", picture, font, "--font", "2"});
+    auto expected = std::make_unique<FontDocument>(*document);
+    for (int y = 0; y < kSheetHeight; ++y)
+      for (int x = 0; x < kSheetWidth; ++x) {
+        const int i = index(x, y, grey);
+        SheetPixel(expected->FontData[1], x, y) = static_cast<std::uint8_t>(i == 13 ? 5 : i);
+      }
+    EXPECT_TRUE(ReadBytes(font) == EncodeFontFile(*expected));
+
+    // One pixel of a colour outside the palette refuses the whole sheet.
+    WriteBytes(font, EncodeFontFile(*document));
+    WriteBytes(picture, makeSheet(c.colorType, samples(c.colorType, true)));
+    const auto before = Snapshot(dir);
+    const Outcome r = RunKestrin({"import", picture, font, "--font", "2"}, dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "kestrin: " + picture + ": pixel (37, 101) has colour " +
+                         (grey ? "#020202" : "#010203") +
+                         ", which is none of the font's 16 colours; save the sheet with indexed "
+                         "colours or with the font's palette\n");
+    EXPECT_TRUE(Snapshot(dir) == before);
+  }
+}
+
 TEST_F(FontCommandsTest, AnUnfitSheetLeavesTheFontFileByteForByte) {
   auto sheetOf = [](int bits, int width, int height) {
     Dib d;
@@ -179,10 +258,13 @@ TEST_F(FontCommandsTest, AnUnfitSheetLeavesTheFontFileByteForByte) {
     return d;
   };
   const std::string narrow = dir.file("narrow.bmp"), shortPng = dir.file("short.png");
+  const std::string large = dir.file("odd.png"), fourBits = dir.file("four.bmp");
   const std::string trueColour = dir.file("colour.bmp"), notPicture = dir.file("text.png");
   const std::string cut = dir.file("cut.png"), missing = dir.file("missing.bmp");
   sheetOf(8, kSheetWidth - 1, kSheetHeight).SaveToFile(narrow);
   SavePngToFile(sheetOf(8, kSheetWidth, kSheetHeight - 1), shortPng);
+  SavePngToFile(sheetOf(8, 2 * kSheetWidth, 2 * kSheetHeight), large);
+  sheetOf(4, kSheetWidth, kSheetHeight).SaveToFile(fourBits);
   sheetOf(24, kSheetWidth, kSheetHeight).SaveToFile(trueColour);
   WriteBytes(notPicture, {'h', 'e', 'l', 'l', 'o'});
   auto png = SavePngToBytes(sheetOf(8, kSheetWidth, kSheetHeight));
@@ -193,9 +275,12 @@ TEST_F(FontCommandsTest, AnUnfitSheetLeavesTheFontFileByteForByte) {
     std::string picture, problem;
   };
   const Case cases[] = {
-      {narrow, "at least 128 pixels wide"},
-      {shortPng, "Scanline index out of bounds (191)"},
-      {trueColour, "must have 8 bits per pixel"},
+      {narrow, "a font sheet must be 128 x 192 pixels; " + narrow + " is 127 x 192"},
+      {shortPng, "a font sheet must be 128 x 192 pixels; " + shortPng + " is 128 x 191"},
+      // Never cut down to its top-left part.
+      {large, "a font sheet must be 128 x 192 pixels; " + large + " is 256 x 384"},
+      {fourBits, "must have 8 bits per pixel"},
+      {trueColour, "pixel (0, 0) has colour #010101, which is none of the font's 16 colours"},
       {notPicture, "Invalid PNG"},
       {cut, "Stream read error"},
       {missing, "not found"},

@@ -156,26 +156,111 @@ TEST_F(FontSheetTest, LargerSheetLoadsFromItsTopLeft) {
         ASSERT_EQ(fonts[1][c].Pixels[8 * y + x], ((8 * (c % 16) + x) ^ (12 * (c / 16) + y))) << c;
 }
 
+// A colour sheet of the given bits whose pixel (x, y) has colour(x, y).
+template <class Colour>
+std::unique_ptr<Dib> ColourSheet(int bits, int width, int height, Colour colour) {
+  auto sheet = std::make_unique<Dib>();
+  sheet->SetBitCount(bits);
+  sheet->SetWidth(width);
+  sheet->SetHeight(height);
+  const int bytes = bits / 8;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const TColor c = colour(x, y);
+      std::uint8_t* p = sheet->ScanLine(y) + bytes * x;
+      if (bits == 16) {
+        // 5-5-5, red on top: the palette's GBA colours come back exactly.
+        const GbaColor v = GbaFromColor(c);
+        const unsigned pixel = (v & 31u) << 10 | (v >> 5 & 31u) << 5 | (v >> 10 & 31u);
+        p[0] = static_cast<std::uint8_t>(pixel);
+        p[1] = static_cast<std::uint8_t>(pixel >> 8);
+      } else {
+        p[0] = BlueOf(c);
+        p[1] = GreenOf(c);
+        p[2] = RedOf(c);
+        if (bits == 32) p[3] = 0x7F;  // an alpha the sheet ignores
+      }
+    }
+  return sheet;
+}
+
+TEST_F(FontSheetTest, ColourSheetIsTakenByExactPaletteColour) {
+  // GBA colours, so that the 16-bit sheet holds them too; 9 repeats 5, and
+  // the top byte of an entry is not part of its colour.
+  for (int i = 0; i < kPaletteSize; ++i)
+    palette[i] = ColorFromGba(static_cast<GbaColor>(i * 2021 + 7)) | (i == 3 ? 0xFF000000u : 0);
+  palette[9] = palette[5];
+  auto index = [](int x, int y) { return (x * 7 + y * 3) % kPaletteSize; };
+  std::uint8_t widths[kCharCount];
+  for (int c = 0; c < kCharCount; ++c) widths[c] = fonts[1][c].Width;
+  for (int bits : {16, 24, 32}) {
+    SCOPED_TRACE(bits);
+    for (int c = 0; c < 256; ++c) std::memset(fonts[1][c].Pixels, 0xEE, kPixelCount);
+    // Larger than a sheet: the rest is not read, whatever its colours.
+    auto sheet = ColourSheet(bits, 136, 200, [&](int x, int y) {
+      return x < 128 && y < 192 ? palette[index(x, y)] & 0xFFFFFF : 0x123456;
+    });
+    TransferFontSheet(fonts[1], sheet, SheetDirection::SheetToFont, palette);
+    EXPECT_EQ(sheet->BitCount(), bits);
+    for (int c = 0; c < 256; ++c)
+      for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 8; ++x) {
+          const int expected = index(8 * (c % 16) + x, 12 * (c / 16) + y);
+          ASSERT_EQ(fonts[1][c].Pixels[8 * y + x], expected == 9 ? 5 : expected)
+              << c << " " << x << "," << y;
+        }
+    for (int c = 0; c < 256; ++c) ASSERT_EQ(fonts[1][c].Width, widths[c]) << c;
+  }
+}
+
+TEST_F(FontSheetTest, ColourOutsideThePaletteRefusesTheSheetNamingTheFirstPixel) {
+  palette[4] = 0;  // no longer (1, 2, 3)
+  const auto font = Store();
+  // Foreign colours at (90, 101) and later in reading order at (5, 150): the
+  // first row by row is named.
+  auto sheet = ColourSheet(24, 128, 192, [&](int x, int y) {
+    return (x == 90 && y == 101) || (x == 5 && y == 150) ? MakeColor(1, 2, 3) : palette[1];
+  });
+  try {
+    TransferFontSheet(fonts[2], sheet, SheetDirection::SheetToFont, palette);
+    ADD_FAILURE() << "the sheet was taken";
+  } catch (const DibError& e) {
+    EXPECT_STREQ(e.what(),
+                 "pixel (90, 101) has colour #010203, which is none of the font's 16 colours; "
+                 "save the sheet with indexed colours or with the font's palette");
+  }
+  EXPECT_EQ(Store(), font);
+}
+
 TEST_F(FontSheetTest, UnfitSheetIsRefusedBeforeAnythingChanges) {
   struct Case {
     const char* name;
     int bits, width, height;
-    std::string message;
+    std::string toFont, fromFont;  // the messages of the two directions
   };
+  const std::string eightBits = "A font sheet must have 8 bits per pixel; this picture has ";
   const Case cases[] = {
-      {"short", 8, 128, 100, "Scanline index out of bounds (100)"},
-      {"empty", 8, 0, 0, "Scanline index out of bounds (0)"},
-      {"no rows", 8, 128, 0, "Scanline index out of bounds (0)"},
-      {"narrow", 8, 127, 192,
+      {"short", 8, 128, 100, "Scanline index out of bounds (100)",
+       "Scanline index out of bounds (100)"},
+      {"empty", 8, 0, 0, "Scanline index out of bounds (0)", "Scanline index out of bounds (0)"},
+      {"no rows", 8, 128, 0, "Scanline index out of bounds (0)",
+       "Scanline index out of bounds (0)"},
+      {"narrow", 8, 127, 192, "A font sheet must be at least 128 pixels wide; this picture is 127.",
        "A font sheet must be at least 128 pixels wide; this picture is 127."},
-      {"24 bits", 24, 128, 192, "A font sheet must have 8 bits per pixel; this picture has 24."},
-      {"4 bits", 4, 256, 192, "A font sheet must have 8 bits per pixel; this picture has 4."},
+      // A colour sheet is read by colour (0xAB everywhere is none of the
+      // palette's), never written over.
+      {"24 bits", 24, 128, 192,
+       "pixel (0, 0) has colour #ABABAB, which is none of the font's 16 colours; save the sheet "
+       "with indexed colours or with the font's palette",
+       eightBits + "24."},
+      {"short 24 bits", 24, 128, 191, "Scanline index out of bounds (191)", eightBits + "24."},
+      {"4 bits", 4, 256, 192, eightBits + "4.", eightBits + "4."},
   };
   const auto font = Store();
   for (const Case& c : cases) {
     for (auto direction : {SheetDirection::SheetToFont, SheetDirection::FontToSheet}) {
-      SCOPED_TRACE(std::string(c.name) +
-                   (direction == SheetDirection::SheetToFont ? " to font" : " from font"));
+      const bool toFont = direction == SheetDirection::SheetToFont;
+      SCOPED_TRACE(std::string(c.name) + (toFont ? " to font" : " from font"));
       auto sheet = std::make_unique<Dib>();
       sheet->SetBitCount(c.bits);
       sheet->SetWidth(c.width);
@@ -186,7 +271,7 @@ TEST_F(FontSheetTest, UnfitSheetIsRefusedBeforeAnythingChanges) {
         TransferFontSheet(fonts[0], sheet, direction, palette);
         ADD_FAILURE() << "the sheet was taken";
       } catch (const DibError& e) {
-        EXPECT_EQ(e.what(), c.message);
+        EXPECT_EQ(e.what(), toFont ? c.toFont : c.fromFont);
       }
       EXPECT_EQ(sheet.get(), same);
       EXPECT_EQ(Store(), font);

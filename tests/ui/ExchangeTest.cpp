@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -219,6 +220,49 @@ TEST_F(ExchangeTest, LoadAllOfAShortSheetChangesNothing) {
   script.ChooseFile(QString::fromStdString(path));
   Trigger("EditLoadAllFromBitmap");
   EXPECT_EQ(LastMessage(), "Scanline index out of bounds (100)");
+  EXPECT_EQ(FontBytes(), before);
+  EXPECT_FALSE(Modified());
+}
+
+TEST_F(ExchangeTest, LoadAllTakesAColourSheetByPaletteColour) {
+  Open();
+  Prepare([](FontDocument& d) { DistinctPalette(d.Palette); });
+  auto index = [](int x, int y) { return (x + 3 * y) % kPaletteSize; };
+  Dib sheet;
+  sheet.SetBitCount(24);
+  sheet.SetWidth(128);
+  sheet.SetHeight(192);
+  for (int y = 0; y < 192; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const TColor c = Colours()[static_cast<std::size_t>(index(x, y))];
+      std::uint8_t* p = sheet.ScanLine(y) + 3 * x;
+      p[0] = BlueOf(c);
+      p[1] = GreenOf(c);
+      p[2] = RedOf(c);
+    }
+  const std::string path = dir.file("colour.bmp");
+  sheet.SaveToFile(path);
+  script.ChooseFile(QString::fromStdString(path));
+  Trigger("EditLoadAllFromBitmap");
+  ASSERT_TRUE(script.Messages().empty()) << LastMessage();
+  for (int c = 0; c < kCharCount; ++c)
+    for (int i = 0; i < kPixelCount; ++i)
+      ASSERT_EQ(Fonts()[0][c].Pixels[i], index(8 * (c % 16) + i % 8, 12 * (c / 16) + i / 8)) << c;
+  EXPECT_TRUE(Modified());
+
+  // A colour the palette lacks refuses the sheet, naming it and the pixel.
+  Trigger("EditUndoAction");
+  sheet.ScanLine(101)[3 * 37] ^= 1;
+  const TColor c = Colours()[static_cast<std::size_t>(index(37, 101))];
+  sheet.SaveToFile(path);
+  const auto before = FontBytes();
+  script.ChooseFile(QString::fromStdString(path));
+  Trigger("EditLoadAllFromBitmap");
+  char colour[8];
+  std::snprintf(colour, sizeof colour, "#%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c) ^ 1);
+  EXPECT_EQ(LastMessage(), path + ": pixel (37, 101) has colour " + colour +
+                               ", which is none of the font's 16 colours; save the sheet with "
+                               "indexed colours or with the font's palette.");
   EXPECT_EQ(FontBytes(), before);
   EXPECT_FALSE(Modified());
 }

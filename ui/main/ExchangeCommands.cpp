@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 #include "bitmap/CharPicture.h"
 #include "bitmap/FontSheet.h"
@@ -136,8 +137,13 @@ void TMainForm::EditLoadAllFromBitmapExecute() {
   LoadPictureFile(*sheet, LocalPath(OpenBmpDialog.FileName));
   // The sheet goes into a copy of the font, which becomes one undo step.
   auto copy = std::make_unique<FontDocument>(Document->Data());
-  TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::SheetToFont,
-                    Document->Palette());
+  try {
+    TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::SheetToFont,
+                      Document->Palette());
+  } catch (const SheetColourError& e) {
+    // Which sheet, since the pixel is named in it.
+    throw std::runtime_error(LocalPath(OpenBmpDialog.FileName) + ": " + e.what());
+  }
   Document->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Load All From Bitmap"));
 }
 
