@@ -17,23 +17,28 @@ namespace kestrin {
 
 namespace {
 
-// Each command: how many operands it takes and which options.
+// Each command: how many operands it takes, which options (with a value)
+// and which flags (with none).
 struct CommandShape {
   std::size_t minOperands, maxOperands;
   std::set<std::string> options;
+  std::set<std::string> flags = {};
 };
 
 const std::map<std::string, CommandShape>& Commands() {
   static const std::map<std::string, CommandShape> commands = {
       {"insert", {2, 2, {}}},
       {"extract", {2, 2, {}}},
-      {"export", {2, 2, {"--font", "--palette"}}},
+      {"export", {2, 2, {"--font", "--palette", "--table"}}},
       {"import", {2, 2, {"--font"}}},
       {"patch", {3, 3, {}}},
       {"measure",
        {2, 2, {"--font", "--box-width", "--spacing", "--table", "--codes", "--lines-per-box"}}},
       {"render", {3, 3, {"--font", "--spacing", "--table", "--codes"}}},
       {"wrap", {3, 3, {"--font", "--box-width", "--spacing", "--table", "--codes", "--newline"}}},
+      {"glyphs",
+       {3, 3, {"--font", "--size", "--baseline", "--ink", "--gap", "--table"}, {"--advance"}}},
+      {"fit-widths", {1, 1, {"--font", "--gap"}}},
   };
   return commands;
 }
@@ -86,6 +91,28 @@ std::optional<int> Number(const std::string& text, int lowest, int highest) {
   const int value = std::stoi(text);
   if (value < lowest || value > highest) return std::nullopt;
   return value;
+}
+
+// A number option: its range, what it counts for the message, and where it
+// goes, which holds its default when the option is not given.
+struct NumberOption {
+  const char* name;
+  int lowest, highest;
+  const char* what;
+  int* value;
+};
+
+// Reads the option's value when it is given; the usage problem, if any.
+std::optional<std::string> ReadNumberOption(const CommandLine& line, const NumberOption& option) {
+  const std::string* text = Option(line, option.name);
+  if (!text) return std::nullopt;
+  const auto n = Number(*text, option.lowest, option.highest);
+  if (!n)
+    return std::string(option.name) + " must be " + option.what + " from " +
+           std::to_string(option.lowest) + " to " + std::to_string(option.highest) + ", not '" +
+           *text + "'";
+  *option.value = *n;
+  return std::nullopt;
 }
 
 // A usage error on err: one line saying what is wrong, then where to look.
@@ -150,6 +177,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (a.rfind("--", 0) == 0) {
       const auto equals = a.find('=');
       const std::string name = a.substr(0, equals);
+      if (known->second.flags.count(name)) {
+        if (equals != std::string::npos) return Usage("option '" + name + "' takes no value");
+        if (Option(line, name)) return Usage("option '" + name + "' given twice");
+        line.options.emplace_back(name, std::string());
+        continue;
+      }
       if (!known->second.options.count(name))
         return Usage("unknown option '" + name + "' for '" + command + "'");
       std::string value;
@@ -187,8 +220,10 @@ Commands for build scripts (no window is opened):
   extract <rom file> <font file>
       Read the three fonts of a ROM image into a new font file.
       Example: kestrin extract game.gba font.kft
-  export <font file|rom file> <picture> [--font 1|2|3] [--palette <.act|.rgb>]
-      Write one font as a 128 x 192 sheet, BMP or PNG by the picture's extension.
+  export <font file|rom file> <picture> [--font 1|2|3] [--palette FILE] [--table FILE]
+      Write one font as a 128 x 192 sheet, BMP or PNG by the picture's extension,
+      with the colours of a palette file (.act, .rgb, .pal or .gpl) if given; or,
+      for a name ending in .bdf, as a BDF font of 2 bits a pixel.
       Example: kestrin export font.kft font1.png --font 1
   import <picture> <font file> [--font 1|2|3]
       Read a sheet (BMP or PNG) into one font of a font file; widths are kept.
@@ -213,6 +248,18 @@ Commands for build scripts (no window is opened):
       lists it (exit code 1). The break is the file's own line end, or TOKEN, a
       newline token of the codes.
       Example: kestrin wrap font.kft script.txt wrapped.txt --box-width 224
+  glyphs <font file> <face file> <characters> [--font N] [--size PX] [--baseline ROW]
+         [--ink V] [--gap PX] [--advance] [--table FILE]
+      Draw the characters' glyphs from a font file FreeType reads (TrueType,
+      OpenType, BDF, PCF) into the chars of their codes: outlines at --size
+      pixels (12), standing on row --baseline (9), set pixels of value --ink (1);
+      each width fitted with a gap of --gap pixels (1), or with --advance the
+      glyph's advance. A glyph cut by the cell gives a warning.
+      Example: kestrin glyphs font.kft DejaVuSans.ttf "ąęłż" --table polish.tbl
+  fit-widths <font file> [--font N] [--gap PX]
+      Set the width of every char with ink to 1 + its rightmost column with ink,
+      plus --gap pixels (1); chars with no ink keep their widths.
+      Example: kestrin fit-widths font.kft --font 2
 
 Options:
   -h, --help     Show this text.
@@ -266,9 +313,32 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
   const auto& a = line.operands;
   if (line.command == "insert") return RunInsert(a[0], a[1], err);
   if (line.command == "extract") return RunExtract(a[0], a[1], err);
+  const std::string* table = Option(line, "--table");
   if (line.command == "export") {
     const std::string* palette = Option(line, "--palette");
-    return RunExport(a[0], a[1], font, palette ? *palette : std::string(), err);
+    // A BDF font has no colours, and a picture no characters.
+    if (IsBdfName(a[1]) && palette)
+      return usage("--palette is for pictures; a BDF font has no colours");
+    if (!IsBdfName(a[1]) && table) return usage("--table is for a BDF font (.bdf), not a picture");
+    return RunExport(a[0], a[1], font, palette ? *palette : std::string(),
+                     table ? *table : std::string(), err);
+  }
+  if (line.command == "fit-widths" || line.command == "glyphs") {
+    GlyphOptions options;
+    options.font = font;
+    GlyphSettings& settings = options.settings;
+    const NumberOption numbers[] = {
+        {"--gap", 0, kWidestGap, "a number of pixels", &settings.gap},
+        {"--size", 1, 255, "a number of pixels", &settings.size},
+        {"--baseline", 0, kCellHeight, "a row", &settings.baseline},
+        {"--ink", 1, 15, "a pixel value", &settings.ink},
+    };
+    for (const NumberOption& n : numbers)
+      if (auto problem = ReadNumberOption(line, n)) return usage(*problem);
+    if (line.command == "fit-widths") return RunFitWidths(a[0], font, settings.gap, err);
+    settings.advance = Option(line, "--advance") != nullptr;
+    if (table) options.tablePath = *table;
+    return RunGlyphs(a[0], a[1], a[2], options, err);
   }
   if (line.command == "import") return RunImport(a[0], a[1], font, err);
   if (line.command == "patch") {

@@ -8,6 +8,7 @@
 #include "app/CommandInputs.h"
 #include "bitmap/FontSheet.h"
 #include "bitmap/PictureFile.h"
+#include "faces/BdfWriter.h"
 #include "font/FontFile.h"
 #include "palette/PaletteFile.h"
 #include "platform/Crc32.h"
@@ -52,8 +53,12 @@ int RunExtract(const std::string& romPath, const std::string& fontPath, std::ost
   });
 }
 
+bool IsBdfName(const std::string& path) {
+  return Lower(path).ends_with(".bdf");
+}
+
 int RunExport(const std::string& sourcePath, const std::string& picturePath, int font,
-              const std::string& palettePath, std::ostream& err) {
+              const std::string& palettePath, const std::string& tablePath, std::ostream& err) {
   return RunChecked(err, [&] {
     RequireFile(sourcePath, "font file or ROM image");
     RequireOtherFile(picturePath, sourcePath);
@@ -76,6 +81,16 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, int
       RequireFile(palettePath, "palette file");
       RequireOtherFile(picturePath, palettePath);
       document->Palette = LoadPaletteFile(palettePath, document->Palette);
+    }
+    if (IsBdfName(picturePath)) {
+      std::optional<CharTable> table;
+      if (!tablePath.empty()) {
+        RequireFile(tablePath, "table file");
+        RequireOtherFile(picturePath, tablePath);
+        table = ReadCharTable(tablePath);
+      }
+      SaveBdfFile(picturePath, document->FontData[font], table ? &*table : nullptr);
+      return;
     }
     std::unique_ptr<Dib> sheet;
     TransferFontSheet(document->FontData[font], sheet, SheetDirection::FontToSheet,

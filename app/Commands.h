@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "faces/GlyphImport.h"
+
 namespace kestrin {
 
 // Exit codes.
@@ -17,8 +19,12 @@ constexpr int kExitUsage = 2;
 
 int RunInsert(const std::string& fontPath, const std::string& romPath, std::ostream& err);
 int RunExtract(const std::string& romPath, const std::string& fontPath, std::ostream& err);
+// A picture, or with a name ending in ".bdf" a BDF font whose characters
+// come from the table file (Windows-1252 when tablePath is empty).
 int RunExport(const std::string& sourcePath, const std::string& picturePath, int font,
-              const std::string& palettePath, std::ostream& err);
+              const std::string& palettePath, const std::string& tablePath, std::ostream& err);
+// True when path ends in ".bdf", in any case.
+bool IsBdfName(const std::string& path);
 int RunImport(const std::string& picturePath, const std::string& fontPath, int font,
               std::ostream& err);
 enum class PatchFormat { Ips, Bps };
@@ -49,6 +55,18 @@ int RunRender(const std::string& fontPath, const std::string& text, const std::s
 int RunWrap(const std::string& fontPath, const std::string& scriptPath,
             const std::string& outputPath, const ScriptOptions& options, std::ostream& out,
             std::ostream& err);
+
+// Sets each char of the font with ink to its fitted width (gap 0..7).
+int RunFitWidths(const std::string& fontPath, int font, int gap, std::ostream& err);
+// Brings the glyphs of characters (UTF-8) from a face file into the font,
+// all or none; one warning line on err for each glyph the cell cuts.
+struct GlyphOptions {
+  int font = 0;
+  GlyphSettings settings;
+  std::string tablePath;  // empty: Windows-1252
+};
+int RunGlyphs(const std::string& fontPath, const std::string& facePath,
+              const std::string& characters, const GlyphOptions& options, std::ostream& err);
 
 // True where the editor's window can be shown: a display, or a toolkit
 // platform named in the environment or among the arguments.

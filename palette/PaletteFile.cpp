@@ -2,21 +2,57 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
+#include "palette/PaletteText.h"
 #include "platform/FileIo.h"
 
 namespace kestrin {
 
-PaletteFormat PaletteFormatForName(const std::string& path) {
-  if (path.size() < 3) return PaletteFormat::Photoshop;
-  std::string tail = path.substr(path.size() - 3);
+namespace {
+
+// The last n characters of path in lower case.
+std::string LowerTail(const std::string& path, std::size_t n) {
+  std::string tail = path.substr(path.size() - std::min(n, path.size()));
   for (char& ch : tail) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return tail == "rgb" ? PaletteFormat::Gba : PaletteFormat::Photoshop;
+  return tail;
+}
+
+const char* Extension(PaletteFormat format) {
+  switch (format) {
+    case PaletteFormat::Gba:
+      return ".rgb";
+    case PaletteFormat::Jasc:
+      return ".pal";
+    case PaletteFormat::Gimp:
+      return ".gpl";
+    case PaletteFormat::Photoshop:
+      break;
+  }
+  return ".act";
+}
+
+std::string_view Text(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  WriteFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace
+
+PaletteFormat PaletteFormatForName(const std::string& path) {
+  if (LowerTail(path, 3) == "rgb") return PaletteFormat::Gba;
+  if (LowerTail(path, 4) == ".pal") return PaletteFormat::Jasc;
+  if (LowerTail(path, 4) == ".gpl") return PaletteFormat::Gimp;
+  return PaletteFormat::Photoshop;
 }
 
 std::string ForcePaletteExtension(const std::string& path, PaletteFormat format) {
-  const char* ext = format == PaletteFormat::Gba ? ".rgb" : ".act";
+  const char* ext = Extension(format);
   const std::size_t slash = path.find_last_of('/');
   const std::size_t dot = path.find_last_of('.');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
@@ -66,18 +102,38 @@ std::array<std::uint8_t, kRgbFileBytes> EncodeGbaPalette(
 
 PaletteColors LoadPaletteFile(const std::string& path, const PaletteColors& current) {
   PaletteColors loaded = current;
-  if (PaletteFormatForName(path) == PaletteFormat::Gba)
-    DecodeGbaPalette(ReadFilePrefix(path, kRgbFileBytes), loaded, path);
-  else
-    DecodeActPalette(ReadFilePrefix(path, kActReadBytes), loaded);
+  switch (PaletteFormatForName(path)) {
+    case PaletteFormat::Gba:
+      DecodeGbaPalette(ReadFilePrefix(path, kRgbFileBytes), loaded, path);
+      break;
+    case PaletteFormat::Jasc:
+      DecodeJascPalette(Text(ReadFileBytes(path)), loaded, path);
+      break;
+    case PaletteFormat::Gimp:
+      DecodeGimpPalette(Text(ReadFileBytes(path)), loaded, path);
+      break;
+    case PaletteFormat::Photoshop:
+      DecodeActPalette(ReadFilePrefix(path, kActReadBytes), loaded);
+      break;
+  }
   return loaded;
 }
 
 void SavePaletteFile(const std::string& path, PaletteFormat format, const PaletteColors& palette) {
-  if (format == PaletteFormat::Gba)
-    WriteFileAtomic(path, EncodeGbaPalette(palette));
-  else
-    WriteFileAtomic(path, EncodeActPalette(palette));
+  switch (format) {
+    case PaletteFormat::Gba:
+      WriteFileAtomic(path, EncodeGbaPalette(palette));
+      break;
+    case PaletteFormat::Jasc:
+      WriteText(path, EncodeJascPalette(palette));
+      break;
+    case PaletteFormat::Gimp:
+      WriteText(path, EncodeGimpPalette(palette, std::filesystem::path(path).stem().string()));
+      break;
+    case PaletteFormat::Photoshop:
+      WriteFileAtomic(path, EncodeActPalette(palette));
+      break;
+  }
 }
 
 }  // namespace kestrin

@@ -1,0 +1,125 @@
+#include "faces/FaceFile.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdlib>
+
+#include "faces/FaceError.h"
+#include "script/Utf8.h"
+
+namespace kestrin {
+
+namespace {
+
+// FreeType's own words for its error codes, which a normal build leaves out.
+const char* FreeTypeMessage(FT_Error error_code) {
+#undef FTERRORS_H_
+#define FT_ERROR_START_LIST switch (error_code) {
+#define FT_ERRORDEF(e, v, s) \
+  case v:                    \
+    return s;
+#define FT_ERROR_END_LIST }
+#include FT_ERRORS_H
+  return "unknown error";
+}
+
+std::string GlyphName(char32_t c) {
+  return "the glyph of " + CharacterList({c});
+}
+
+// The value of pixel col of one row of a FreeType bitmap.
+std::uint8_t PixelOf(const unsigned char* row, int col, unsigned char mode, int ink) {
+  switch (mode) {
+    case FT_PIXEL_MODE_MONO:
+      return (row[col / 8] >> (7 - col % 8)) & 1 ? static_cast<std::uint8_t>(ink) : 0;
+    case FT_PIXEL_MODE_GRAY2:
+      return static_cast<std::uint8_t>((row[col / 4] >> (6 - 2 * (col % 4))) & 3);
+    default:  // FT_PIXEL_MODE_GRAY4
+      return static_cast<std::uint8_t>((row[col / 2] >> (4 - 4 * (col % 2))) & 15);
+  }
+}
+
+}  // namespace
+
+FaceFile::FaceFile(const std::string& path) : path_(path) {
+  if (const FT_Error error = FT_Init_FreeType(&library_))
+    throw FaceError(path + ": cannot start FreeType: " + FreeTypeMessage(error));
+  if (const FT_Error error = FT_New_Face(library_, path.c_str(), 0, &face_)) {
+    FT_Done_FreeType(library_);
+    throw FaceError(path + ": not a font file FreeType can read: " + FreeTypeMessage(error));
+  }
+  // Characters are Unicode; a face without a Unicode map (a BDF of another
+  // registry, say) is read by the codes of its first map.
+  if (!face_->charmap && face_->num_charmaps > 0) FT_Set_Charmap(face_, face_->charmaps[0]);
+}
+
+FaceFile::~FaceFile() {
+  FT_Done_Face(face_);
+  FT_Done_FreeType(library_);
+}
+
+bool FaceFile::Scalable() const {
+  return FT_IS_SCALABLE(face_);
+}
+
+void FaceFile::UseSize(int pixels) {
+  FT_Error error = 0;
+  if (Scalable()) {
+    error = FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels));
+  } else if (face_->num_fixed_sizes > 0) {
+    int strike = 0;
+    for (int i = 0; i < face_->num_fixed_sizes; ++i)
+      if (face_->available_sizes[i].height == pixels) {
+        strike = i;
+        break;
+      }
+    error = FT_Select_Size(face_, strike);
+  }
+  if (error)
+    throw FaceError(path_ + ": cannot use the size " + std::to_string(pixels) +
+                    " px: " + FreeTypeMessage(error));
+}
+
+unsigned FaceFile::GlyphIndex(char32_t c) const {
+  return face_->charmap ? FT_Get_Char_Index(face_, c) : 0;
+}
+
+GlyphImage FaceFile::Render(char32_t c, unsigned index, int ink) const {
+  // Outlines alone, so that a face's embedded bitmaps of other depths do not
+  // stand in for them at some sizes.
+  const FT_Int32 flags =
+      Scalable() ? FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP : FT_LOAD_DEFAULT;
+  if (const FT_Error error = FT_Load_Glyph(face_, index, flags))
+    throw FaceError(path_ + ": cannot load " + GlyphName(c) + ": " + FreeTypeMessage(error));
+  FT_GlyphSlot slot = face_->glyph;
+  if (slot->format != FT_GLYPH_FORMAT_BITMAP)
+    if (const FT_Error error = FT_Render_Glyph(slot, FT_RENDER_MODE_MONO))
+      throw FaceError(path_ + ": cannot render " + GlyphName(c) + ": " + FreeTypeMessage(error));
+  const FT_Bitmap& bitmap = slot->bitmap;
+  const unsigned char mode = bitmap.pixel_mode;
+  if (mode != FT_PIXEL_MODE_MONO && mode != FT_PIXEL_MODE_GRAY2 && mode != FT_PIXEL_MODE_GRAY4)
+    throw FaceError(path_ + ": " + GlyphName(c) +
+                    " is not made of 1, 2 or 4 bits a pixel, which are all a char can take");
+
+  GlyphImage image;
+  image.left = slot->bitmap_left;
+  image.top = slot->bitmap_top;
+  image.width = static_cast<int>(bitmap.width);
+  image.rows = static_cast<int>(bitmap.rows);
+  image.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+  image.values.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.rows));
+  // A negative pitch means the rows are stored bottom first.
+  const int pitch = bitmap.pitch;
+  for (int row = 0; row < image.rows; ++row) {
+    const unsigned char* line =
+        bitmap.buffer +
+        static_cast<std::ptrdiff_t>(pitch >= 0 ? row : image.rows - 1 - row) * std::abs(pitch);
+    for (int col = 0; col < image.width; ++col)
+      image.values[static_cast<std::size_t>(row * image.width + col)] =
+          PixelOf(line, col, mode, ink);
+  }
+  return image;
+}
+
+}  // namespace kestrin

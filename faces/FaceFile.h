@@ -1,0 +1,47 @@
+// A font file of another program as FreeType reads it (TrueType, OpenType,
+// BDF, PCF and the rest): its glyphs by character, rendered as pixel values.
+#pragma once
+
+#include <string>
+
+#include "faces/GlyphImage.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace kestrin {
+
+class FaceFile {
+ public:
+  // Opens the first face of the file; a FaceError naming it when FreeType
+  // cannot read it.
+  explicit FaceFile(const std::string& path);
+  ~FaceFile();
+  FaceFile(const FaceFile&) = delete;
+  FaceFile& operator=(const FaceFile&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // An outline face, drawn at any size; else a bitmap face of fixed sizes.
+  bool Scalable() const;
+
+  // An outline face is rendered at pixels from now on; a bitmap face uses its
+  // strike of that height, or its first one.
+  void UseSize(int pixels);
+
+  // The face's glyph for c, or 0 when it has none.
+  unsigned GlyphIndex(char32_t c) const;
+
+  // The glyph of index (the glyph of c, which messages name), as pixel
+  // values: an outline face's glyph is rendered in FreeType's monochrome mode
+  // and each set pixel becomes ink; a bitmap face's 1-bit glyphs give ink,
+  // its 2- and 4-bit (grey) glyphs keep their values. A glyph of other
+  // pixels (8-bit grey, colour) is a FaceError.
+  GlyphImage Render(char32_t c, unsigned index, int ink) const;
+
+ private:
+  std::string path_;
+  FT_LibraryRec_* library_ = nullptr;
+  FT_FaceRec_* face_ = nullptr;
+};
+
+}  // namespace kestrin
