@@ -21,8 +21,8 @@ TEST(CommandLineTest, HelpListsEveryCommandWithAnExample) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("Usage: kestrin", 0), 0u) << help.out;
-  for (const char* command :
-       {"insert", "extract", "export", "import", "patch", "measure", "render"}) {
+  for (const char* command : {"insert", "extract", "export", "import", "patch", "measure", "render",
+                              "wrap", "glyphs", "fit-widths"}) {
     SCOPED_TRACE(command);
     EXPECT_NE(help.out.find(std::string("\n  ") + command + " <"), std::string::npos);
     EXPECT_NE(help.out.find(std::string("Example: kestrin ") + command + " "), std::string::npos);
@@ -97,6 +97,23 @@ TEST(CommandLineTest, UsageErrorsExitTwoWithOneLineAndAHintAndWriteNothing) {
       {{"render", font, "--Wait!", out}, "unknown option '--Wait!' for 'render'"},
       {{"render", font, "A", "--", out, "--font", "2"}, "'render' takes 3 arguments, not 5"},
       {{"measure", font, "--", "--", text}, "'measure' takes 2 arguments, not 3"},
+      {{"glyphs", font, "/f.ttf"}, "'glyphs' takes 3 arguments, not 2"},
+      {{"glyphs", font, "/f.ttf", ""}, "no characters given"},
+      {{"glyphs", font, "/f.ttf", "A", "--advance=1"}, "option '--advance' takes no value"},
+      {{"glyphs", font, "/f.ttf", "A", "--advance", "--advance"}, "option '--advance' given twice"},
+      {{"glyphs", font, "/f.ttf", "A", "--size", "0"},
+       "--size must be a number of pixels from 1 to 255, not '0'"},
+      {{"glyphs", font, "/f.ttf", "A", "--baseline", "13"},
+       "--baseline must be a row from 0 to 12"},
+      {{"glyphs", font, "/f.ttf", "A", "--ink", "0"}, "--ink must be a pixel value from 1 to 15"},
+      {{"glyphs", font, "/f.ttf", "A", "--ink=16"}, "--ink must be a pixel value from 1 to 15"},
+      {{"glyphs", font, "/f.ttf", "A", "--gap", "8"},
+       "--gap must be a number of pixels from 0 to 7, not '8'"},
+      {{"fit-widths", font, "--gap", "-1"}, "--gap must be a number of pixels from 0 to 7"},
+      {{"fit-widths", font, "--size", "9"}, "unknown option '--size' for 'fit-widths'"},
+      {{"fit-widths"}, "'fit-widths' takes 1 arguments, not 0"},
+      {{"export", font, out, "--table", text}, "--table is for a BDF font (.bdf)"},
+      {{"export", font, dir.file("f.BDF"), "--palette", text}, "a BDF font has no colours"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " -> " + c.problem);

@@ -1,0 +1,195 @@
+// Glyphs of bitmap faces: a BDF font written here, with boxes of every size
+// and offset, read back through FreeType and placed in the cells, against a
+// plain reading of the same BDF glyphs.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "faces/FaceError.h"
+#include "faces/GlyphImport.h"
+
+namespace kestrin {
+namespace {
+
+using test::TempDir;
+using test::WriteBytes;
+
+// One BDF glyph: its box (BBX width height xoff yoff), advance and pixels.
+struct BdfGlyph {
+  char32_t encoding;
+  int width, height, xoff, yoff;
+  int dwidth;
+  std::vector<std::uint8_t> values;  // height rows of width values, top row first
+};
+
+std::string Hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*X", digits, value);
+  return text;
+}
+
+// A BDF font of bpp bits a pixel holding glyphs.
+std::string BdfText(int bpp, const std::vector<BdfGlyph>& glyphs) {
+  int left = 0, bottom = 0, right = 1, top = 1;
+  for (const BdfGlyph& g : glyphs) {
+    left = std::min(left, g.xoff);
+    bottom = std::min(bottom, g.yoff);
+    right = std::max(right, g.xoff + g.width);
+    top = std::max(top, g.yoff + g.height);
+  }
+  std::string s = "STARTFONT 2.3\nFONT -Test-Test-Medium-R-Normal--12-120-75-75-P-60-ISO10646-1\n";
+  s += "SIZE 12 75 75 " + std::to_string(bpp) + "\n";
+  s += "FONTBOUNDINGBOX " + std::to_string(right - left) + " " + std::to_string(top - bottom) +
+       " " + std::to_string(left) + " " + std::to_string(bottom) + "\n";
+  s += "STARTPROPERTIES 4\nFONT_ASCENT " + std::to_string(top) + "\nFONT_DESCENT " +
+       std::to_string(-bottom) + "\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n";
+  s += "ENDPROPERTIES\nCHARS " + std::to_string(glyphs.size()) + "\n";
+  for (const BdfGlyph& g : glyphs) {
+    s += "STARTCHAR g" + std::to_string(g.encoding) + "\nENCODING " + std::to_string(g.encoding) +
+         "\nSWIDTH 500 0\nDWIDTH " + std::to_string(g.dwidth) + " 0\nBBX " +
+         std::to_string(g.width) + " " + std::to_string(g.height) + " " + std::to_string(g.xoff) +
+         " " + std::to_string(g.yoff) + "\nBITMAP\n";
+    const int bytes = (g.width * bpp + 7) / 8;
+    for (int row = 0; row < g.height; ++row) {
+      std::vector<std::uint8_t> line(static_cast<std::size_t>(bytes));
+      for (int col = 0; col < g.width; ++col) {
+        const int bit = col * bpp;  // from the left, the top bits first
+        line[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(
+            g.values[static_cast<std::size_t>(row * g.width + col)] << (8 - bpp - bit % 8));
+      }
+      for (const std::uint8_t b : line) s += Hex(b, 2);
+      s += "\n";
+    }
+    s += "ENDCHAR\n";
+  }
+  return s + "ENDFONT\n";
+}
+
+// The cell the BDF glyph should give: its pixel (col, row) at
+// x = xoff + col, y = baseline - (yoff + height) + row, 1-bit pixels as ink.
+ImportedGlyph Expected(const BdfGlyph& g, int bpp, const GlyphSettings& settings) {
+  ImportedGlyph e;
+  int rightmost = -1;
+  for (int row = 0; row < g.height; ++row)
+    for (int col = 0; col < g.width; ++col) {
+      int value = g.values[static_cast<std::size_t>(row * g.width + col)];
+      if (value == 0) continue;
+      if (bpp == 1) value = settings.ink;
+      const int x = g.xoff + col, y = settings.baseline - (g.yoff + g.height) + row;
+      if (x < 0 || x > 7 || y < 0 || y > 11) {
+        e.cut = true;
+        continue;
+      }
+      e.record.Pixels[8 * y + x] = static_cast<std::uint8_t>(value);
+      rightmost = std::max(rightmost, x);
+    }
+  e.record.Width = static_cast<std::uint8_t>(
+      settings.advance || rightmost < 0 ? g.dwidth : rightmost + 1 + settings.gap);
+  return e;
+}
+
+// Glyphs of many boxes: some inside the cell, many reaching out of it on any
+// side, a few empty (a space) or with no ink.
+std::vector<BdfGlyph> VariedGlyphs(int bpp, unsigned seed) {
+  std::mt19937 rng(seed);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  std::vector<BdfGlyph> glyphs = {
+      {0x20, 0, 0, 0, 0, 4, {}},                                  // a space: no bitmap at all
+      {0x21, 3, 2, 1, 0, 5, std::vector<std::uint8_t>(6, 0)},     // a box with no ink
+      {0x22, 8, 12, 0, -3, 9, std::vector<std::uint8_t>(96, 1)},  // the whole cell
+  };
+  for (char32_t c = 0x23; c < 0x7F; ++c) {
+    BdfGlyph g{c, pick(1, 11), pick(1, 15), pick(-3, 6), pick(-6, 5), pick(0, 14), {}};
+    for (int i = 0; i < g.width * g.height; ++i)
+      g.values.push_back(pick(0, 9) < 4 ? 0 : static_cast<std::uint8_t>(pick(1, (1 << bpp) - 1)));
+    glyphs.push_back(g);
+  }
+  return glyphs;
+}
+
+class BdfGlyphsTest : public ::testing::Test {
+ protected:
+  // The BDF file of glyphs, written into the test's folder.
+  std::string Write(int bpp, const std::vector<BdfGlyph>& glyphs) {
+    const std::string text = BdfText(bpp, glyphs);
+    const std::string path = dir.file("test" + std::to_string(bpp) + ".bdf");
+    WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return path;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(BdfGlyphsTest, EveryPixelLandsWhereItsBoxPutsIt) {
+  GlyphSettings fitted;
+  GlyphSettings advances;
+  advances.advance = true;
+  advances.ink = 3;
+  GlyphSettings high;
+  high.baseline = 0;
+  high.ink = 15;
+  high.gap = 0;
+  GlyphSettings low;
+  low.baseline = 12;
+  low.gap = 7;
+  for (const int bpp : {1, 2}) {
+    const std::vector<BdfGlyph> glyphs = VariedGlyphs(bpp, 40u + static_cast<unsigned>(bpp));
+    FaceFile face(Write(bpp, glyphs));
+    EXPECT_FALSE(face.Scalable());
+    std::vector<CharacterCode> characters;
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+      characters.push_back({glyphs[i].encoding, static_cast<std::uint8_t>(255 - i)});
+    for (const GlyphSettings& settings : {fitted, advances, high, low}) {
+      SCOPED_TRACE("bpp " + std::to_string(bpp) + ", baseline " +
+                   std::to_string(settings.baseline));
+      const GlyphImport import = RenderGlyphs(face, characters, settings);
+      EXPECT_TRUE(import.missing.empty());
+      ASSERT_EQ(import.glyphs.size(), glyphs.size());
+      int cut = 0;
+      for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        SCOPED_TRACE("glyph " + std::to_string(glyphs[i].encoding));
+        const ImportedGlyph expected = Expected(glyphs[i], bpp, settings);
+        const ImportedGlyph& got = import.glyphs[i];
+        EXPECT_EQ(got.character, glyphs[i].encoding);
+        EXPECT_EQ(got.code, 255 - i);
+        EXPECT_EQ(got.record, expected.record);
+        EXPECT_EQ(got.cut, expected.cut);
+        cut += got.cut;
+      }
+      // The boxes reach out of the cell often, but not always.
+      EXPECT_GT(cut, 10);
+      EXPECT_LT(cut, static_cast<int>(glyphs.size()) - 3);
+    }
+  }
+}
+
+TEST_F(BdfGlyphsTest, ACharacterTheFaceLacksIsListedAndTheOthersStillCome) {
+  const std::vector<BdfGlyph> glyphs = VariedGlyphs(2, 7);
+  FaceFile face(Write(2, glyphs));
+  const GlyphImport import =
+      RenderGlyphs(face, {{U'A', 1}, {U'\u0142', 2}, {U'~', 3}, {U'\x7F', 4}}, GlyphSettings{});
+  EXPECT_EQ(import.missing, (std::vector<char32_t>{U'\u0142', U'\x7F'}));
+  ASSERT_EQ(import.glyphs.size(), 2u);
+  EXPECT_EQ(import.glyphs[0].code, 1);
+  EXPECT_EQ(import.glyphs[1].code, 3);
+}
+
+TEST_F(BdfGlyphsTest, AFileFreeTypeCannotReadIsRefusedByName) {
+  const std::string path = dir.file("notes.bdf");
+  WriteBytes(path, {'h', 'e', 'l', 'l', 'o', '\n'});
+  for (const std::string& file : {path, dir.file("none.ttf")}) {
+    try {
+      FaceFile face(file);
+      ADD_FAILURE() << file << " was read";
+    } catch (const FaceError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(file + ": ", 0), 0u) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrin
