@@ -43,10 +43,13 @@ int RunGlyphs(const std::string& fontPath, const std::string& facePath,
       throw CommandFailure{facePath + ": no glyph for " + CharacterList(import.missing)};
     ApplyGlyphs(document->FontData[options.font], import.glyphs);
     SaveFontFile(fontPath, *document);
+    // One write for all the warnings: standard error is unbuffered.
+    std::string warnings;
     for (const ImportedGlyph& glyph : import.glyphs)
       if (glyph.cut)
-        err << "kestrin: " << facePath << ": the glyph of " << CharacterList({glyph.character})
-            << " is cut by the 8 x 12 cell\n";
+        warnings += "kestrin: " + facePath + ": the glyph of " + CharacterList({glyph.character}) +
+                    " is cut by the 8 x 12 cell\n";
+    err << warnings;
   });
 }
 
