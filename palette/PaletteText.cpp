@@ -43,6 +43,17 @@ std::string_view NextWord(std::string_view& s) {
   return word;
 }
 
+// The number that text writes in at most digits decimal digits, or nothing.
+std::optional<int> Decimal(std::string_view text, std::size_t digits) {
+  if (text.empty() || text.size() > digits) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 // Reads a palette file's lines, each problem naming the file and the line.
 class LineReader {
  public:
@@ -59,15 +70,10 @@ class LineReader {
 
   // A value 0..255 from word.
   std::uint8_t Value(std::string_view word) const {
-    int value = 0;
-    bool digits = !word.empty() && word.size() <= 3;
-    for (const char c : word) {
-      digits = digits && c >= '0' && c <= '9';
-      value = value * 10 + (c - '0');
-    }
-    if (!digits || value > 255)
+    const std::optional<int> value = Decimal(word, 3);
+    if (!value || *value > 255)
       Fail("'" + std::string(word) + "' is not a colour value from 0 to 255");
-    return static_cast<std::uint8_t>(value);
+    return static_cast<std::uint8_t>(*value);
   }
 
   // The colour at the start of line: "R G B"; rest is what follows the values.
@@ -113,19 +119,14 @@ void DecodeJascPalette(std::string_view text, PaletteColors& palette, const std:
     reader.Fail("the version must be \"0100\", not \"" + std::string(version) + "\"");
   if (reader.AtEnd()) reader.Fail("the number of colours is missing", 3);
   const std::string_view countText = Trimmed(reader.Next());
-  std::size_t count = 0;
-  bool number = !countText.empty() && countText.size() <= 6;
-  for (const char c : countText) {
-    number = number && c >= '0' && c <= '9';
-    count = count * 10 + static_cast<std::size_t>(c - '0');
-  }
-  if (!number)
+  const std::optional<int> count = Decimal(countText, 6);
+  if (!count)
     reader.Fail("the number of colours must be a number, not \"" + std::string(countText) + "\"");
 
   PaletteColors read = palette;
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(*count); ++i) {
     if (reader.AtEnd())
-      reader.Fail("the file ends after " + std::to_string(i) + " of its " + std::to_string(count) +
+      reader.Fail("the file ends after " + std::to_string(i) + " of its " + std::to_string(*count) +
                       " colours",
                   reader.Number() + 1);
     std::string_view rest;
