@@ -164,12 +164,14 @@ TEST(BashCompletion, OffersEveryCommandOfTheHelpAndItsOptions) {
 
 TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
   TempDir files;
-  for (const char* name : {"a.kft", "B.KFT", "game.gba", "s.png", "s.bmp", "s.bdf", "s.txt",
-                           "t.tbl", "p.ips", "p.bps", "pal.act", "pal.rgb"})
+  for (const char* name :
+       {"a.kft", "B.KFT", "game.gba", "s.png", "s.bmp", "s.bdf", "s.txt", "t.tbl", "p.ips", "p.bps",
+        "pal.act", "pal.rgb", "pal.pal", "pal.gpl", "f.TTF", "f.pcf.gz"})
     WriteBytes(files.file(name), {});
   std::filesystem::create_directory(files.file("sub"));
-  const std::set<std::string> commands = {"insert", "-i",      "extract", "export", "import",
-                                          "patch",  "measure", "render",  "wrap"};
+  const std::set<std::string> commands = {"insert", "-i",     "extract",   "export",
+                                          "import", "patch",  "measure",   "render",
+                                          "wrap",   "glyphs", "fit-widths"};
   struct Case {
     std::vector<std::string> words;
     std::set<std::string> offered;
@@ -182,12 +184,19 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
       {{"kestrin", "export", ""}, {"a.kft", "B.KFT", "game.gba", "sub"}},
       {{"kestrin", "export", "a.kft", ""}, {"s.png", "s.bmp", "s.bdf", "sub"}},
       {{"kestrin", "export", "a.kft", "s."}, {"s.png", "s.bmp", "s.bdf"}},
-      {{"kestrin", "export", "a.kft", "--palette", ""}, {"pal.act", "pal.rgb", "sub"}},
+      {{"kestrin", "export", "a.kft", "--palette", ""},
+       {"pal.act", "pal.rgb", "pal.pal", "pal.gpl", "sub"}},
       {{"kestrin", "export", "--font", "2", "a.kft", ""}, {"s.png", "s.bmp", "s.bdf", "sub"}},
       {{"kestrin", "export", "--font", "=", "2", "a.kft", ""}, {"s.png", "s.bmp", "s.bdf", "sub"}},
       {{"kestrin", "export", "a.kft", "--font", ""}, {"1", "2", "3"}},
       {{"kestrin", "export", "a.kft", "--font", "=", ""}, {"1", "2", "3"}},
-      {{"kestrin", "export", "--font", "1", "--"}, {"--palette", "--"}},
+      {{"kestrin", "export", "--font", "1", "--"}, {"--palette", "--table", "--"}},
+      {{"kestrin", "glyphs", ""}, {"a.kft", "B.KFT", "sub"}},
+      {{"kestrin", "glyphs", "a.kft", ""}, {"s.bdf", "f.TTF", "f.pcf.gz", "sub"}},
+      {{"kestrin", "glyphs", "--advance", "a.kft", ""}, {"s.bdf", "f.TTF", "f.pcf.gz", "sub"}},
+      {{"kestrin", "glyphs", "a.kft", "f.TTF", ""}, {}},  // the characters
+      {{"kestrin", "glyphs", "a.kft", "--size", ""}, {}},
+      {{"kestrin", "fit-widths", "--gap", "2", ""}, {"a.kft", "B.KFT", "sub"}},
       {{"kestrin", "import", ""}, {"s.png", "s.bmp", "sub"}},
       {{"kestrin", "patch", "a.kft", "game.gba", ""}, {"p.ips", "p.bps", "sub"}},
       {{"kestrin", "patch", "a.kft", "game.gba", "p.ips", ""}, {}},
