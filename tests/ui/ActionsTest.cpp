@@ -39,6 +39,7 @@ TEST_F(ActionsTest, MenusHoldTheActionsInOrder) {
                                                            "EditLoadFromBitmapAction",
                                                            "EditSaveAllToBitmap",
                                                            "EditLoadAllFromBitmap",
+                                                           "EditImportGlyphsAction",
                                                            "N2",
                                                            "EditFlipHorisontalAction",
                                                            "EditFlipVerticalAction",
@@ -47,6 +48,8 @@ TEST_F(ActionsTest, MenusHoldTheActionsInOrder) {
                                                            "EditMoveLeftAction",
                                                            "EditMoveRightAction",
                                                            "EditClearAction",
+                                                           "EditFitWidthAction",
+                                                           "EditFitAllWidthsAction",
                                                            "N3",
                                                            "EditLoadFromRomAction",
                                                            "EditInsertToRomAction"}));
@@ -59,7 +62,7 @@ TEST_F(ActionsTest, MenusHoldTheActionsInOrder) {
   EXPECT_EQ(form->Action("EditPasteFromBitmapAction")->shortcut(), QKeySequence("Shift+Ins"));
   EXPECT_TRUE(form->EditMenu->actions()[2]->isSeparator());
   // Every action is the window's, so its short cut works anywhere in it.
-  EXPECT_EQ(form->actions().size(), 27);
+  EXPECT_EQ(form->actions().size(), 30);
 }
 
 TEST_F(ActionsTest, ToolBarButtonsSitSideBySideWithTheHintsAsToolTips) {

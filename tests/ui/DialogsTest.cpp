@@ -54,19 +54,31 @@ const DialogCase kDialogs[] = {
      "SaveBmpDialog",
      {"Bitmaps (*.bmp)", "PNG pictures (*.png)"},
      {"sheet.bmp", "sheet.png"}},
+    {&TMainForm::SaveAllDialog,
+     "SaveAllDialog",
+     {"Bitmaps (*.bmp)", "PNG pictures (*.png)", "BDF fonts (*.bdf)"},
+     {"sheet.bmp", "sheet.png", "font.bdf"}},
     {&TMainForm::OpenActDialog,
      "OpenActDialog",
-     {"Photoshop Palette / GBA Palette (*.act *.rgb)"},
-     {"colours.act", "colours.rgb"}},
+     {"Palettes (*.act *.rgb *.pal *.gpl)", "Photoshop Palette / GBA Palette (*.act *.rgb)",
+      "JASC-PAL Palette (*.pal)", "GIMP Palette (*.gpl)"},
+     {"colours.act", "colours.rgb", "colours.pal", "colours.gpl"}},
     {&TMainForm::SaveActDialog,
      "SaveActDialog",
-     {"Photoshop Palette (*.act)", "GBA Palette (*.rgb)"},
-     {"colours.act", "colours.rgb"}},
+     {"Photoshop Palette (*.act)", "GBA Palette (*.rgb)", "JASC-PAL Palette (*.pal)",
+      "GIMP Palette (*.gpl)"},
+     {"colours.act", "colours.rgb", "colours.pal", "colours.gpl"}},
+    {&TMainForm::OpenFaceDialog,
+     "OpenFaceDialog",
+     {"Font files (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt "
+      "*.fon)",
+      "All files (*)"},
+     {"DejaVuSans.ttf", "ter-u12n.pcf.gz", "gohu.bdf", "font.otf"}},
 };
 
 TEST_F(DialogsTest, EveryDialogsFiltersAreCleanGlobsThatMatchItsFormats) {
   Open();
-  static const QRegularExpression cleanGlob(QStringLiteral("^\\*(\\.[A-Za-z0-9]+)?$"));
+  static const QRegularExpression cleanGlob(QStringLiteral("^\\*(\\.[A-Za-z0-9]+)*$"));
   for (const DialogCase& c : kDialogs) {
     SCOPED_TRACE(c.name);
     const FileDialog& dialog = (*form).*c.dialog;
@@ -164,7 +176,8 @@ TEST_F(DialogsTest, PictureDialogsShowThePreviewBesideTheFileList) {
   for (const DialogCase& c : kDialogs) {
     SCOPED_TRACE(c.name);
     FileDialog& dialog = (*form).*c.dialog;
-    const bool pictures = dialog.Name == "OpenBmpDialog" || dialog.Name == "SaveBmpDialog";
+    const bool pictures = dialog.Name == "OpenBmpDialog" || dialog.Name == "SaveBmpDialog" ||
+                          dialog.Name == "SaveAllDialog";
     EXPECT_EQ(dialog.PreviewPictures, pictures);
     const auto qt = dialog.MakeDialog(form.get());
     auto* preview = qt->findChild<PicturePreview*>();

@@ -281,7 +281,8 @@ TEST_F(ExchangeTest, PaletteSavedWithTheGbaFilterAndLoadedBack) {
   ASSERT_EQ(script.asked.size(), 1u);  // nothing to replace: no question
   EXPECT_EQ(script.asked[0].name, QStringLiteral("SaveActDialog"));
   EXPECT_EQ(script.asked[0].nameFilters,
-            QStringList({"Photoshop Palette (*.act)", "GBA Palette (*.rgb)"}));
+            QStringList({"Photoshop Palette (*.act)", "GBA Palette (*.rgb)",
+                         "JASC-PAL Palette (*.pal)", "GIMP Palette (*.gpl)"}));
   EXPECT_EQ(script.asked[0].defaultExt, QStringLiteral("rgb"));
   EXPECT_FALSE(script.asked[0].confirmOverwrite);  // the program asks itself
   EXPECT_FALSE(Modified());
@@ -301,20 +302,20 @@ TEST_F(ExchangeTest, PaletteSavedWithTheGbaFilterAndLoadedBack) {
   EXPECT_TRUE(script.AllAnswered());
 }
 
-// The open dialog's one filter must let both kinds of palette file through:
-// its patterns, as the toolkit splits them (on spaces), match both names.
-TEST_F(ExchangeTest, PaletteOpenFilterMatchesBothFormats) {
+// The open dialog's first filter must let every kind of palette file through:
+// its patterns, as the toolkit splits them (on spaces), match every name.
+TEST_F(ExchangeTest, PaletteOpenFilterMatchesEveryFormat) {
   Open();
   script.CancelFile();
   Trigger("PaletteLoadAction");
   ASSERT_EQ(script.asked.size(), 1u);
-  ASSERT_EQ(script.asked[0].nameFilters.size(), 1);
+  ASSERT_EQ(script.asked[0].nameFilters.size(), 4);
   const QString filter = script.asked[0].nameFilters[0];
   const qsizetype open = filter.lastIndexOf(u'('), close = filter.lastIndexOf(u')');
   ASSERT_TRUE(open >= 0 && close > open) << filter.toStdString();
   const QStringList patterns =
       filter.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts);
-  for (const char* name : {"colours.act", "colours.rgb"}) {
+  for (const char* name : {"colours.act", "colours.rgb", "colours.pal", "colours.gpl"}) {
     bool matched = false;
     for (const QString& pattern : patterns)
       matched =

@@ -73,8 +73,14 @@ const ActionEntry kActions[] = {
      &TMainForm::EditLoadFromRomActionExecute},
     {"ViewTextPreviewAction", "View", "&Text Preview", "Text Preview", "Ctrl+T", -1,
      &TMainForm::ViewTextPreviewActionExecute},
+    {"EditFitWidthAction", "Edit", "Fit &Width", "Fit Width", nullptr, -1,
+     &TMainForm::EditFitWidthActionExecute},
+    {"EditFitAllWidthsAction", "Edit", "Fit All Widths", "Fit All Widths", nullptr, -1,
+     &TMainForm::EditFitAllWidthsActionExecute},
+    {"EditImportGlyphsAction", "Edit", "Import &Glyphs...", "Import Glyphs", nullptr, -1,
+     &TMainForm::EditImportGlyphsActionExecute},
 };
-static_assert(std::size(kActions) == 27);
+static_assert(std::size(kActions) == 30);
 
 // A menu: its title and object name, then its items as (item name, action
 // name); an action name of "-" is a separator.
@@ -104,6 +110,7 @@ const MenuItem kEditItems[] = {
     {"LoadFromBitmap1", "EditLoadFromBitmapAction"},
     {"EditSaveAllToBitmap1", "EditSaveAllToBitmap"},
     {"EditLoadAllFromBitmap1", "EditLoadAllFromBitmap"},
+    {"ImportGlyphs1", "EditImportGlyphsAction"},
     {"N2", "-"},
     {"FlipHorisontal1", "EditFlipHorisontalAction"},
     {"FlipVertical1", "EditFlipVerticalAction"},
@@ -112,6 +119,8 @@ const MenuItem kEditItems[] = {
     {"MoveLeft1", "EditMoveLeftAction"},
     {"MoveRight1", "EditMoveRightAction"},
     {"ClearCharacter1", "EditClearAction"},
+    {"FitWidth1", "EditFitWidthAction"},
+    {"FitAllWidths1", "EditFitAllWidthsAction"},
     {"N3", "-"},
     {"Clear1", "EditLoadFromRomAction"},
     {"InsertToRom1", "EditInsertToRomAction"},

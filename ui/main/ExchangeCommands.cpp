@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "bitmap/CharPicture.h"
 #include "bitmap/FontSheet.h"
 #include "bitmap/PictureFile.h"
+#include "faces/BdfWriter.h"
 #include "palette/PaletteFile.h"
 #include "ui/main/MainForm.h"
 
@@ -120,15 +122,23 @@ void TMainForm::EditLoadFromBitmapActionExecute() {
 
 void TMainForm::EditSaveAllToBitmapExecute() {
   // The font file's name with its last four characters, whatever they are,
-  // turned into ".bmp".
+  // turned into the extension of the type chosen last.
   if (const QString name = DisplayPath(FontFileName); name.size() > 4)
-    SaveBmpDialog.FileName = name.chopped(4) + QStringLiteral(".bmp");
-  if (!SaveBmpDialog.Execute(this)) return;
+    SaveAllDialog.FileName =
+        name.chopped(4) + u'.' + FileDialog::DefaultSuffix(SaveAllDialog.SelectedFilter);
+  if (!SaveAllDialog.Execute(this)) return;
+  const std::string path = LocalPath(SaveAllDialog.FileName);
+  // A BDF font for bitmap-font editors, its characters through the Text
+  // Preview's table when it has one; else the sheet.
+  if (QFileInfo(SaveAllDialog.FileName).suffix().compare(u"bdf", Qt::CaseInsensitive) == 0) {
+    SaveBdfFile(path, Document->Data().FontData[CurFont], PreviewTable());
+    return;
+  }
   auto copy = std::make_unique<FontDocument>(Document->Data());
   std::unique_ptr<Dib> sheet;
   TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::FontToSheet,
                     Document->Palette());
-  SavePictureFile(*sheet, LocalPath(SaveBmpDialog.FileName));
+  SavePictureFile(*sheet, path);
 }
 
 void TMainForm::EditLoadAllFromBitmapExecute() {
@@ -155,9 +165,9 @@ void TMainForm::PaletteLoadActionExecute() {
 
 void TMainForm::PaletteSaveActionExecute() {
   if (!SaveActDialog.Execute(this)) return;
-  const PaletteFormat format = SaveActDialog.SelectedFilter == SaveActDialog.NameFilters.value(1)
-                                   ? PaletteFormat::Gba
-                                   : PaletteFormat::Photoshop;
+  // The filters are in the order of the formats.
+  const auto format = static_cast<PaletteFormat>(
+      std::max<qsizetype>(0, SaveActDialog.NameFilters.indexOf(SaveActDialog.SelectedFilter)) + 1);
   const QString path =
       DisplayPath(ForcePaletteExtension(LocalPath(SaveActDialog.FileName), format));
   // The filter decides the extension, so the question is asked here, once,

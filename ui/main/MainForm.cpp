@@ -78,17 +78,32 @@ TMainForm::TMainForm(const std::vector<std::string>& arguments, QWidget* parent)
                     false),
       SaveBmpDialog("SaveBmpDialog", FileDialog::Kind::Save,
                     {"Bitmaps (*.bmp)", "PNG pictures (*.png)"}, false, true),
-      OpenActDialog("OpenActDialog", FileDialog::Kind::Open,
-                    {"Photoshop Palette / GBA Palette (*.act *.rgb)"}, true, false),
+      SaveAllDialog("SaveAllDialog", FileDialog::Kind::Save,
+                    {"Bitmaps (*.bmp)", "PNG pictures (*.png)", "BDF fonts (*.bdf)"}, false, true),
+      // The first filter lets every kind through; the name chooses the format.
+      OpenActDialog(
+          "OpenActDialog", FileDialog::Kind::Open,
+          {"Palettes (*.act *.rgb *.pal *.gpl)", "Photoshop Palette / GBA Palette (*.act *.rgb)",
+           "JASC-PAL Palette (*.pal)", "GIMP Palette (*.gpl)"},
+          true, false),
       // The palette handler asks itself about the file it will write, whose
-      // extension the chosen filter forces.
+      // extension the chosen filter forces. The filters are in the order of
+      // PaletteFormat.
       SaveActDialog("SaveActDialog", FileDialog::Kind::Save,
-                    {"Photoshop Palette (*.act)", "GBA Palette (*.rgb)"}, false, false) {
+                    {"Photoshop Palette (*.act)", "GBA Palette (*.rgb)", "JASC-PAL Palette (*.pal)",
+                     "GIMP Palette (*.gpl)"},
+                    false, false),
+      OpenFaceDialog("OpenFaceDialog", FileDialog::Kind::Open,
+                     {"Font files (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf "
+                      "*.pcf.gz *.fnt *.fon)",
+                      "All files (*)"},
+                     true, false) {
   setObjectName("MainForm");
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setWindowIcon(WindowIcon());
   OpenBmpDialog.PreviewPictures = true;
   SaveBmpDialog.PreviewPictures = true;
+  SaveAllDialog.PreviewPictures = true;
   // The window's controls use a small font, 11 pixels high; the status
   // panels measure their texts in it.
   QFont small = font();

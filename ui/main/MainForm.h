@@ -13,6 +13,7 @@
 
 #include "ui/Dialogs.h"
 #include "ui/document/EditorDocument.h"
+#include "ui/glyphs/ImportGlyphsDialog.h"
 #include "ui/views/CharEditorView.h"
 #include "ui/views/CharTableView.h"
 #include "ui/views/FontSquare.h"
@@ -74,8 +75,11 @@ class TMainForm : public QMainWindow {
   FileDialog SaveRomDialog;
   FileDialog OpenBmpDialog;
   FileDialog SaveBmpDialog;
+  FileDialog SaveAllDialog;  // Save All To Bitmap: a sheet, or a BDF font
   FileDialog OpenActDialog;
   FileDialog SaveActDialog;
+  FileDialog OpenFaceDialog;   // Import Glyphs: the font file
+  GlyphChoices ImportChoices;  // what Import Glyphs offers, the last choices
   kestrin::ColorDialog ColorDialog;
 
   // The action of that object name ("EditFlipVerticalAction"), or null.
@@ -123,6 +127,13 @@ class TMainForm : public QMainWindow {
   void EditLoadAllFromBitmapExecute();
   void PaletteLoadActionExecute();
   void PaletteSaveActionExecute();
+
+  // --- New letters (GlyphCommands.cpp) ---
+  void EditFitWidthActionExecute();
+  void EditFitAllWidthsActionExecute();
+  void EditImportGlyphsActionExecute();
+  // The Text Preview's table, or null.
+  const CharTable* PreviewTable() const;
 
   // --- View ---
   void ViewTextPreviewActionExecute();

@@ -1,0 +1,38 @@
+// New letters: Import Glyphs from a font file of the system, and widths
+// fitted to the letters' ink.
+#include <memory>
+
+#include "faces/FitWidth.h"
+#include "ui/main/MainForm.h"
+#include "ui/preview/TextPreviewWindow.h"
+
+namespace kestrin {
+
+const CharTable* TMainForm::PreviewTable() const {
+  return TextPreview ? TextPreview->Table() : nullptr;
+}
+
+void TMainForm::EditFitWidthActionExecute() {
+  CharRecord fitted = CurrentChar();
+  FitWidth(fitted, kDefaultGap);
+  EditCurrentChar(fitted, QStringLiteral("Fit Width"));
+}
+
+void TMainForm::EditFitAllWidthsActionExecute() {
+  auto copy = std::make_unique<FontDocument>(Document->Data());
+  FitAllWidths(copy->FontData[CurFont], kDefaultGap);
+  Document->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Fit All Widths"));
+}
+
+void TMainForm::EditImportGlyphsActionExecute() {
+  ImportGlyphsDialog dialog(Document->Palette(), PreviewTable(), OpenFaceDialog, ImportChoices,
+                            this);
+  const bool accepted = dialog.exec() == QDialog::Accepted && dialog.Ready();
+  ImportChoices = dialog.Choices();
+  if (!accepted) return;
+  auto copy = std::make_unique<FontDocument>(Document->Data());
+  ApplyGlyphs(copy->FontData[CurFont], dialog.Glyphs());
+  Document->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Import Glyphs"));
+}
+
+}  // namespace kestrin
