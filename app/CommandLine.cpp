@@ -239,7 +239,8 @@ Commands for build scripts (no window is opened):
       Example: kestrin measure font.kft script.txt --table game.tbl --lines-per-box 2
   render <font file> <text> <picture.png> [--font N] [--spacing PX] [--table FILE]
          [--codes FILE]
-      Draw the text in the font as an indexed PNG; "\n" starts a new line.
+      Draw the text in the font as an indexed PNG (a BMP for a .bmp name); "\n"
+      starts a new line.
       Example: kestrin render font.kft "Hello\nworld" hello.png
   wrap <font file> <script> <output> [--font N] [--box-width PX] [--spacing PX]
        [--table FILE] [--codes FILE] [--newline TOKEN]
@@ -315,12 +316,14 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
   if (line.command == "extract") return RunExtract(a[0], a[1], err);
   const std::string* table = Option(line, "--table");
   if (line.command == "export") {
+    const auto format = OutputFormatOf(a[1], kSheetOutputs);
+    if (!format) return usage(OutputExtensionProblem(a[1], kSheetOutputs));
     const std::string* palette = Option(line, "--palette");
     // A BDF font has no colours, and a picture no characters.
-    if (IsBdfName(a[1]) && palette)
-      return usage("--palette is for pictures; a BDF font has no colours");
-    if (!IsBdfName(a[1]) && table) return usage("--table is for a BDF font (.bdf), not a picture");
-    return RunExport(a[0], a[1], font, palette ? *palette : std::string(),
+    const bool bdf = *format == OutputFormat::Bdf;
+    if (bdf && palette) return usage("--palette is for pictures; a BDF font has no colours");
+    if (!bdf && table) return usage("--table is for a BDF font (.bdf), not a picture");
+    return RunExport(a[0], a[1], *format, font, palette ? *palette : std::string(),
                      table ? *table : std::string(), err);
   }
   if (line.command == "fit-widths" || line.command == "glyphs") {
@@ -373,7 +376,11 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
   if (const std::string* value = Option(line, "--codes")) script.codesPath = *value;
   if (const std::string* value = Option(line, "--newline")) script.newlineToken = *value;
   if (line.command == "measure") return RunMeasure(a[0], a[1], script, out, err);
-  if (line.command == "render") return RunRender(a[0], a[1], a[2], script, err);
+  if (line.command == "render") {
+    const auto format = OutputFormatOf(a[2], kPictureOutputs);
+    if (!format) return usage(OutputExtensionProblem(a[2], kPictureOutputs));
+    return RunRender(a[0], a[1], a[2], *format, script, err);
+  }
   if (line.command == "wrap") return RunWrap(a[0], a[1], a[2], script, out, err);
   return usage("unknown command '" + line.command + "'");
 }

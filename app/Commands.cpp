@@ -8,6 +8,7 @@
 #include "app/CommandInputs.h"
 #include "bitmap/FontSheet.h"
 #include "bitmap/PictureFile.h"
+#include "bitmap/Png.h"
 #include "faces/BdfWriter.h"
 #include "font/FontFile.h"
 #include "palette/PaletteFile.h"
@@ -34,6 +35,37 @@ std::optional<PatchFormat> PatchFormatOf(const std::string& path) {
   return std::nullopt;
 }
 
+std::optional<OutputFormat> OutputFormatOf(std::string_view path,
+                                           std::span<const OutputExtension> outputs) {
+  const std::string lower = Lower(std::string(path));
+  for (const OutputExtension& output : outputs)
+    if (lower.ends_with(output.extension)) return output.format;
+  return std::nullopt;
+}
+
+std::string OutputExtensionProblem(const std::string& path,
+                                   std::span<const OutputExtension> outputs) {
+  std::string list;
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (i > 0) list += i + 1 == outputs.size() ? " or " : ", ";
+    list += outputs[i].extension;
+  }
+  return path + ": the output must end in " + list;
+}
+
+void WritePicture(const Dib& picture, const std::string& path, OutputFormat format) {
+  switch (format) {
+    case OutputFormat::Bmp:
+      picture.SaveToFile(path);
+      return;
+    case OutputFormat::Png:
+      SavePngToFile(picture, path);
+      return;
+    case OutputFormat::Bdf:
+      break;  // a font, not a picture: written by SaveBdfFile
+  }
+}
+
 int RunInsert(const std::string& fontPath, const std::string& romPath, std::ostream& err) {
   return RunChecked(err, [&] {
     // The ROM image is tested first, so that a missing one never opens the font file.
@@ -53,12 +85,9 @@ int RunExtract(const std::string& romPath, const std::string& fontPath, std::ost
   });
 }
 
-bool IsBdfName(const std::string& path) {
-  return Lower(path).ends_with(".bdf");
-}
-
-int RunExport(const std::string& sourcePath, const std::string& picturePath, int font,
-              const std::string& palettePath, const std::string& tablePath, std::ostream& err) {
+int RunExport(const std::string& sourcePath, const std::string& picturePath, OutputFormat format,
+              int font, const std::string& palettePath, const std::string& tablePath,
+              std::ostream& err) {
   return RunChecked(err, [&] {
     RequireFile(sourcePath, "font file or ROM image");
     RequireOtherFile(picturePath, sourcePath);
@@ -82,7 +111,7 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, int
       RequireOtherFile(picturePath, palettePath);
       document->Palette = LoadPaletteFile(palettePath, document->Palette);
     }
-    if (IsBdfName(picturePath)) {
+    if (format == OutputFormat::Bdf) {
       std::optional<CharTable> table;
       if (!tablePath.empty()) {
         RequireFile(tablePath, "table file");
@@ -95,7 +124,7 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, int
     std::unique_ptr<Dib> sheet;
     TransferFontSheet(document->FontData[font], sheet, SheetDirection::FontToSheet,
                       document->Palette);
-    SavePictureFile(*sheet, picturePath);
+    WritePicture(*sheet, picturePath, format);
   });
 }
 

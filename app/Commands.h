@@ -5,7 +5,9 @@
 
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "faces/GlyphImport.h"
@@ -19,12 +21,35 @@ constexpr int kExitUsage = 2;
 
 int RunInsert(const std::string& fontPath, const std::string& romPath, std::ostream& err);
 int RunExtract(const std::string& romPath, const std::string& fontPath, std::ostream& err);
-// A picture, or with a name ending in ".bdf" a BDF font whose characters
-// come from the table file (Windows-1252 when tablePath is empty).
-int RunExport(const std::string& sourcePath, const std::string& picturePath, int font,
-              const std::string& palettePath, const std::string& tablePath, std::ostream& err);
-// True when path ends in ".bdf", in any case.
-bool IsBdfName(const std::string& path);
+// The formats a command writes a font or a text picture in, chosen by the
+// output's extension, in any case. The one place a new format joins: its
+// extension in the table of the commands that write it, and its writer
+// where RunExport and RunRender write.
+enum class OutputFormat { Bmp, Png, Bdf };
+struct OutputExtension {
+  std::string_view extension;  // ".bmp"
+  OutputFormat format;
+};
+// What export writes a font in, and render a text picture.
+inline constexpr OutputExtension kSheetOutputs[] = {
+    {".bmp", OutputFormat::Bmp}, {".png", OutputFormat::Png}, {".bdf", OutputFormat::Bdf}};
+inline constexpr OutputExtension kPictureOutputs[] = {{".bmp", OutputFormat::Bmp},
+                                                      {".png", OutputFormat::Png}};
+// The format path's extension names among outputs, or nothing.
+std::optional<OutputFormat> OutputFormatOf(std::string_view path,
+                                           std::span<const OutputExtension> outputs);
+// The usage problem of a name with none of the extensions: "out.jpg: the
+// output must end in .bmp or .png".
+std::string OutputExtensionProblem(const std::string& path,
+                                   std::span<const OutputExtension> outputs);
+// Writes an 8-bit picture to path in format (Bmp or Png), with its colour table.
+void WritePicture(const class Dib& picture, const std::string& path, OutputFormat format);
+
+// A picture, or in format Bdf a BDF font whose characters come from the
+// table file (Windows-1252 when tablePath is empty).
+int RunExport(const std::string& sourcePath, const std::string& picturePath, OutputFormat format,
+              int font, const std::string& palettePath, const std::string& tablePath,
+              std::ostream& err);
 int RunImport(const std::string& picturePath, const std::string& fontPath, int font,
               std::ostream& err);
 enum class PatchFormat { Ips, Bps };
@@ -49,7 +74,7 @@ struct ScriptOptions {
 int RunMeasure(const std::string& fontPath, const std::string& textPath,
                const ScriptOptions& options, std::ostream& out, std::ostream& err);
 int RunRender(const std::string& fontPath, const std::string& text, const std::string& picturePath,
-              const ScriptOptions& options, std::ostream& err);
+              OutputFormat format, const ScriptOptions& options, std::ostream& err);
 // Writes the script with its too-wide lines broken at spaces to output;
 // lists the lines that still are (single words) as measure does and fails.
 int RunWrap(const std::string& fontPath, const std::string& scriptPath,

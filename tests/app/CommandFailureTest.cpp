@@ -28,6 +28,9 @@ TEST(CommandFailureTest, AMissingOrUnfitInputExitsOneNamingItAndWritesNothing) {
   const std::string noFont = dir.file("none.kft"), noRom = dir.file("none.gba");
   const std::string out = dir.file("out.png");
   WriteBytes(font, EncodeFontFile(*test::RandomDocument(31)));
+  // A font file under a picture's name, which no command may write over.
+  const std::string pictureFont = dir.file("font.bmp");
+  WriteBytes(pictureFont, EncodeFontFile(*test::RandomDocument(31)));
   WriteBytes(rom, test::RandomBytes(kRomMinimumSize, 32));
   WriteBytes(shortRom, test::RandomBytes(kRomMinimumSize - 1, 33));
   WriteBytes(text, {'A', '\n'});
@@ -59,7 +62,7 @@ TEST(CommandFailureTest, AMissingOrUnfitInputExitsOneNamingItAndWritesNothing) {
       {{"export", longFont, out}, longFont, "invalid font file: it is 74561 bytes long"},
       {{"export", shortFont, out}, shortFont, "invalid font file: it is 74559 bytes long"},
       {{"export", font, out, "--palette", dir.file("none.act")}, dir.file("none.act"), "not found"},
-      {{"export", font, font}, font, "input"},
+      {{"export", pictureFont, pictureFont}, pictureFont, "input"},
       {{"import", sheet, noFont}, noFont, "not found"},
       {{"import", sheet, rom}, rom, "74560"},
       {{"patch", noFont, rom, dir.file("out.ips")}, noFont, "not found"},
@@ -69,7 +72,7 @@ TEST(CommandFailureTest, AMissingOrUnfitInputExitsOneNamingItAndWritesNothing) {
       {{"measure", font, dir.file("none.txt")}, dir.file("none.txt"), "not found"},
       {{"measure", rom, text}, rom, "74560"},
       {{"render", noFont, "A", out}, noFont, "not found"},
-      {{"render", font, "A", font}, font, "input"},
+      {{"render", pictureFont, "A", pictureFont}, pictureFont, "input"},
       // A pipe or a device is no input file, whatever it would give.
       {{"export", fifo, out}, fifo, "font file or ROM image is not a regular file"},
       {{"insert", font, fifo}, fifo, "ROM image is not a regular file"},

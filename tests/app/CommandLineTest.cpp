@@ -94,6 +94,11 @@ TEST(CommandLineTest, UsageErrorsExitTwoWithOneLineAndAHintAndWriteNothing) {
       {{"measure", font, text, "--spacing", "1.5"}, "--spacing must be a number"},
       {{"render", font, "A", out, "--spacing", "256"}, "--spacing must be a number"},
       {{"patch", font, rom, dir.file("fonts.txt")}, "must end in .ips or .bps"},
+      // A picture's extension chooses its format; there is none other.
+      {{"export", font, dir.file("out.jpg")}, "out.jpg: the output must end in .bmp or .png"},
+      {{"export", rom, dir.file("sheet"), "--font", "2"}, "sheet: the output must end in .bmp"},
+      {{"render", font, "A", dir.file("hi.gif")}, "hi.gif: the output must end in .bmp or .png"},
+      {{"render", font, "A", dir.file("hi.png.txt")}, "the output must end in .bmp or .png"},
       {{"render", font, "--Wait!", out}, "unknown option '--Wait!' for 'render'"},
       {{"render", font, "A", "--", out, "--font", "2"}, "'render' takes 3 arguments, not 5"},
       {{"measure", font, "--", "--", text}, "'measure' takes 2 arguments, not 3"},

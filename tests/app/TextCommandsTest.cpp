@@ -2,6 +2,7 @@
 // by hand, and the rendered picture against the test's own drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -249,22 +250,26 @@ Drawing Draw(const Font& font, const std::vector<std::vector<std::uint8_t>>& lin
   return d;
 }
 
-TEST_F(TextCommandsTest, RenderDrawsTheTextAsAnIndexedPngInThePalette) {
+TEST_F(TextCommandsTest, RenderDrawsTheTextAsAnIndexedPictureInThePalette) {
   struct Case {
     std::vector<std::string> args;  // after the font file
     int font, spacing;
     std::vector<std::vector<std::uint8_t>> lines;
   };
-  const std::string picture = dir.file("text.png");
+  const std::string png = dir.file("text.png"), bmp = dir.file("text.BMP");
   const Case cases[] = {
-      {{"AB\\nC A", picture, "--font", "3", "--spacing", "2"}, 2, 2, {{'A', 'B'}, {'C', ' ', 'A'}}},
-      {{"B\xC3\xA9\nA", picture}, 0, 0, {{'B', kEAcute}, {'A'}}},
-      {{"\\nA\\n", picture, "--font", "2"}, 1, 0, {{}, {'A'}}},
+      {{"AB\\nC A", png, "--font", "3", "--spacing", "2"}, 2, 2, {{'A', 'B'}, {'C', ' ', 'A'}}},
+      {{"B\xC3\xA9\nA", png}, 0, 0, {{'B', kEAcute}, {'A'}}},
+      {{"\\nA\\n", png, "--font", "2"}, 1, 0, {{}, {'A'}}},
       // After "--", a text that starts with "--" is no option.
-      {{"--font", "2", "--", "--A", picture}, 1, 0, {{'-', '-', 'A'}}},
+      {{"--font", "2", "--", "--A", png}, 1, 0, {{'-', '-', 'A'}}},
+      // The name chooses the format: an 8-bit BMP with the palette.
+      {{"AB\\nC A", bmp, "--font", "3", "--spacing", "2"}, 2, 2, {{'A', 'B'}, {'C', ' ', 'A'}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);
+    const std::string picture = std::ranges::count(c.args, bmp) ? bmp : png;
+    std::filesystem::remove(picture);
     std::vector<std::string> args{"render", font};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const Outcome r = RunKestrin(args, dir);
@@ -273,10 +278,17 @@ TEST_F(TextCommandsTest, RenderDrawsTheTextAsAnIndexedPngInThePalette) {
     EXPECT_EQ(r.out, "");
 
     const auto bytes = ReadBytes(picture);
-    ASSERT_GT(bytes.size(), 26u);
-    EXPECT_EQ(bytes[25], 3) << "PNG colour type: indexed";
+    ASSERT_GT(bytes.size(), 30u);
     Dib read;
-    LoadPngFromFile(read, picture);
+    if (picture == png) {
+      EXPECT_EQ(bytes[25], 3) << "PNG colour type: indexed";
+      LoadPngFromFile(read, picture);
+    } else {
+      EXPECT_EQ(bytes[0], 'B');
+      EXPECT_EQ(bytes[1], 'M');
+      EXPECT_EQ(bytes[28], 8) << "bits per pixel";
+      read.LoadFromFile(picture);
+    }
     const Drawing expected = Draw(document->FontData[c.font], c.lines, c.spacing);
     ASSERT_EQ(read.Width(), expected.width);
     ASSERT_EQ(read.Height(), expected.height);

@@ -203,7 +203,7 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
       {{"kestrin", "measure", "a.kft", "s.txt", "--table", ""}, {"t.tbl", "sub"}},
       {{"kestrin", "measure", "a.kft", "--box-width", ""}, {}},
       {{"kestrin", "render", "a.kft", ""}, {}},  // the text
-      {{"kestrin", "render", "a.kft", "--", "--Wait!", ""}, {"s.png", "sub"}},
+      {{"kestrin", "render", "a.kft", "--", "--Wait!", ""}, {"s.png", "s.bmp", "sub"}},
       {{"kestrin", "unknown", ""}, {}},
   };
   for (const Case& c : cases) {

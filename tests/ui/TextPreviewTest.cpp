@@ -284,36 +284,51 @@ TEST_F(TextPreviewTest, FollowsEveryChangeToTheDocumentAtOnce) {
   EXPECT_TRUE(script.AllAnswered());
 }
 
-TEST_F(TextPreviewTest, SavePreviewWritesTheTextAt1xAsAnIndexedPng) {
+TEST_F(TextPreviewTest, SavePreviewWritesTheTextAt1xAsAnIndexedPngOrBmpByItsName) {
   TextPreviewWindow& preview = OpenPreview(1);
   preview.Spacing->setValue(2);
   preview.Text->setPlainText(QStringLiteral("Wab\n\nc\u00E9"));
-  const std::string path = dir.file("preview.png");
-  script.ChooseFile(QString::fromStdString(path));
-  QTest::mouseClick(preview.SavePreviewButton, Qt::LeftButton);
-  ASSERT_TRUE(script.AllAnswered());
-  ASSERT_TRUE(script.Messages().empty());
-
   const IndexPicture expected = RenderText(Fonts()[1], preview.Items(), 2);
-  Dib saved;
-  LoadPngFromFile(saved, path);
-  ASSERT_EQ(saved.BitCount(), 8);
-  ASSERT_EQ(saved.Width(), expected.width);
-  ASSERT_EQ(saved.Height(), expected.height);
-  for (int y = 0; y < expected.height; ++y)
-    for (int x = 0; x < expected.width; ++x)
-      ASSERT_EQ(saved.PixelValue(x, y), expected.At(x, y)) << x << ", " << y;
-  for (int v = 0; v < kPaletteSize; ++v) {
-    const RgbQuad& entry = saved.Colors()[static_cast<std::size_t>(v)];
-    EXPECT_EQ(MakeColor(entry.Red, entry.Green, entry.Blue),
-              Colours()[static_cast<std::size_t>(v)]);
+  for (const char* name : {"preview.png", "preview.bmp"}) {
+    SCOPED_TRACE(name);
+    const std::string path = dir.file(name);
+    const bool png = std::string_view(name).ends_with(".png");
+    script.ChooseFile(QString::fromStdString(path));
+    QTest::mouseClick(preview.SavePreviewButton, Qt::LeftButton);
+    ASSERT_TRUE(script.AllAnswered());
+    ASSERT_TRUE(script.Messages().empty());
+    EXPECT_EQ(script.asked.back().nameFilters, QStringList({QStringLiteral("PNG pictures (*.png)"),
+                                                            QStringLiteral("Bitmaps (*.bmp)")}));
+
+    const auto bytes = ReadBytes(path);
+    ASSERT_GT(bytes.size(), 30u);
+    Dib saved;
+    if (png) {
+      EXPECT_EQ(bytes[25], 3) << "PNG colour type: indexed";
+      LoadPngFromFile(saved, path);
+    } else {
+      EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 2), "BM");
+      EXPECT_EQ(bytes[28], 8) << "bits per pixel";
+      saved.LoadFromFile(path);
+    }
+    ASSERT_EQ(saved.BitCount(), 8);
+    ASSERT_EQ(saved.Width(), expected.width);
+    ASSERT_EQ(saved.Height(), expected.height);
+    for (int y = 0; y < expected.height; ++y)
+      for (int x = 0; x < expected.width; ++x)
+        ASSERT_EQ(saved.PixelValue(x, y), expected.At(x, y)) << x << ", " << y;
+    for (int v = 0; v < kPaletteSize; ++v) {
+      const RgbQuad& entry = saved.Colors()[static_cast<std::size_t>(v)];
+      EXPECT_EQ(MakeColor(entry.Red, entry.Green, entry.Blue),
+                Colours()[static_cast<std::size_t>(v)]);
+    }
   }
 
   // Nothing to draw: said so, and no file asked for.
   preview.Text->clear();
   QTest::mouseClick(preview.SavePreviewButton, Qt::LeftButton);
   EXPECT_EQ(script.Messages().size(), 1u);
-  EXPECT_EQ(script.asked.size(), 2u);
+  EXPECT_EQ(script.asked.size(), 3u);
 }
 
 TEST_F(TextPreviewTest, AWholeScriptPastedInIsDrawnAsFarAsThePictureGoes) {

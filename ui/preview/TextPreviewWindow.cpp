@@ -20,7 +20,7 @@
 #include <string>
 
 #include "bitmap/CharPicture.h"
-#include "bitmap/Png.h"
+#include "bitmap/PictureFile.h"
 #include "platform/FileIo.h"
 #include "script/ScriptCheck.h"
 #include "script/ScriptFileError.h"
@@ -64,8 +64,10 @@ void ReplaceText(QPlainTextEdit* box, const QString& text) {
 
 TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      SavePreviewDialog("SavePreviewDialog", FileDialog::Kind::Save, {"PNG pictures (*.png)"},
-                        false, true),
+      // The name's extension chooses the format; the filter gives a bare
+      // name its extension.
+      SavePreviewDialog("SavePreviewDialog", FileDialog::Kind::Save,
+                        {"PNG pictures (*.png)", "Bitmaps (*.bmp)"}, false, true),
       OpenScriptDialog("OpenScriptDialog", FileDialog::Kind::Open,
                        {"Text files (*.txt)", "All files (*)"}, true, false),
       OpenTableDialog("OpenTableDialog", FileDialog::Kind::Open,
@@ -362,8 +364,8 @@ void TextPreviewWindow::SavePreview() {
                              std::to_string(kMaxDibSide) + " pixels on a side.");
   const IndexPicture drawn = RenderText(font, Items(), Spacing->value());
   if (!SavePreviewDialog.Execute(this)) return;
-  SavePngToFile(ValuesDib(drawn.width, drawn.height, drawn.pixels.data(), document_.Palette()),
-                LocalPath(SavePreviewDialog.FileName));
+  SavePictureFile(ValuesDib(drawn.width, drawn.height, drawn.pixels.data(), document_.Palette()),
+                  LocalPath(SavePreviewDialog.FileName));
 }
 
 void TextPreviewWindow::CheckScript() {
