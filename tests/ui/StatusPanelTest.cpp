@@ -73,6 +73,13 @@ TEST_F(StatusPanelTest, EveryTextFitsWholeInTheWindowFontAtEverySize) {
       }
     }
 
+    // Panel 3: every width a char can have.
+    for (int width = 0; width < 256; ++width) {
+      const QString text = QStringLiteral("Width: %1").arg(width);
+      Panel(3)->setText(text);
+      ASSERT_TRUE(ShowsWhole(Panel(3), text)) << width;
+    }
+
     // Panel 4: the extremes, and the widest column and row numbers there are
     // in this font.
     const QFontMetrics metrics(Panel(4)->font());
@@ -131,6 +138,56 @@ TEST_F(StatusPanelTest, MouseMovesWithAButtonHeldShowTheirPositionWhole) {
   }
   Release(form->CharImage, Qt::LeftButton, {-65535, -65535});
   EXPECT_EQ(form->centralWidget()->size(), QSize(kClientWidth, kClientHeight));
+}
+
+TEST_F(StatusPanelTest, PanelThreeShowsTheWidthThroughEveryChangeAndUndo) {
+  Open();
+  Prepare([](FontDocument& d) {
+    d.FontData[0][65].Width = 12;  // past the editor's marker
+    d.FontData[1][65].Width = 4;
+    d.FontData[0][66].Width = 200;
+  });
+  form->SelectChar(65);
+  EXPECT_EQ(form->PanelText(3), "Width: 12");
+  auto step = [&](const char* what, const std::function<void()>& act, const char* shown) {
+    SCOPED_TRACE(what);
+    act();
+    EXPECT_EQ(form->PanelText(3), shown);
+    EXPECT_EQ(form->PanelText(3).toStdString(),
+              "Width: " + std::to_string(form->CurrentChar().Width));
+  };
+  auto undo = [&] { form->Action(QStringLiteral("EditUndoAction"))->trigger(); };
+  auto redo = [&] { form->Action(QStringLiteral("EditRedoAction"))->trigger(); };
+  step(
+      "a notch away", [&] { Wheel(form.get(), 120, Qt::ControlModifier); }, "Width: 11");
+  step(
+      "two toward", [&] { Wheel(form.get(), -240, Qt::ControlModifier); }, "Width: 13");
+  step("undo", undo, "Width: 12");
+  step("redo", redo, "Width: 13");
+  step(
+      "ctrl-click",
+      [&] {
+        Click(form->CharImage, Qt::LeftButton, {100, 5}, Qt::ControlModifier);
+      },
+      "Width: 3");
+  step(
+      "another char", [&] { QTest::keyClick(form.get(), Qt::Key_Right); }, "Width: 200");
+  step("undo elsewhere", undo, "Width: 13");  // the undo shows the char it changed
+  step(
+      "another font",
+      [&] {
+        Click(form->Sq1, Qt::LeftButton, {5, 5});
+      },
+      "Width: 4");
+  step(
+      "back",
+      [&] {
+        Click(form->Sq0, Qt::LeftButton, {5, 5});
+      },
+      "Width: 13");
+  step("undo to the start", undo, "Width: 12");
+  step(
+      "clear", [&] { form->Action(QStringLiteral("EditClearAction"))->trigger(); }, "Width: 0");
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ namespace {
 constexpr int kPanelWidths[5] = {20, 35, 35, 120, 50};
 
 // What each panel may show whose width matters: the char in Windows-1252
-// (code 0 shows nothing), its code in hex and in decimal, nothing in panel 3,
-// and the editor's column and row under the mouse. A number is as wide as
+// (code 0 shows nothing), its code in hex and in decimal, its width, and the
+// editor's column and row under the mouse. A number is as wide as
 // its widest digit repeated, so each digit is tried that way rather than
 // every number one by one, which keeps the start quick.
 QStringList WidestPanelTexts(int panel) {
@@ -47,6 +47,9 @@ QStringList WidestPanelTexts(int panel) {
       break;
     case 2:
       for (QChar digit : hex.left(10)) texts << QStringLiteral("#") + QString(3, digit);
+      break;
+    case 3:
+      for (QChar digit : hex.left(10)) texts << QStringLiteral("Width: ") + QString(3, digit);
       break;
     case 4:
       // With a button held the editor reports the mouse anywhere on the
@@ -191,6 +194,13 @@ void TMainForm::ConnectViews() {
     connect(squares[font], &ImageControl::Clicked, this, [this, font] { SelectFont(font); });
 
   connect(Document, &EditorDocument::ModifiedChanged, this, [this] { UpdateCaption(); });
+  // Panel 3 follows the current char's width through every change and undo.
+  connect(Document, &EditorDocument::CharChanged, this, [this](int font, int code) {
+    if (font == CurFont && code == CurChar) ShowWidth();
+  });
+  connect(Document, &EditorDocument::FontChanged, this, [this](int font) {
+    if (font == CurFont) ShowWidth();
+  });
   // Undo and redo show what they changed.
   connect(Document, &EditorDocument::Located, this, [this](int font, int code) {
     if (font >= 0) SelectFont(font);
@@ -213,6 +223,7 @@ void TMainForm::SelectFont(int font) {
   Sq2->ShowCurrent(font == 2);
   CharsImage->Show(CurFont, CurChar);
   CharImage->Show(CurFont, CurChar);
+  ShowWidth();
 }
 
 void TMainForm::SelectColor(std::uint8_t colour) {

@@ -159,6 +159,7 @@ class TMainForm : public QMainWindow {
   void ConnectViews();
   void FormCreate(const std::vector<std::string>& arguments);
   void UpdateCaption();
+  void ShowWidth();  // status panel 3
   // Replaces the char shown in the editor with after, as one undo step.
   void EditCurrentChar(const CharRecord& after, const QString& name,
                        MergeKind merge = MergeKind::None);

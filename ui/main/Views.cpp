@@ -29,6 +29,13 @@ void TMainForm::SelectChar(std::uint8_t code) {
   StatusPanels[0]->setText(CharText(CurChar, TextPreview ? TextPreview->Table() : nullptr));
   StatusPanels[1]->setText(QStringLiteral("$%1").arg(CurChar, 2, 16, QChar(u'0')).toUpper());
   StatusPanels[2]->setText(QStringLiteral("#%1").arg(CurChar));
+  ShowWidth();
+}
+
+void TMainForm::ShowWidth() {
+  // Widths of 9 and more have no marker in the editor: the number is all
+  // that shows them.
+  StatusPanels[3]->setText(QStringLiteral("Width: %1").arg(CurrentChar().Width));
 }
 
 void TMainForm::EditCurrentChar(const CharRecord& after, const QString& name, MergeKind merge) {
