@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "FormFixture.h"
+#include "app/RunKestrin.h"
 #include "font/CharEdits.h"
 
 namespace kestrin::test {
@@ -199,7 +200,14 @@ TEST_F(ActionsTest, AboutShowsTheCreditsInAnInformationBox) {
   ASSERT_EQ(script.asked.size(), 1u);
   EXPECT_EQ(script.asked[0].icon, QMessageBox::Information);
   EXPECT_EQ(script.asked[0].buttons, QMessageBox::Ok);
-  EXPECT_TRUE(script.asked[0].text.startsWith("Kestrin Font Editor"));
+  EXPECT_TRUE(script.asked[0].text.startsWith("Kestrin Font Editor\n"));
+  // The version, as the command line gives it.
+  const Outcome version = RunKestrin({"--version"}, dir);
+  ASSERT_EQ(version.exitCode, 0);
+  ASSERT_TRUE(version.out.starts_with("kestrin ")) << version.out;
+  const std::string number = version.out.substr(8, version.out.find('\n') - 8);
+  EXPECT_TRUE(script.asked[0].text.contains(QString::fromStdString("\nVersion " + number + "\n")))
+      << script.asked[0].text.toStdString();
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ TEST_F(FileCommandsTest, ArgumentOneMissingOrWrongSize) {
 
   WriteBytes(dir.file("short.kft"), std::vector<std::uint8_t>(kFontFileBytes - 1, 5));
   Open({dir.file("short.kft")});
-  ASSERT_EQ(script.Messages(), std::vector<QString>{"Invalid font file!"});
+  ASSERT_EQ(script.Messages(),
+            std::vector<QString>{"Invalid font file!\n" + Q(dir.file("short.kft")) +
+                                 " is 74559 bytes long; a font file is 74560 bytes."});
   EXPECT_EQ(script.asked[0].icon, QMessageBox::Critical);
   EXPECT_EQ(Title(), "Kestrin Font Editor");
   EXPECT_TRUE(form->FontFileName.empty());
@@ -59,13 +61,29 @@ TEST_F(FileCommandsTest, OpenOfWrongSizeFileShowsInvalidAndChangesNothing) {
   Open({good});
   Change(1, 2, [](CharRecord& r) { r.Pixels[3] = 77; });
   const auto before = FontBytes();
-  for (std::size_t size : {kFontFileBytes - 1, kFontFileBytes + 1}) {
-    const std::string bad = dir.file("bad" + std::to_string(size) + ".kft");
-    WriteBytes(bad, std::vector<std::uint8_t>(size, 9));
+  // Each file's name and size; a ROM image chosen by mistake is pointed to
+  // where its fonts are read.
+  const std::string rom = "\nTo read the fonts of a ROM image, use Edit > Load From ROM.";
+  const struct {
+    const char* name;
+    std::size_t size;  // 0: no such file
+    std::string problem;
+  } cases[] = {
+      {"short.kft", kFontFileBytes - 1, " is 74559 bytes long; a font file is 74560 bytes."},
+      {"long.kft", kFontFileBytes + 1, " is 74561 bytes long; a font file is 74560 bytes."},
+      {"small.gba", kRomMinimumSize - 1, " is 5372319 bytes long; a font file is 74560 bytes."},
+      {"game.gba", kRomMinimumSize, " is 5372320 bytes long; a font file is 74560 bytes." + rom},
+      {"none.kft", 0, " does not exist."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bad = dir.file(c.name);
+    if (c.size > 0) WriteBytes(bad, std::vector<std::uint8_t>(c.size, 9));
     script.Answer(QMessageBox::No);
     script.ChooseFile(Q(bad));
     form->Action("FileOpenAction")->trigger();
-    EXPECT_EQ(script.Messages().back(), "Invalid font file!");
+    EXPECT_EQ(script.Messages().back().toStdString(), "Invalid font file!\n" + bad + c.problem);
+    EXPECT_EQ(script.asked.back().icon, QMessageBox::Critical);
     EXPECT_EQ(FontBytes(), before);
     EXPECT_EQ(Colours()[0], 0x00123456u);
     EXPECT_TRUE(Modified());

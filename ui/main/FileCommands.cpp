@@ -1,6 +1,7 @@
 // The File menu, the question about unsaved changes, the close query, the
 // ROM transfers and About.
 #include <memory>
+#include <optional>
 
 #include "font/FontFile.h"
 #include "platform/FileIo.h"
@@ -10,10 +11,29 @@
 
 namespace kestrin {
 
+namespace {
+
+// Why the file at path is no font file, and, for a ROM image opened by
+// mistake, where its fonts are read.
+QString InvalidFontFileText(const std::string& path) {
+  QString text = QStringLiteral("Invalid font file!\n");
+  const std::optional<std::uint64_t> size = FileSize(path);
+  if (!size) return text + QStringLiteral("%1 does not exist.").arg(DisplayPath(path));
+  text += QStringLiteral("%1 is %2 bytes long; a font file is %3 bytes.")
+              .arg(DisplayPath(path))
+              .arg(*size)
+              .arg(kFontFileBytes);
+  if (*size >= kRomMinimumSize)
+    text += QStringLiteral("\nTo read the fonts of a ROM image, use Edit > Load From ROM.");
+  return text;
+}
+
+}  // namespace
+
 void TMainForm::OpenFont(const std::string& path) {
   auto document = std::make_unique<FontDocument>();
   if (!LoadFontFile(path, *document)) {
-    MessageDlg(QStringLiteral("Invalid font file!"), QMessageBox::Critical, QMessageBox::Ok,
+    MessageDlg(InvalidFontFileText(path), QMessageBox::Critical, QMessageBox::Ok,
                isVisible() ? this : nullptr);
     return;
   }
@@ -106,7 +126,8 @@ void TMainForm::ViewTextPreviewActionExecute() {
 }
 
 void TMainForm::About1Click() {
-  MessageDlg(QStringLiteral("Kestrin Font Editor\n\n"
+  // The version `kestrin --version` gives, from the same project version.
+  MessageDlg(QStringLiteral("Kestrin Font Editor\nVersion " KESTRIN_VERSION "\n\n"
                             "An editor for the three bitmap fonts of one Game Boy Advance game.\n"
                             "Written by the Kestrin developers."),
              QMessageBox::Information, QMessageBox::Ok, this);
