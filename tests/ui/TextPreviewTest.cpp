@@ -526,7 +526,7 @@ TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
     Set(preview, {.spacing = 2, .zoom = 3, .box = 100, .lineHeight = 14, .linesPerBox = 3});
     preview.UnknownChar->setText(QStringLiteral("*"));
     preview.Text->setPlainText(QStringLiteral("one\u00A0two\nthree"));
-    preview.resize(820, 650);
+    preview.resize(720, 650);
     QPointer<TextPreviewWindow> watched(&preview);
     form->close();
     EXPECT_FALSE(preview.isVisible());
@@ -543,8 +543,55 @@ TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
   EXPECT_EQ(preview.UnknownChar->text(), "*");
   EXPECT_EQ(preview.PlainText(), "one\u00A0two\nthree");
   EXPECT_EQ(preview.Items()[0][3], TextItem::Char(0xA0));  // the no-break space keeps its code
-  EXPECT_EQ(preview.size(), QSize(820, 650));
+  EXPECT_EQ(preview.size(), QSize(720, 650));
   EXPECT_EQ(preview.Canvas->Picture().height(), 2 * 14 * 3);
+}
+
+TEST_F(TextPreviewTest, OpensWhollyOnTheMainWindowsScreenWhereverItWasLeft) {
+  QRect area;
+  {
+    // The first time: on the main window's screen, beside it where there
+    // is room.
+    TextPreviewWindow& preview = OpenPreview();
+    area = form->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(preview.frameGeometry()))
+        << preview.frameGeometry().x() << "," << preview.frameGeometry().y();
+    form.reset();
+  }
+  // Remembered places off the screen: a monitor since unplugged, a larger
+  // screen before.
+  const QSize fits = QSize(area.width() * 3 / 4, area.height() * 3 / 4);
+  const struct {
+    const char* where;
+    QRect remembered;
+  } cases[] = {
+      {"partly right", QRect(area.right() - 100, area.top() + 20, fits.width(), fits.height())},
+      {"partly below and left",
+       QRect(area.left() - 200, area.bottom() - 50, fits.width(), fits.height())},
+      {"far away", QRect(area.right() + 3000, area.bottom() + 3000, fits.width(), fits.height())},
+      {"larger than the screen",
+       QRect(area.topLeft(), QSize(area.width() + 300, area.height() + 200))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    QWidget before;
+    before.setGeometry(c.remembered);
+    QSettings().setValue(QStringLiteral("TextPreview/geometry"), before.saveGeometry());
+    TextPreviewWindow& preview = OpenPreview();
+    const QRect placed = preview.frameGeometry();
+    EXPECT_TRUE(area.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    if (c.remembered.width() <= area.width()) {
+      EXPECT_EQ(preview.size(), fits);
+    }
+    form.reset();
+  }
+  // A place that is on the screen stays where it was.
+  const QRect inside(area.topLeft() + QPoint(30, 40), fits);
+  QWidget before;
+  before.setGeometry(inside);
+  QSettings().setValue(QStringLiteral("TextPreview/geometry"), before.saveGeometry());
+  EXPECT_EQ(OpenPreview().geometry(), inside);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
@@ -58,6 +59,15 @@ void ReplaceText(QPlainTextEdit* box, const QString& text) {
   cursor.select(QTextCursor::Document);
   cursor.insertText(text);
   cursor.endEditBlock();
+}
+
+// outer moved by as little as it takes to lie wholly within area, and made
+// no larger than area.
+QRect KeptWithin(QRect outer, const QRect& area) {
+  outer.setSize(outer.size().boundedTo(area.size()));
+  outer.moveLeft(std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width()));
+  outer.moveTop(std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height()));
+  return outer;
 }
 
 }  // namespace
@@ -236,6 +246,7 @@ void TextPreviewWindow::Open(int currentFont) {
   if (!opened_) {
     opened_ = true;
     FontChoice->setCurrentIndex(currentFont);
+    PlaceOnScreen();
   }
   show();
   raise();
@@ -469,11 +480,39 @@ void TextPreviewWindow::WrapLines() {
   if (wrapped.breaks > 0) ReplaceText(Text, QString::fromStdString(wrapped.text));
 }
 
+void TextPreviewWindow::PlaceOnScreen() {
+  const QWidget* main = parentWidget();
+  QScreen* screen = main ? main->screen() : this->screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  // The frame of a window not yet shown is not known: the main window's,
+  // from the same window manager, stands in for it.
+  const QMargins frame = main ? QMargins(main->geometry().left() - main->frameGeometry().left(),
+                                         main->geometry().top() - main->frameGeometry().top(),
+                                         main->frameGeometry().right() - main->geometry().right(),
+                                         main->frameGeometry().bottom() - main->geometry().bottom())
+                              : QMargins();
+  // The size it will have once shown, which its layout may make larger.
+  QRect outer(geometry().topLeft(),
+              geometry().size().expandedTo(minimumSizeHint()).expandedTo(minimumSize()));
+  outer = outer.marginsAdded(frame);
+  if (!remembered_ && main) {
+    // Beside the main window: right of it, or left where the right has no room.
+    const QRect beside = main->frameGeometry();
+    outer.moveTopLeft(QPoint(beside.right() + 1, beside.top()));
+    if (outer.right() > area.right() && beside.left() - outer.width() >= area.left())
+      outer.moveRight(beside.left() - 1);
+  }
+  // A remembered place on a screen that has gone, or partly off this one,
+  // would leave the window out of reach.
+  setGeometry(KeptWithin(outer, area).marginsRemoved(frame));
+}
+
 void TextPreviewWindow::Restore() {
   QSettings settings;
   settings.beginGroup(QStringLiteral("TextPreview"));
-  if (settings.contains(QStringLiteral("geometry")))
-    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+  remembered_ = settings.contains(QStringLiteral("geometry"));
+  if (remembered_) restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
   Spacing->setValue(settings.value(QStringLiteral("spacing"), 0).toInt());
   Zoom->setCurrentIndex(std::clamp(settings.value(QStringLiteral("zoom"), 2).toInt(), 1, 4) - 1);
   BoxWidth->setValue(settings.value(QStringLiteral("boxWidth"), 240).toInt());

@@ -108,6 +108,9 @@ class TextPreviewWindow : public QWidget {
   void CheckScriptFile();
   void Restore();
   void Remember() const;
+  // Puts the window wholly on the main window's screen: beside the main
+  // window the first time, else where it was unless that is off the screen.
+  void PlaceOnScreen();
   void ScriptLineChosen(QListWidgetItem* item);
 
   EditorDocument& document_;
@@ -119,7 +122,8 @@ class TextPreviewWindow : public QWidget {
   std::vector<std::uint8_t> script_;
   QFileSystemWatcher* scriptWatcher_ = nullptr;
   bool opened_ = false;
-  bool stale_ = false;  // a change came while the window was hidden
+  bool remembered_ = false;  // a place from the last time
+  bool stale_ = false;       // a change came while the window was hidden
 };
 
 }  // namespace kestrin
