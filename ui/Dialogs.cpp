@@ -32,12 +32,18 @@ QString ColorName(TColor c) {
 // --- Message boxes ----------------------------------------------------------
 
 QMessageBox::StandardButton MessageDlg(const QString& text, QMessageBox::Icon icon,
-                                       QMessageBox::StandardButtons buttons, QWidget* parent) {
+                                       QMessageBox::StandardButtons buttons, QWidget* parent,
+                                       QMessageBox::StandardButton defaultButton) {
   const auto closed = buttons == QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Cancel;
+  const auto escape = buttons & QMessageBox::Cancel ? QMessageBox::Cancel
+                      : buttons & QMessageBox::No   ? QMessageBox::No
+                                                    : closed;
   if (auto* script = testing::DialogScript::Active()) {
     testing::Asked asked = testing::Asked::Of(testing::Asked::What::Message, {}, text);
     asked.icon = icon;
     asked.buttons = buttons;
+    asked.defaultButton = defaultButton;
+    asked.escapeButton = escape;
     QMessageBox::StandardButton result = QMessageBox::Ok;
     if (buttons != QMessageBox::Ok) {
       testing::DialogScript::Answer_ answer;
@@ -49,7 +55,8 @@ QMessageBox::StandardButton MessageDlg(const QString& text, QMessageBox::Icon ic
   }
 
   QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), text, buttons, parent);
-  box.setEscapeButton(buttons & QMessageBox::Cancel ? QMessageBox::Cancel : closed);
+  box.setEscapeButton(escape);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   const int chosen = box.exec();
   GiveBackFocus(parent);
   const auto button = static_cast<QMessageBox::StandardButton>(chosen);

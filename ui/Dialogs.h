@@ -25,11 +25,12 @@ namespace kestrin {
 inline constexpr char kApplicationTitle[] = "Kestrin Font Editor";
 
 // Shows a modal message box with the application title as its caption and
-// returns the button chosen. Closing the box without a choice gives Cancel
-// (or Ok when that is the only button).
-QMessageBox::StandardButton MessageDlg(const QString& text, QMessageBox::Icon icon,
-                                       QMessageBox::StandardButtons buttons,
-                                       QWidget* parent = nullptr);
+// returns the button chosen; Enter chooses defaultButton when one is given.
+// Escape chooses Cancel, or else No; closing the box without a choice gives
+// Cancel (or Ok when that is the only button).
+QMessageBox::StandardButton MessageDlg(
+    const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+    QWidget* parent = nullptr, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // The error box: the error icon, the application title as caption, and a full
 // stop added when the message ends in a character above ".".
@@ -108,6 +109,9 @@ struct Asked {
   QString initial;  // file dialogs: the name preselected; colours: #rrggbb
   QMessageBox::Icon icon = QMessageBox::Information;
   QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
+  // messages: what Enter and Escape choose
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+  QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
   QStringList nameFilters;  // file dialogs: what the toolkit is given
   QString defaultExt;       // file dialogs: for the filter chosen
   bool mustExist = false;

@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QTimer>
 #include <filesystem>
 
 #include "FormFixture.h"
@@ -219,6 +220,40 @@ TEST_F(DialogsTest, PictureDialogsShowThePreviewBesideTheFileList) {
     ASSERT_NE(again->findChild<PicturePreview*>(), nullptr);
     EXPECT_EQ(again->findChild<PicturePreview*>()->InfoLabel()->text(),
               "128 x 192, 8 bits per pixel");
+  }
+}
+
+TEST(MessageBoxTest, EnterTakesTheDefaultAndEscapeCancelOrElseNo) {
+  // The real box, answered with the keys a user presses.
+  const struct {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+    Qt::Key key;
+    QMessageBox::StandardButton chosen;
+  } cases[] = {
+      {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, Qt::Key_Return, QMessageBox::Yes},
+      {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, Qt::Key_Escape, QMessageBox::No},
+      {QMessageBox::Yes | QMessageBox::No, QMessageBox::No, Qt::Key_Return, QMessageBox::No},
+      {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, Qt::Key_Escape,
+       QMessageBox::Cancel},
+      {QMessageBox::Ok, QMessageBox::NoButton, Qt::Key_Escape, QMessageBox::Ok},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.buttons.toInt()) + " key " + std::to_string(c.key));
+    bool pressed = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (QWidget* box = QApplication::activeModalWidget(); box && !pressed) {
+        pressed = true;
+        QTest::keyClick(box, c.key);
+      }
+    });
+    timer.start();
+    EXPECT_EQ(MessageDlg(QStringLiteral("Restore them?"), QMessageBox::Question, c.buttons, nullptr,
+                         c.defaultButton),
+              c.chosen);
+    EXPECT_TRUE(pressed);
   }
 }
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -18,13 +18,14 @@ class QtEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "test_ui";
     static char* argv[] = {name, nullptr};
-    // Settings the windows remember go to a test folder, never the user's,
-    // and to one of this process's own: the tests run side by side, and one
-    // test's remembered spacing must not reach another's window.
-    QStandardPaths::setTestModeEnabled(true);
+    // Settings the windows remember, and the recovery copies they keep, go
+    // to a test folder, never the user's, and to one of this process's own:
+    // the tests run side by side, and one test's remembered spacing or
+    // recovery copy must not reach another's window.
     settings_ = std::make_unique<QTemporaryDir>();
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
       QSettings::setPath(format, QSettings::UserScope, settings_->path());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settings_->path() + QStringLiteral("/data")));
     app_ = new QApplication(argc, argv);
     kestrin::SetUpApplication(*app_);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -29,6 +29,11 @@ void EditorDocument::Reset(const FontDocument& document) {
   emit ModifiedChanged(false);
 }
 
+void EditorDocument::Recover(const FontDocument& document) {
+  Reset(document);
+  history_.resetClean();  // no state of the history is the saved one
+}
+
 bool EditorDocument::EditChar(int font, int code, const CharRecord& after, const QString& name,
                               MergeKind merge, std::uint64_t serial) {
   if (after == Char(font, code)) return false;

@@ -35,6 +35,9 @@ class EditorDocument : public QObject {
   // Puts a new document in place with an empty history, unmodified (New,
   // Open).
   void Reset(const FontDocument& document);
+  // Puts a recovered document in place with an empty history, modified: it
+  // holds changes that its file does not.
+  void Recover(const FontDocument& document);
   // The document as it is now is the saved one.
   void MarkSaved() { history_.setClean(); }
 

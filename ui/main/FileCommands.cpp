@@ -8,6 +8,7 @@
 #include "rom/RomFonts.h"
 #include "ui/main/MainForm.h"
 #include "ui/preview/TextPreviewWindow.h"
+#include "ui/recovery/RecoveryKeeper.h"
 
 namespace kestrin {
 
@@ -39,6 +40,17 @@ void TMainForm::OpenFont(const std::string& path) {
   }
   FontFileName = path;
   Document->Reset(*document);  // the title follows
+}
+
+bool TMainForm::RestoreLeftCopy() {
+  std::optional<LeftCopy> left = OfferLeftCopies(isVisible() ? this : nullptr);
+  if (!left) return false;
+  FontFileName = left->copy.fileName;
+  Document->Recover(*left->copy.document);  // the title follows
+  // This editor's own copy is on disk before the old one goes.
+  recovery_->WriteNow();
+  RemoveLeftCopy(*left);
+  return true;
 }
 
 bool TMainForm::QuerySave() {

@@ -18,6 +18,7 @@
 #include "ui/icons/Icons.h"
 #include "ui/main/StatusPanel.h"
 #include "ui/preview/TextPreviewWindow.h"
+#include "ui/recovery/RecoveryKeeper.h"
 
 namespace kestrin {
 
@@ -212,7 +213,13 @@ void TMainForm::FormCreate(const std::vector<std::string>& arguments) {
   SelectFont(0);
   SelectChar(0);
   SelectColor(0);
-  if (!arguments.empty() && FileExists(arguments.front()))
+  recovery_ = new RecoveryKeeper(
+      *Document, [this] { return FontFileName; }, this);
+  // Work left by an editor that died comes first: the font file given is
+  // opened when none of it is restored.
+  bool restored = false;
+  Run([&] { restored = RestoreLeftCopy(); });
+  if (!restored && !arguments.empty() && FileExists(arguments.front()))
     Run([&] { OpenFont(arguments.front()); });
 }
 

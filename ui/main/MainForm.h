@@ -94,6 +94,9 @@ class TMainForm : public QMainWindow {
 
   // --- Font file (FileCommands.cpp) ---
   void OpenFont(const std::string& path);
+  // Offers the recovery copies of editors that died; true when one was
+  // restored, modified under its file name, with an empty history.
+  bool RestoreLeftCopy();
   bool QuerySave();
   void FileNewActionExecute();
   void FileOpenActionExecute();
@@ -171,6 +174,7 @@ class TMainForm : public QMainWindow {
   }
 
   std::map<QString, QAction*> actions_;
+  class RecoveryKeeper* recovery_ = nullptr;  // the document's recovery copy
   bool centred_ = false;
   bool redelivering_ = false;
   int wheelAccumulator_ = 0;

@@ -1,0 +1,181 @@
+#include "ui/recovery/RecoveryKeeper.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "platform/FileIo.h"
+#include "ui/Dialogs.h"
+#include "ui/document/EditorDocument.h"
+
+namespace kestrin {
+
+namespace {
+
+const QString kCopySuffix = QStringLiteral(".recovery");
+const QString kLockSuffix = QStringLiteral(".lock");
+
+// The lock beside a copy: "<session>.lock" for "<session>.recovery".
+std::string LockPathOf(const QString& copyPath) {
+  return LocalPath(copyPath.chopped(kCopySuffix.size()) + kLockSuffix);
+}
+
+}  // namespace
+
+RecoveryKeeper::RecoveryKeeper(EditorDocument& document, std::function<std::string()> fileName,
+                               QObject* parent)
+    : QObject(parent), document_(document), fileName_(std::move(fileName)) {
+  clock_.start();
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] { Write(); });
+  // Every change, undo and redo says what it changed; the saved state is
+  // the undo history's clean state.
+  connect(&document_, &EditorDocument::CharChanged, this, [this] { Follow(); });
+  connect(&document_, &EditorDocument::FontChanged, this, [this] { Follow(); });
+  connect(&document_, &EditorDocument::PaletteChanged, this, [this] { Follow(); });
+  connect(&document_, &EditorDocument::ModifiedChanged, this, [this] { Follow(); });
+
+  // Without a folder to keep it in there is no copy, and the editor works on.
+  const QString folder = Folder();
+  if (!QDir().mkpath(folder)) {
+    qWarning("kestrin: no recovery copies: cannot make the folder %s", qPrintable(folder));
+    return;
+  }
+  const QString session = QStringLiteral("%1/%2-%3")
+                              .arg(folder)
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+  try {
+    lock_ = FileLock::TryTake(LocalPath(session + kLockSuffix));
+  } catch (const std::exception& e) {
+    qWarning("kestrin: no recovery copies: %s", e.what());
+  }
+  if (!lock_) return;
+  copyPath_ = LocalPath(session + kCopySuffix);
+  writer_ = std::make_unique<BackgroundFileWriter>();
+}
+
+RecoveryKeeper::~RecoveryKeeper() {
+  if (!writer_) return;
+  writer_->Remove(copyPath_);
+  writer_.reset();  // carries the removal out
+  lock_->RemoveFile();
+}
+
+QString RecoveryKeeper::Folder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+         QStringLiteral("/recovery");
+}
+
+void RecoveryKeeper::Follow() {
+  if (!writer_) return;
+  if (document_.IsModified()) {
+    const std::int64_t due = schedule_.Changed(clock_.elapsed());
+    if (!timer_.isActive())
+      timer_.start(static_cast<int>(std::max<std::int64_t>(0, due - clock_.elapsed())));
+    return;
+  }
+  // Saved, undone back to the saved state, or replaced by another document.
+  schedule_.Clear();
+  timer_.stop();
+  writer_->Remove(copyPath_);
+}
+
+void RecoveryKeeper::Write() {
+  schedule_.Clear();
+  if (!writer_ || !document_.IsModified()) return;
+  writer_->Write(copyPath_, EncodeRecoveryCopy(document_.Data(), fileName_(),
+                                               QDateTime::currentMSecsSinceEpoch()));
+  // A copy that cannot be written is no reason to stop the user: said on
+  // standard error, as the next write may well succeed.
+  if (const auto error = writer_->TakeError())
+    qWarning("kestrin: the recovery copy was not written: %s", error->c_str());
+}
+
+void RecoveryKeeper::WriteNow() {
+  timer_.stop();
+  Write();
+  Wait();
+}
+
+void RecoveryKeeper::Wait() {
+  if (writer_) writer_->Wait();
+}
+
+QString RestoreQuestion(const RecoveryCopy& copy) {
+  const QString name = copy.fileName.empty() ? QStringLiteral("Untitled")
+                                             : QFileInfo(DisplayPath(copy.fileName)).fileName();
+  const QString when =
+      QLocale().toString(QDateTime::fromMSecsSinceEpoch(copy.time), QLocale::ShortFormat);
+  return QStringLiteral("Kestrin closed without saving the changes to %1 (%2). Restore them?")
+      .arg(name, when);
+}
+
+std::optional<LeftCopy> OfferLeftCopies(QWidget* parent) {
+  QDir folder(RecoveryKeeper::Folder());
+  if (!folder.exists()) return std::nullopt;
+  // Newest first: the work most likely wanted.
+  const QFileInfoList copies =
+      folder.entryInfoList(QStringList{QLatin1Char('*') + kCopySuffix}, QDir::Files, QDir::Time);
+  for (const QFileInfo& info : copies) {
+    const QString path = info.absoluteFilePath();
+    std::optional<FileLock> lock;
+    try {
+      lock = FileLock::TryTake(LockPathOf(path));
+    } catch (const std::exception& e) {
+      qWarning("kestrin: %s", e.what());
+      continue;
+    }
+    if (!lock) continue;  // its editor is still at work
+    const std::string local = LocalPath(path);
+    // Another editor starting at the same time may have dealt with it.
+    if (!FileExists(local)) {
+      lock->RemoveFile();
+      continue;
+    }
+    RecoveryCopy copy;
+    try {
+      copy = DecodeRecoveryCopy(ReadFileBytes(local));
+    } catch (const std::exception& e) {
+      const QString aside = path + QStringLiteral(".damaged");
+      QFile::remove(aside);
+      QFile::rename(path, aside);
+      MessageDlg(QStringLiteral("The recovery copy %1 cannot be read back (%2); it is set aside "
+                                "as %3.")
+                     .arg(path, QString::fromLocal8Bit(e.what()), aside),
+                 QMessageBox::Warning, QMessageBox::Ok, parent);
+      lock->RemoveFile();
+      continue;
+    }
+    if (MessageDlg(RestoreQuestion(copy), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                   parent, QMessageBox::Yes) == QMessageBox::Yes)
+      return LeftCopy{std::move(copy), local, std::move(*lock)};
+    std::remove(local.c_str());
+    lock->RemoveFile();
+  }
+  // Locks of editors that ended before they kept a copy.
+  for (const QFileInfo& info :
+       folder.entryInfoList(QStringList{QLatin1Char('*') + kLockSuffix}, QDir::Files)) {
+    const QString copy = info.absoluteFilePath().chopped(kLockSuffix.size()) + kCopySuffix;
+    if (QFileInfo::exists(copy)) continue;
+    try {
+      if (auto stale = FileLock::TryTake(LocalPath(info.absoluteFilePath()))) stale->RemoveFile();
+    } catch (const std::exception&) {
+    }
+  }
+  return std::nullopt;
+}
+
+void RemoveLeftCopy(LeftCopy& left) {
+  std::remove(left.path.c_str());
+  left.lock.RemoveFile();
+}
+
+}  // namespace kestrin
