@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -93,8 +94,9 @@ void RecoveryKeeper::Write() {
   if (!writer_ || !document_.IsModified()) return;
   writer_->Write(copyPath_, EncodeRecoveryCopy(document_.Data(), fileName_(),
                                                QDateTime::currentMSecsSinceEpoch()));
-  // A copy that cannot be written is no reason to stop the user: said on
-  // standard error, as the next write may well succeed.
+  // A copy that could not be written (the write before this one, as the
+  // writer runs on) is no reason to stop the user: said on standard error,
+  // as the next write may well succeed.
   if (const auto error = writer_->TakeError())
     qWarning("kestrin: the recovery copy was not written: %s", error->c_str());
 }
