@@ -95,7 +95,7 @@ TEST(CommandLineTest, UsageErrorsExitTwoWithOneLineAndAHintAndWriteNothing) {
       {{"render", font, "A", out, "--spacing", "256"}, "--spacing must be a number"},
       {{"patch", font, rom, dir.file("fonts.txt")}, "must end in .ips or .bps"},
       // A picture's extension chooses its format; there is none other.
-      {{"export", font, dir.file("out.jpg")}, "out.jpg: the output must end in .bmp or .png"},
+      {{"export", font, dir.file("out.jpg")}, "out.jpg: the output must end in .bmp, .png or .bdf"},
       {{"export", rom, dir.file("sheet"), "--font", "2"}, "sheet: the output must end in .bmp"},
       {{"render", font, "A", dir.file("hi.gif")}, "hi.gif: the output must end in .bmp or .png"},
       {{"render", font, "A", dir.file("hi.png.txt")}, "the output must end in .bmp or .png"},
