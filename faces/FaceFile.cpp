@@ -103,11 +103,14 @@ GlyphImage FaceFile::Render(char32_t c, unsigned index, int ink) const {
                     " is not made of 1, 2 or 4 bits a pixel, which are all a char can take");
 
   GlyphImage image;
+  image.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+  // A bitmap face's glyph can have a box but no pixel data (a BDF glyph
+  // without BITMAP): it has no ink.
+  if (!bitmap.buffer) return image;
   image.left = slot->bitmap_left;
   image.top = slot->bitmap_top;
   image.width = static_cast<int>(bitmap.width);
   image.rows = static_cast<int>(bitmap.rows);
-  image.advance = static_cast<int>((slot->advance.x + 32) >> 6);
   image.values.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.rows));
   // A negative pitch means the rows are stored bottom first.
   const int pitch = bitmap.pitch;

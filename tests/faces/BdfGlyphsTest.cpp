@@ -178,6 +178,25 @@ TEST_F(BdfGlyphsTest, ACharacterTheFaceLacksIsListedAndTheOthersStillCome) {
   EXPECT_EQ(import.glyphs[1].code, 3);
 }
 
+// FreeType gives a glyph with a box but no BITMAP as a box with no pixel
+// data at all; it is a glyph with no ink, not a read through nothing.
+TEST_F(BdfGlyphsTest, ABoxWithNoBitmapHasNoInk) {
+  std::string text = BdfText(1, {{U'M', 6, 9, 1, 0, 7, std::vector<std::uint8_t>(54, 1)}});
+  const std::size_t rows = text.find("BITMAP\n");
+  text.erase(rows, text.find("ENDCHAR") - rows);
+  const std::string path = dir.file("empty.bdf");
+  WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+  FaceFile face(path);
+  GlyphSettings settings;
+  settings.gap = 0;
+  const GlyphImport import = RenderGlyphs(face, {{U'M', 9}}, settings);
+  ASSERT_EQ(import.glyphs.size(), 1u);
+  ImportedGlyph expected;
+  expected.record.Width = 7;  // no ink: the advance
+  EXPECT_EQ(import.glyphs[0].record, expected.record);
+  EXPECT_FALSE(import.glyphs[0].cut);
+}
+
 TEST_F(BdfGlyphsTest, AFileFreeTypeCannotReadIsRefusedByName) {
   const std::string path = dir.file("notes.bdf");
   WriteBytes(path, {'h', 'e', 'l', 'l', 'o', '\n'});
