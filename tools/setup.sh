@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, if any is missing.
 # `tools/setup.sh package` also installs what building and checking the Debian
-# package needs.
+# package needs, and `tools/setup.sh look` what running the editor in a
+# virtual screen needs, to look at it and drive it (Xvfb, xdotool, import).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
@@ -10,8 +11,10 @@ if [ "${1:-}" = package ]; then
   # dpkg-dev for the shared library dependencies; the three checkers of a
   # package, its AppStream metadata and its desktop entry; man-db to read the page.
   packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db)
+elif [ "${1:-}" = look ]; then
+  packages+=(xvfb xdotool imagemagick)
 elif [ $# -gt 0 ]; then
-  echo "usage: tools/setup.sh [package]" >&2
+  echo "usage: tools/setup.sh [package|look]" >&2
   exit 2
 fi
 
