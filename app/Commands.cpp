@@ -1,8 +1,5 @@
 #include "app/Commands.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <memory>
 
 #include "app/CommandInputs.h"
@@ -12,34 +9,16 @@
 #include "faces/BdfWriter.h"
 #include "font/FontFile.h"
 #include "palette/PaletteFile.h"
-#include "platform/Crc32.h"
 #include "platform/FileIo.h"
-#include "rom/Patch.h"
+#include "platform/FileNames.h"
 #include "rom/RomFonts.h"
 
 namespace kestrin {
 
-namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
-
-std::optional<PatchFormat> PatchFormatOf(const std::string& path) {
-  const std::string lower = Lower(path);
-  if (lower.ends_with(".ips")) return PatchFormat::Ips;
-  if (lower.ends_with(".bps")) return PatchFormat::Bps;
-  return std::nullopt;
-}
-
 std::optional<OutputFormat> OutputFormatOf(std::string_view path,
                                            std::span<const OutputExtension> outputs) {
-  const std::string lower = Lower(std::string(path));
   for (const OutputExtension& output : outputs)
-    if (lower.ends_with(output.extension)) return output.format;
+    if (EndsWithIgnoringCase(path, output.extension)) return output.format;
   return std::nullopt;
 }
 
@@ -160,48 +139,7 @@ int RunPatch(const std::string& fontPath, const std::string& romPath, const std:
     RequireRom(romPath);
     RequireOtherFile(patchPath, romPath);
     RequireOtherFile(patchPath, fontPath);
-    // The image differs from the patched one only in its font tables: those
-    // are all that is read of it (and, for BPS, its CRC-32 as it streams by).
-    const std::vector<std::uint8_t> old = ReadFileRange(romPath, kRomFontBase, kRomFontTablesBytes);
-    std::vector<std::uint8_t> tables = old;
-    EncodeRomFonts(document->FontData, std::span<std::uint8_t, kRomFontTablesBytes>(
-                                           tables.data(), kRomFontTablesBytes));
-    const ChangedRange range{kRomFontBase, old, tables};
-    std::vector<std::uint8_t> patch;
-    if (format == PatchFormat::Ips) {
-      patch = MakeIpsPatch(std::span(&range, 1));
-    } else {
-      // Both CRC-32s in one pass over the image: the target is the image's
-      // own bytes around the new tables.
-      const std::uint64_t size = *FileSize(romPath);
-      std::uint32_t sourceCrc = 0, targetCrc = 0;
-      constexpr std::size_t kChunk = 1 << 20;
-      for (std::uint64_t at = 0; at < size;) {
-        if (at == kRomFontBase) {
-          sourceCrc = Crc32(old, sourceCrc);
-          targetCrc = Crc32(tables, targetCrc);
-          at += kRomFontTablesBytes;
-          continue;
-        }
-        const std::uint64_t end = at < kRomFontBase ? kRomFontBase : size;
-        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, end - at));
-        const std::vector<std::uint8_t> chunk = ReadFileRange(romPath, at, n);
-        sourceCrc = Crc32(chunk, sourceCrc);
-        targetCrc = Crc32(chunk, targetCrc);
-        at += n;
-      }
-      patch = MakeBpsPatch(size, sourceCrc, targetCrc, std::span(&range, 1));
-    }
-    WriteFileAtomic(patchPath, patch);
-  });
-}
-
-bool CanOpenWindow(const std::vector<std::string>& arguments) {
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* value = std::getenv(name); value && *value) return true;
-  return std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) {
-    return a == "-platform" || a == "--platform" || a.rfind("-platform=", 0) == 0 ||
-           a.rfind("--platform=", 0) == 0;
+    WriteFileAtomic(patchPath, MakeFontPatch(romPath, document->FontData, format));
   });
 }
 

@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "faces/GlyphImport.h"
+#include "rom/FontPatch.h"
 
 namespace kestrin {
 
@@ -52,10 +52,6 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, Out
               std::ostream& err);
 int RunImport(const std::string& picturePath, const std::string& fontPath, int font,
               std::ostream& err);
-enum class PatchFormat { Ips, Bps };
-// The format a patch file's extension names (.ips or .bps, in any case), or
-// nothing for another extension.
-std::optional<PatchFormat> PatchFormatOf(const std::string& path);
 int RunPatch(const std::string& fontPath, const std::string& romPath, const std::string& patchPath,
              PatchFormat format, std::ostream& err);
 // How the script commands read text and lay it out.
@@ -92,9 +88,5 @@ struct GlyphOptions {
 };
 int RunGlyphs(const std::string& fontPath, const std::string& facePath,
               const std::string& characters, const GlyphOptions& options, std::ostream& err);
-
-// True where the editor's window can be shown: a display, or a toolkit
-// platform named in the environment or among the arguments.
-bool CanOpenWindow(const std::vector<std::string>& arguments);
 
 }  // namespace kestrin

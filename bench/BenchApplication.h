@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
-#include "ui/Editor.h"
+#include "app/editor/EditorApplication.h"
 
 namespace kestrin::bench {
 

@@ -29,7 +29,7 @@ Preview OpenPreview() {
   // The preview remembers its settings: start from the first ones.
   QSettings().remove(QStringLiteral("TextPreview"));
   Preview p;
-  p.form = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
+  p.form = std::make_unique<kestrin::TMainForm>();
   p.form->show();
   // Chars 4 to 6 wide with pixels in four colours: some lines pass the box.
   auto document = std::make_unique<kestrin::FontDocument>(p.form->Document->Data());

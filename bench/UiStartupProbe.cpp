@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "app/editor/EditorApplication.h"
 #include "ui/Dialogs.h"
-#include "ui/Editor.h"
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<QMainWindow> window;
   if (editor) {
     kestrin::SetUpApplication(app);
-    window = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
+    window = std::make_unique<kestrin::TMainForm>();
   } else {
     window = std::make_unique<QMainWindow>();
     window->setWindowTitle(QString::fromUtf8(kestrin::kApplicationTitle));

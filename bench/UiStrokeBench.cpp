@@ -25,7 +25,7 @@ QPoint StrokePoint(int i) {
 
 void BM_StrokeEvent(benchmark::State& state) {
   App();
-  auto form = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
+  auto form = std::make_unique<kestrin::TMainForm>();
   form->show();
   QApplication::processEvents();
   form->SelectColor(2);
@@ -56,7 +56,7 @@ BENCHMARK(BM_StrokeEvent);
 // The pieces of one stroke event, to see where its time goes.
 void BM_Piece(benchmark::State& state, int part) {
   App();
-  auto form = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
+  auto form = std::make_unique<kestrin::TMainForm>();
   form->show();
   QApplication::processEvents();
   for (auto _ : state) {

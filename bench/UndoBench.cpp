@@ -17,7 +17,7 @@ using kestrin::bench::App;
 
 std::unique_ptr<kestrin::TMainForm> ShownForm() {
   App();
-  auto form = std::make_unique<kestrin::TMainForm>(std::vector<std::string>{});
+  auto form = std::make_unique<kestrin::TMainForm>();
   form->show();
   QApplication::processEvents();
   return form;

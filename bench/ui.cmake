@@ -1,10 +1,10 @@
 # The window's speed: a paint stroke through the real event path, and the
 # start-up to the first shown window (against a bare QMainWindow).
-kestrin_bench(bench_ui_stroke SOURCES UiStrokeBench.cpp LIBS kestrin_ui)
+kestrin_bench(bench_ui_stroke SOURCES UiStrokeBench.cpp LIBS kestrin_editor_application)
 
 add_executable(kestrin_startup_probe UiStartupProbe.cpp)
 target_include_directories(kestrin_startup_probe PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(kestrin_startup_probe PRIVATE kestrin_ui kestrin_warnings)
+target_link_libraries(kestrin_startup_probe PRIVATE kestrin_editor_application kestrin_warnings)
 
 kestrin_bench(bench_ui_startup SOURCES UiStartupBench.cpp LIBS)
 target_compile_definitions(bench_ui_startup PRIVATE
@@ -12,7 +12,7 @@ target_compile_definitions(bench_ui_startup PRIVATE
 add_dependencies(bench_ui_startup kestrin_startup_probe)
 
 # Undo and redo of a whole font and of one stroke, through the window.
-kestrin_bench(bench_undo SOURCES UndoBench.cpp LIBS kestrin_ui)
+kestrin_bench(bench_undo SOURCES UndoBench.cpp LIBS kestrin_editor_application)
 
 # The Text Preview redrawn after an edit of a char in its text, at 4x.
-kestrin_bench(bench_preview SOURCES PreviewBench.cpp LIBS kestrin_ui)
+kestrin_bench(bench_preview SOURCES PreviewBench.cpp LIBS kestrin_editor_application)

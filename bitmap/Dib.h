@@ -58,11 +58,9 @@ class Dib {
   int Height() const { return height_; }
   bool Empty() const { return width_ == 0 || height_ == 0; }
 
-  // The colour table: write its 256 entries, then UpdatePalette() takes them
-  // into use.
+  // The colour table, 256 entries.
   ColorTable& Colors() { return colors_; }
   const ColorTable& Colors() const { return colors_; }
-  void UpdatePalette() {}
 
   // The channels of a 16- or 32-bit bitmap (5-5-5 and 8-8-8 unless the
   // picture read gave its own).

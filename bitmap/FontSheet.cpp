@@ -78,7 +78,6 @@ void TransferFontSheet(CharRecord* font, std::unique_ptr<Dib>& sheet, SheetDirec
       entry.Green = GreenOf(palette[i]);
       entry.Red = RedOf(palette[i]);
     }
-    sheet->UpdatePalette();
   }
 
   // A colour sheet is read through an indexed copy of its font's part; the

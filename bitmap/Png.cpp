@@ -270,7 +270,6 @@ void LoadPngFromBytes(Dib& dib, std::span<const std::uint8_t> bytes) {
     png_get_PLTE(handle.png(), handle.info(), &palette, &entries);
     for (int i = 0; i < entries && i < 256; ++i)
       loaded.Colors()[i] = RgbQuad{palette[i].blue, palette[i].green, palette[i].red, 0};
-    loaded.UpdatePalette();
   }
   std::vector<png_bytep> rows(header.height);
   for (png_uint_32 y = 0; y < header.height; ++y) rows[y] = loaded.ScanLine(static_cast<int>(y));

@@ -1,24 +1,17 @@
 #include "palette/PaletteFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "palette/PaletteText.h"
 #include "platform/FileIo.h"
+#include "platform/FileNames.h"
 
 namespace kestrin {
 
 namespace {
-
-// The last n characters of path in lower case.
-std::string LowerTail(const std::string& path, std::size_t n) {
-  std::string tail = path.substr(path.size() - std::min(n, path.size()));
-  for (char& ch : tail) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return tail;
-}
 
 const char* Extension(PaletteFormat format) {
   switch (format) {
@@ -45,9 +38,9 @@ void WriteText(const std::string& path, const std::string& text) {
 }  // namespace
 
 PaletteFormat PaletteFormatForName(const std::string& path) {
-  if (LowerTail(path, 3) == "rgb") return PaletteFormat::Gba;
-  if (LowerTail(path, 4) == ".pal") return PaletteFormat::Jasc;
-  if (LowerTail(path, 4) == ".gpl") return PaletteFormat::Gimp;
+  if (EndsWithIgnoringCase(path, "rgb")) return PaletteFormat::Gba;
+  if (EndsWithIgnoringCase(path, ".pal")) return PaletteFormat::Jasc;
+  if (EndsWithIgnoringCase(path, ".gpl")) return PaletteFormat::Gimp;
   return PaletteFormat::Photoshop;
 }
 

@@ -19,15 +19,6 @@ std::size_t BlockStart(int font) {
 }
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  if (!FileExists(path)) return std::nullopt;
-  return ReadFileBytes(path);
-}
-
-void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> block) {
-  WriteFileAtomic(path, block);
-}
-
 void EncodeRomFonts(const FontSet& fonts, std::span<std::uint8_t, kRomFontTablesBytes> tables) {
   for (int font = 0; font < kFontCount; ++font) {
     std::uint8_t* block = tables.data() + BlockStart(font);

@@ -4,10 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "rom/CharTile.h"
 
@@ -28,13 +26,6 @@ constexpr std::size_t kRomFontTablesBytes = kRomMinimumSize - kRomFontBase;  // 
 void EncodeRomFonts(const FontSet& fonts, std::span<std::uint8_t, kRomFontTablesBytes> tables);
 // Reads the three fonts from the font tables: widths 0..15, pixels 0..3.
 void DecodeRomFonts(std::span<const std::uint8_t, kRomFontTablesBytes> tables, FontSet& fonts);
-
-// The whole file, or nothing when no file of that name exists. Throws
-// InOutError when it exists but cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
-
-// Replaces the file's contents with the block, through a temporary file.
-void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> block);
 
 // Throws InOutError, naming the file and both lengths, when the existing
 // file at path is too short to hold the font tables.

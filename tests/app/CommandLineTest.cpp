@@ -91,7 +91,12 @@ TEST(CommandLineTest, UsageErrorsExitTwoWithOneLineAndAHintAndWriteNothing) {
        "--box-width must be a number of pixels from 1 to 1048576, not '0'"},
       {{"measure", font, text, "--box-width=2000000"},
        "--box-width must be a number of pixels from 1 to 1048576, not '2000000'"},
+      {{"measure", font, text, "--box-width", "99999999999"},
+       "--box-width must be a number of pixels from 1 to 1048576, not '99999999999'"},
       {{"measure", font, text, "--spacing", "1.5"}, "--spacing must be a number"},
+      {{"measure", font, text, "--spacing", "+1"}, "--spacing must be a number"},
+      {{"measure", font, text, "--spacing", "-0"}, "--spacing must be a number"},
+      {{"measure", font, text, "--spacing", " 1"}, "--spacing must be a number"},
       {{"render", font, "A", out, "--spacing", "256"}, "--spacing must be a number"},
       {{"patch", font, rom, dir.file("fonts.txt")}, "must end in .ips or .bps"},
       // A picture's extension chooses its format; there is none other.

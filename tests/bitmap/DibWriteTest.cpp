@@ -26,7 +26,6 @@ Dib Distinct(int width, int height) {
   for (int n = 0; n < 256; ++n)
     dib.Colors()[n] = RgbQuad{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(255 - n),
                               static_cast<std::uint8_t>(n / 2), 0};
-  dib.UpdatePalette();
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       dib.ScanLine(y)[x] = static_cast<std::uint8_t>(10 * y + x + 100);

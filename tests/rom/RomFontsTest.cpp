@@ -126,7 +126,7 @@ TEST_F(RomFontsTest, MissingImageIsAnErrorNamingItAndChangesNothing) {
       EXPECT_EQ(std::string(e.what()).rfind("File not found: " + missing, 0), 0u) << e.what();
     }
     EXPECT_EQ(FontBytes(), before);
-    EXPECT_FALSE(ReadWholeFile(missing).has_value());
+    EXPECT_FALSE(FileExists(missing));
   }
 }
 

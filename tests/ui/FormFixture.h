@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "app/editor/EditorStart.h"
 #include "bitmap/FontSheet.h"
 #include "font/FontFile.h"
 #include "ui/main/MainForm.h"
@@ -25,8 +26,9 @@ class FormTest : public ::testing::Test {
  protected:
   void TearDown() override { form.reset(); }
 
+  // The window as the editor's program opens it for these arguments.
   TMainForm& Open(const std::vector<std::string>& arguments = {}) {
-    form = std::make_unique<TMainForm>(arguments);
+    form = std::make_unique<TMainForm>(ReadEditorArguments(arguments).fontFile);
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     return *form;

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "ui/Editor.h"
+#include "app/editor/EditorApplication.h"
 
 namespace {
 

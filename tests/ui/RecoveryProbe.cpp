@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Editor.h"
+#include "app/editor/EditorApplication.h"
 #include "ui/main/MainForm.h"
 #include "ui/recovery/RecoveryKeeper.h"
 
@@ -65,7 +65,7 @@ bool CopyExists(const TMainForm& form) {
 }
 
 int RunEdit(const std::vector<std::string>& args) {
-  TMainForm form(std::vector<std::string>{args.at(2)});
+  TMainForm form(args.at(2));
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 3;
   Edit(form);
@@ -81,16 +81,16 @@ int RunEdit(const std::vector<std::string>& args) {
 
 int RunStart(const std::vector<std::string>& args) {
   kestrin::testing::DialogScript script;
-  std::vector<std::string> arguments;
+  std::string fontFile;
   bool save = false;
   for (std::size_t i = 2; i < args.size(); ++i) {
     if (args[i] == "yes") script.Answer(QMessageBox::Yes);
     if (args[i] == "no") script.Answer(QMessageBox::No);
-    if (args[i] == "--open") arguments.push_back(args.at(++i));
+    if (args[i] == "--open") fontFile = args.at(++i);
     if (args[i] == "--save") save = true;
   }
   {
-    TMainForm form(arguments);
+    TMainForm form(fontFile);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 3;
     if (save) QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);

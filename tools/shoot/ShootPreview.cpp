@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/editor/EditorApplication.h"
 #include "tools/shoot/SampleFont.h"
-#include "ui/Editor.h"
 #include "ui/main/MainForm.h"
 #include "ui/preview/TextPreviewWindow.h"
 
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   const QString path =
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/text-preview.png");
 
-  kestrin::TMainForm form({});
+  kestrin::TMainForm form;
   form.Document->Reset(kestrin::shoot::SampleFont());
   form.show();
   form.SelectChar(0xE9);  // é

@@ -68,7 +68,7 @@ QStringList WidestPanelTexts(int panel) {
 
 }  // namespace
 
-TMainForm::TMainForm(const std::vector<std::string>& arguments, QWidget* parent)
+TMainForm::TMainForm(const std::string& fontFile, QWidget* parent)
     : QMainWindow(parent),
       Document(new EditorDocument(this)),
       OpenDialog("OpenDialog", FileDialog::Kind::Open, {"Font (*.kft)", "All files (*)"}, false,
@@ -121,7 +121,7 @@ TMainForm::TMainForm(const std::vector<std::string>& arguments, QWidget* parent)
   ConnectViews();
   // Arrow keys and wheel notches reach the window before any control.
   qApp->installEventFilter(this);
-  FormCreate(arguments);
+  FormCreate(fontFile);
 }
 
 TMainForm::~TMainForm() {
@@ -209,7 +209,7 @@ void TMainForm::ConnectViews() {
   });
 }
 
-void TMainForm::FormCreate(const std::vector<std::string>& arguments) {
+void TMainForm::FormCreate(const std::string& fontFile) {
   SelectFont(0);
   SelectChar(0);
   SelectColor(0);
@@ -219,8 +219,7 @@ void TMainForm::FormCreate(const std::vector<std::string>& arguments) {
   // opened when none of it is restored.
   bool restored = false;
   Run([&] { restored = RestoreLeftCopy(); });
-  if (!restored && !arguments.empty() && FileExists(arguments.front()))
-    Run([&] { OpenFont(arguments.front()); });
+  if (!restored && !fontFile.empty() && FileExists(fontFile)) Run([&] { OpenFont(fontFile); });
 }
 
 void TMainForm::SelectFont(int font) {

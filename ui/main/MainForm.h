@@ -35,9 +35,8 @@ class TMainForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  // arguments: the command line without the program's own path; argument 1
-  // is opened as a font file when it names an existing file.
-  explicit TMainForm(const std::vector<std::string>& arguments, QWidget* parent = nullptr);
+  // Opens fontFile when it names an existing file.
+  explicit TMainForm(const std::string& fontFile = {}, QWidget* parent = nullptr);
   ~TMainForm() override;
 
   // --- The document and the editing state ---
@@ -160,7 +159,7 @@ class TMainForm : public QMainWindow {
   void CreateControls();
   void CreateActions();  // Actions.cpp
   void ConnectViews();
-  void FormCreate(const std::vector<std::string>& arguments);
+  void FormCreate(const std::string& fontFile);
   void UpdateCaption();
   void ShowWidth();  // status panel 3
   // Replaces the char shown in the editor with after, as one undo step.

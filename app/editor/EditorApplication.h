@@ -1,17 +1,16 @@
+// The editor's application: the GUI toolkit set up as the editor wants it,
+// and the main window run until it closes.
 #pragma once
-
-#include <string>
-#include <vector>
 
 class QApplication;
 
 namespace kestrin {
 
 // Starts the GUI toolkit (which takes its own options from argv), opens the
-// main window and runs until it closes. arguments: the command line as the
-// user gave it, before the toolkit took anything out; argument 1 is opened
-// when it names a font file.
-int RunEditor(int argc, char** argv, const std::vector<std::string>& arguments);
+// main window with the font file the arguments name, if any (read as the
+// command line reads them, before the toolkit takes anything out), and runs
+// until it closes.
+int RunEditor(int argc, char** argv);
 
 // What the editor sets on the application before it makes its window: the
 // names, the window icon and the style. RunEditor calls it; so do the tests

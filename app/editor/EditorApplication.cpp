@@ -1,4 +1,4 @@
-#include "ui/Editor.h"
+#include "app/editor/EditorApplication.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Dialogs.h"
+#include "app/editor/EditorStart.h"
 #include "ui/icons/Icons.h"
 #include "ui/main/MainForm.h"
 
@@ -53,11 +53,13 @@ void SetUpApplication(QApplication& app) {
   app.setWindowIcon(WindowIcon());
 }
 
-int RunEditor(int argc, char** argv, const std::vector<std::string>& arguments) {
+int RunEditor(int argc, char** argv) {
+  // The arguments as the user gave them, before the toolkit takes its own.
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   QApplication app(argc, argv);
   SetUpApplication(app);
 
-  TMainForm MainForm(arguments);
+  TMainForm MainForm(ReadEditorArguments(arguments).fontFile);
   MainForm.show();
   MainForm.activateWindow();  // take the keyboard, also where no window manager gives it
   app.exec();

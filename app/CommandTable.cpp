@@ -1,0 +1,275 @@
+#include "app/CommandTable.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "app/CommandOptions.h"
+#include "app/Commands.h"
+#include "faces/GlyphImport.h"
+#include "font/FontStore.h"
+#include "rom/FontPatch.h"
+
+namespace kestrin {
+
+namespace {
+
+using Operands = std::vector<std::string>;
+
+// Each command's options, as read from the command line.
+struct NoOptions {};
+struct ImportOptions {
+  int font = 0;
+};
+struct ExportOptions {
+  int font = 0;
+  std::string palette;  // empty: the font file's colours
+  std::string table;    // for a BDF font; empty: Windows-1252
+};
+// glyphs and fit-widths, as given; GlyphSettings holds the defaults.
+struct GlyphLineOptions {
+  int font = 0;
+  int size = GlyphSettings().size;
+  int baseline = GlyphSettings().baseline;
+  int ink = GlyphSettings().ink;
+  int gap = GlyphSettings().gap;
+  bool advance = false;
+  std::string table;  // empty: Windows-1252
+};
+constexpr int kLargestGlyphSize = 255;
+constexpr int kLargestInk = 15;
+constexpr int kWidestBox = 1 << 20;
+constexpr int kWidestSpacing = 255;
+constexpr int kMostLinesPerBox = 255;
+// A command's line in --help goes on, under its first operand, rather than
+// grow wider than this.
+constexpr std::size_t kHelpLineWidth = 87;
+
+std::optional<std::string> PatchFileProblem(const Operands& operands, const NoOptions&) {
+  if (PatchFormatOf(operands[2])) return std::nullopt;
+  return operands[2] + ": a patch file must end in .ips or .bps";
+}
+
+// The sheet's name ends in an extension export writes; a BDF font has no
+// colours, and a picture no characters.
+std::optional<std::string> ExportProblem(const Operands& operands, const ExportOptions& options) {
+  const auto format = OutputFormatOf(operands[1], kSheetOutputs);
+  if (!format) return OutputExtensionProblem(operands[1], kSheetOutputs);
+  const bool bdf = *format == OutputFormat::Bdf;
+  if (bdf && !options.palette.empty())
+    return "--palette is for pictures; a BDF font has no colours";
+  if (!bdf && !options.table.empty()) return "--table is for a BDF font (.bdf), not a picture";
+  return std::nullopt;
+}
+
+std::optional<std::string> RenderProblem(const Operands& operands, const ScriptOptions&) {
+  if (OutputFormatOf(operands[2], kPictureOutputs)) return std::nullopt;
+  return OutputExtensionProblem(operands[2], kPictureOutputs);
+}
+
+std::vector<CommandEntry> MakeTable() {
+  std::vector<CommandEntry> table;
+  table.push_back(MakeCommand<NoOptions>(
+      {.name = "insert",
+       .alias = "-i",
+       .operands = {"<font file>", "<rom file>"},
+       .summary = "Write the three fonts of a font file into a ROM image.",
+       .example = "kestrin insert font.kft game.gba"},
+      {}, [](const Operands& a, const NoOptions&, std::ostream&, std::ostream& err) {
+        return RunInsert(a[0], a[1], err);
+      }));
+  table.push_back(MakeCommand<NoOptions>(
+      {.name = "extract",
+       .operands = {"<rom file>", "<font file>"},
+       .summary = "Read the three fonts of a ROM image into a new font file.",
+       .example = "kestrin extract game.gba font.kft"},
+      {}, [](const Operands& a, const NoOptions&, std::ostream&, std::ostream& err) {
+        return RunExtract(a[0], a[1], err);
+      }));
+  table.push_back(MakeCommand<ExportOptions>(
+      {.name = "export",
+       .operands = {"<font file|rom file>", "<picture>"},
+       .summary = "Write one font as a 128 x 192 sheet, BMP or PNG by the picture's extension,\n"
+                  "with the colours of a palette file (.act, .rgb, .pal or .gpl) if given; or,\n"
+                  "for a name ending in .bdf, as a BDF font of 2 bits a pixel.",
+       .example = "kestrin export font.kft font1.png --font 1"},
+      {FontOption("1|2|3", &ExportOptions::font),
+       TextOption("--palette", "FILE", &ExportOptions::palette),
+       TextOption("--table", "FILE", &ExportOptions::table)},
+      [](const Operands& a, const ExportOptions& o, std::ostream&, std::ostream& err) {
+        return RunExport(a[0], a[1], *OutputFormatOf(a[1], kSheetOutputs), o.font, o.palette,
+                         o.table, err);
+      },
+      ExportProblem));
+  table.push_back(MakeCommand<ImportOptions>(
+      {.name = "import",
+       .operands = {"<picture>", "<font file>"},
+       .summary = "Read a sheet (BMP or PNG) into one font of a font file; widths are kept.",
+       .example = "kestrin import font1.png font.kft --font 1"},
+      {FontOption("1|2|3", &ImportOptions::font)},
+      [](const Operands& a, const ImportOptions& o, std::ostream&, std::ostream& err) {
+        return RunImport(a[0], a[1], o.font, err);
+      }));
+  table.push_back(MakeCommand<NoOptions>(
+      {.name = "patch",
+       .operands = {"<font file>", "<rom file>", "<patch file>"},
+       .summary = "Write an IPS or BPS patch (by the extension) that inserts the fonts.",
+       .example = "kestrin patch font.kft game.gba fonts.bps"},
+      {},
+      [](const Operands& a, const NoOptions&, std::ostream&, std::ostream& err) {
+        return RunPatch(a[0], a[1], a[2], *PatchFormatOf(a[2]), err);
+      },
+      PatchFileProblem));
+  table.push_back(MakeCommand<ScriptOptions>(
+      {.name = "measure",
+       .operands = {"<font file>", "<text file>"},
+       .summary =
+           "List every line of a UTF-8 script wider than the box (240 pixels unless given),\n"
+           "every line with characters that have no code, and, with --lines-per-box, every\n"
+           "text box with more lines than fit.",
+       .example = "kestrin measure font.kft script.txt --table game.tbl --lines-per-box 2"},
+      {FontOption("N", &ScriptOptions::font),
+       PixelsOption("--box-width", 1, kWidestBox, &ScriptOptions::boxWidth),
+       PixelsOption("--spacing", 0, kWidestSpacing, &ScriptOptions::spacing),
+       TextOption("--table", "FILE", &ScriptOptions::tablePath),
+       TextOption("--codes", "FILE", &ScriptOptions::codesPath),
+       NumberOption("--lines-per-box", 0, kMostLinesPerBox, &ScriptOptions::linesPerBox)},
+      [](const Operands& a, const ScriptOptions& o, std::ostream& out, std::ostream& err) {
+        return RunMeasure(a[0], a[1], o, out, err);
+      }));
+  table.push_back(MakeCommand<ScriptOptions>(
+      {.name = "render",
+       .operands = {"<font file>", "<text>", "<picture.png>"},
+       .summary = "Draw the text in the font as an indexed PNG (a BMP for a .bmp name); \"\\n\"\n"
+                  "starts a new line.",
+       .example = "kestrin render font.kft \"Hello\\nworld\" hello.png"},
+      {FontOption("N", &ScriptOptions::font),
+       PixelsOption("--spacing", 0, kWidestSpacing, &ScriptOptions::spacing),
+       TextOption("--table", "FILE", &ScriptOptions::tablePath),
+       TextOption("--codes", "FILE", &ScriptOptions::codesPath)},
+      [](const Operands& a, const ScriptOptions& o, std::ostream&, std::ostream& err) {
+        return RunRender(a[0], a[1], a[2], *OutputFormatOf(a[2], kPictureOutputs), o, err);
+      },
+      RenderProblem));
+  table.push_back(MakeCommand<ScriptOptions>(
+      {.name = "wrap",
+       .operands = {"<font file>", "<script>", "<output>"},
+       .summary = "Break every line wider than the box at spaces, as many words to a line as fit,\n"
+                  "and write the script to output; a word wider than the box is listed as measure\n"
+                  "lists it (exit code 1). The break is the file's own line end, or TOKEN, a\n"
+                  "newline token of the codes.",
+       .example = "kestrin wrap font.kft script.txt wrapped.txt --box-width 224"},
+      {FontOption("N", &ScriptOptions::font),
+       PixelsOption("--box-width", 1, kWidestBox, &ScriptOptions::boxWidth),
+       PixelsOption("--spacing", 0, kWidestSpacing, &ScriptOptions::spacing),
+       TextOption("--table", "FILE", &ScriptOptions::tablePath),
+       TextOption("--codes", "FILE", &ScriptOptions::codesPath),
+       TextOption("--newline", "TOKEN", &ScriptOptions::newlineToken)},
+      [](const Operands& a, const ScriptOptions& o, std::ostream& out, std::ostream& err) {
+        return RunWrap(a[0], a[1], a[2], o, out, err);
+      }));
+  table.push_back(MakeCommand<GlyphLineOptions>(
+      {.name = "glyphs",
+       .operands = {"<font file>", "<face file>", "<characters>"},
+       .summary = "Draw the characters' glyphs from a font file FreeType reads (TrueType,\n"
+                  "OpenType, BDF, PCF) into the chars of their codes: outlines at --size\n"
+                  "pixels (12), standing on row --baseline (9), set pixels of value --ink (1);\n"
+                  "each width fitted with a gap of --gap pixels (1), or with --advance the\n"
+                  "glyph's advance. A glyph cut by the cell gives a warning.",
+       .example = "kestrin glyphs font.kft DejaVuSans.ttf \"ąęłż\" --table polish.tbl"},
+      {FontOption("N", &GlyphLineOptions::font),
+       PixelsOption("--size", 1, kLargestGlyphSize, &GlyphLineOptions::size),
+       RangeOption("--baseline", "ROW", "a row", 0, kCellHeight, &GlyphLineOptions::baseline),
+       RangeOption("--ink", "V", "a pixel value", 1, kLargestInk, &GlyphLineOptions::ink),
+       PixelsOption("--gap", 0, kWidestGap, &GlyphLineOptions::gap),
+       FlagOption("--advance", &GlyphLineOptions::advance),
+       TextOption("--table", "FILE", &GlyphLineOptions::table)},
+      [](const Operands& a, const GlyphLineOptions& o, std::ostream&, std::ostream& err) {
+        GlyphOptions options;
+        options.font = o.font;
+        options.settings = {.size = o.size,
+                            .baseline = o.baseline,
+                            .ink = o.ink,
+                            .gap = o.gap,
+                            .advance = o.advance};
+        options.tablePath = o.table;
+        return RunGlyphs(a[0], a[1], a[2], options, err);
+      }));
+  table.push_back(MakeCommand<GlyphLineOptions>(
+      {.name = "fit-widths",
+       .operands = {"<font file>"},
+       .summary = "Set the width of every char with ink to 1 + its rightmost column with ink,\n"
+                  "plus --gap pixels (1); chars with no ink keep their widths.",
+       .example = "kestrin fit-widths font.kft --font 2"},
+      {FontOption("N", &GlyphLineOptions::font),
+       PixelsOption("--gap", 0, kWidestGap, &GlyphLineOptions::gap)},
+      [](const Operands& a, const GlyphLineOptions& o, std::ostream&, std::ostream& err) {
+        return RunFitWidths(a[0], o.font, o.gap, err);
+      }));
+  return table;
+}
+
+// The command's lines in --help: its name (or alias), operands and options.
+std::string Synopsis(const CommandEntry& entry, const char* name) {
+  const std::string indent(2 + std::strlen(name) + 1, ' ');
+  std::string text = "  " + std::string(name);
+  std::size_t lineStart = 0;
+  auto add = [&](const std::string& item) {
+    if (text.size() - lineStart + 1 + item.size() > kHelpLineWidth) {
+      text += "\n";
+      lineStart = text.size();
+      text += indent + item;
+    } else {
+      text += " " + item;
+    }
+  };
+  for (const char* operand : entry.operands) add(operand);
+  for (const auto& [option, value] : entry.options)
+    add(std::string("[") + option + (value ? std::string(" ") + value : std::string()) + "]");
+  return text;
+}
+
+}  // namespace
+
+std::optional<int> ReadNumber(std::string_view text, int lowest, int highest) {
+  // from_chars takes a minus sign too; a number here has digits alone.
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || value < lowest || value > highest) return std::nullopt;
+  return value;
+}
+
+const std::pair<const char*, const char*>* CommandEntry::Option(const std::string& given) const {
+  for (const auto& option : options)
+    if (given == option.first) return &option;
+  return nullptr;
+}
+
+const std::vector<CommandEntry>& CommandTable() {
+  static const std::vector<CommandEntry> table = MakeTable();
+  return table;
+}
+
+const CommandEntry* FindCommand(const std::string& name) {
+  for (const CommandEntry& entry : CommandTable())
+    if (name == entry.name || (entry.alias && name == entry.alias)) return &entry;
+  return nullptr;
+}
+
+std::string CommandsHelp() {
+  std::string text;
+  for (const CommandEntry& entry : CommandTable()) {
+    std::string summary = entry.summary;
+    for (std::size_t at = summary.find('\n'); at != std::string::npos;
+         at = summary.find('\n', at + 1))
+      summary.insert(at + 1, "      ");
+    text += Synopsis(entry, entry.name) + "\n      " + summary +
+            "\n      Example: " + entry.example + "\n";
+    if (entry.alias)
+      text += Synopsis(entry, entry.alias) + "\n      The same as " + entry.name + ".\n";
+  }
+  return text;
+}
+
+}  // namespace kestrin

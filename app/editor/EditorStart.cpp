@@ -1,0 +1,94 @@
+#include "app/editor/EditorStart.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+namespace kestrin {
+
+namespace {
+
+// The toolkit's own options, which go to the editor; true for those that
+// take a value.
+const std::map<std::string, bool>& ToolkitOptions() {
+  static const std::map<std::string, bool> options = {
+      {"-style", true},           {"-stylesheet", true},
+      {"-platform", true},        {"-platformpluginpath", true},
+      {"-platformtheme", true},   {"-plugin", true},
+      {"-qwindowgeometry", true}, {"-geometry", true},
+      {"-qwindowicon", true},     {"-icon", true},
+      {"-qwindowtitle", true},    {"-title", true},
+      {"-display", true},         {"-name", true},
+      {"-session", true},         {"-reverse", false},
+      {"-widgetcount", false},    {"-nograb", false},
+      {"-dograb", false},         {"-sync", false},
+      {"-qmljsdebugger", true},
+  };
+  return options;
+}
+
+// The toolkit also takes its options with two dashes and with "=value".
+std::string ToolkitName(const std::string& argument) {
+  std::string name = argument.substr(0, argument.find('='));
+  if (name.rfind("--", 0) == 0) name.erase(0, 1);
+  return name;
+}
+
+}  // namespace
+
+EditorArguments ReadEditorArguments(const std::vector<std::string>& arguments) {
+  EditorArguments read;
+  auto problem = [&read](std::string text) {
+    if (read.problem.empty()) read.problem = std::move(text);
+  };
+  bool fileSeen = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a.size() > 1 && a[0] == '-') {
+      const auto option = ToolkitOptions().find(ToolkitName(a));
+      if (option == ToolkitOptions().end())
+        problem("unknown option '" + a + "'");
+      else if (option->second && a.find('=') == std::string::npos)
+        ++i;  // its value
+      continue;
+    }
+    if (fileSeen) {
+      problem("unknown command '" + arguments.front() + "'");
+      continue;
+    }
+    fileSeen = true;
+    read.fontFile = a;
+  }
+  return read;
+}
+
+bool CanOpenWindow(const std::vector<std::string>& arguments) {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) {
+    return a == "-platform" || a == "--platform" || a.rfind("-platform=", 0) == 0 ||
+           a.rfind("--platform=", 0) == 0;
+  });
+}
+
+int OpenEditor(char** argv, const std::vector<std::string>& arguments, std::ostream& err) {
+  if (!CanOpenWindow(arguments)) {
+    err << "kestrin: cannot open the editor window: no display\n";
+    return 1;
+  }
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::string editor =
+      (ec ? std::filesystem::path(argv[0]).parent_path() : self.parent_path()) / "kestrin-editor";
+  argv[0] = const_cast<char*>(editor.c_str());
+  ::execv(editor.c_str(), argv);
+  err << "kestrin: cannot start the editor: " << editor << ": " << std::strerror(errno) << "\n";
+  return 1;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,37 @@
+// The start of the editor from the command line, without the GUI toolkit:
+// which font file the arguments name among the toolkit's own options,
+// whether a window can be shown at all, and the handover to kestrin-editor,
+// the window's own program beside this one, so that the commands for build
+// scripts start without loading the toolkit.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kestrin {
+
+// What the arguments ask of the editor.
+struct EditorArguments {
+  std::string fontFile;  // the one name that is no option, or empty
+  std::string problem;   // a usage problem, or empty
+};
+
+// Reads the arguments after the program's name: the toolkit's own options
+// (with their values, "-style fusion", "--style=fusion") and at most one
+// font file's name. An unknown option, or a second name (as after a
+// misspelt command), is a problem, which the command line refuses: it would
+// leave a build script waiting on a window. The window itself opens the
+// first name all the same.
+EditorArguments ReadEditorArguments(const std::vector<std::string>& arguments);
+
+// True where the editor's window can be shown: a display, or a toolkit
+// platform named in the environment or among the arguments.
+bool CanOpenWindow(const std::vector<std::string>& arguments);
+
+// Opens the editor: says so on err and returns exit code 1 where no window
+// can be shown, otherwise replaces this process with kestrin-editor and the
+// same arguments, returning (1, after one line on err) only when that fails.
+int OpenEditor(char** argv, const std::vector<std::string>& arguments, std::ostream& err);
+
+}  // namespace kestrin
