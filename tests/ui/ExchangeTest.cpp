@@ -69,7 +69,10 @@ TEST_F(ExchangeTest, CopiedCharPastesIntoAnotherCharAndFontWithWidthEight) {
   const QByteArray bmp = mime->data("image/bmp");
   ASSERT_EQ(bmp.size(), 1174);
   EXPECT_EQ(bmp.left(2), QByteArray("BM"));
-  const auto saved = form->CharImage->Bitmap().SaveToBytes();
+  // The same bytes as Save To Bitmap writes.
+  script.ChooseFile(QString::fromStdString(dir.file("saved.bmp")));
+  Trigger("EditSaveToBitmapAction");
+  const auto saved = ReadBytes(dir.file("saved.bmp"));
   ASSERT_EQ(saved.size(), 1174u);
   EXPECT_EQ(std::memcmp(bmp.constData(), saved.data(), saved.size()), 0);
   // Bottom row first: the last 8 bytes are the char's top row.
@@ -296,7 +299,7 @@ TEST_F(ExchangeTest, PaletteSavedWithTheGbaFilterAndLoadedBack) {
   EXPECT_EQ(At(form->PaletteImage, 8, 5 * 16 + 8), qRgb(8, 72, 248) & 0xFFFFFFu);
   EXPECT_EQ(At(form->CharsImage, 5, 5), qRgb(248, 248, 248) & 0xFFFFFFu);
   EXPECT_EQ(At(form->CharImage, 100, 100), qRgb(248, 248, 248) & 0xFFFFFFu);
-  EXPECT_EQ(Differences(form->PaletteImage->Picture(), ExpectedStrip()), 0);
+  EXPECT_EQ(Differences(Screen(form->PaletteImage), ExpectedStrip()), 0);
   EXPECT_EQ(Title().toStdString(), "Kestrin Font Editor*");
   EXPECT_TRUE(Modified());
   EXPECT_TRUE(script.AllAnswered());

@@ -53,9 +53,9 @@ class FormTest : public ::testing::Test {
     form->Document->Reset(*document);
   }
 
-  static QRgb At(const ImageControl* control, int x, int y) {
-    return control->Picture().pixel(x, y) & 0xFFFFFF;
-  }
+  // What a view shows on screen, as the toolkit paints it.
+  static QImage Screen(QWidget* view) { return view->grab().toImage(); }
+  static QRgb At(QWidget* view, int x, int y) { return Screen(view).pixel(x, y) & 0xFFFFFF; }
 
   // Real mouse input on a control.
   static void Press(QWidget* w, Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m = {}) {
@@ -74,11 +74,17 @@ class FormTest : public ::testing::Test {
     QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, held, m);
     QApplication::sendEvent(w, &e);
   }
+  // A wheel turn over a control, as the window system delivers it: to the
+  // control, then up through its parents, within its window, until one
+  // takes it.
   static void Wheel(QWidget* w, int delta, Qt::KeyboardModifiers m) {
-    const QPointF p(10, 10);
-    QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, m,
-                  Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
+    const QPointF global = w->mapToGlobal(QPointF(10, 10));
+    for (QWidget* target = w; target; target = target->parentWidget()) {
+      QWheelEvent e(target->mapFromGlobal(global), global, QPoint(), QPoint(0, delta), Qt::NoButton,
+                    m, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(target, &e);
+      if (e.isAccepted() || target->isWindow()) break;
+    }
   }
   // A stroke: press, moves, release, all with the left button.
   static void Stroke(QWidget* w, const std::vector<QPoint>& points) {

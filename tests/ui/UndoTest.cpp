@@ -59,9 +59,9 @@ TEST_F(UndoTest, RandomEditsUndoAndRedoByteForByteWithTheViewsFollowing) {
 
   auto checkViews = [&](const std::string& when) {
     SCOPED_TRACE(when);
-    ASSERT_EQ(Differences(form->CharsImage->Picture(), ExpectedTable()), 0);
-    ASSERT_EQ(Differences(form->CharImage->Picture(), ExpectedEditor()), 0);
-    ASSERT_EQ(Differences(form->PaletteImage->Picture(), ExpectedStrip()), 0);
+    ASSERT_EQ(Differences(Screen(form->CharsImage), ExpectedTable()), 0);
+    ASSERT_EQ(Differences(Screen(form->CharImage), ExpectedEditor()), 0);
+    ASSERT_EQ(Differences(Screen(form->PaletteImage), ExpectedStrip()), 0);
   };
 
   // The views' own redrawing along the way is the redraw test's; here they
@@ -364,7 +364,7 @@ TEST_F(UndoTest, PaletteChangesAreChangesTheQuestionsCover) {
     // Undo takes the colours back, and with them the star.
     KeyUndo(form.get());
     EXPECT_EQ(Title(), "Kestrin Font Editor - [pal.kft]");
-    EXPECT_EQ(Differences(form->PaletteImage->Picture(), ExpectedStrip()), 0);
+    EXPECT_EQ(Differences(Screen(form->PaletteImage), ExpectedStrip()), 0);
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(script.AllAnswered());
     form.reset();

@@ -45,10 +45,10 @@ TEST_F(ViewsTest, StartsWithEmptyFontsFramedCharAndFirstColour) {
   EXPECT_EQ(At(form->PaletteImage, 8, 40), kRed);
   EXPECT_EQ(At(form->PaletteImage, 8, 56), kGrey);
   EXPECT_EQ(At(form->PaletteImage, 8, 250), kBlack);
-  EXPECT_EQ(Differences(form->PaletteImage->Picture(), ExpectedStrip()), 0);
+  EXPECT_EQ(Differences(Screen(form->PaletteImage), ExpectedStrip()), 0);
 
   // "1" in Sq0, the other squares white.
-  auto hasInk = [](const ImageControl* sq) {
+  auto hasInk = [](QWidget* sq) {
     for (int y = 0; y < 17; ++y)
       for (int x = 0; x < 17; ++x)
         if (At(sq, x, y) != kWhite) return true;
@@ -292,7 +292,7 @@ TEST_F(ViewsTest, WidthMarkerMasksTheOutlineAtTheWidth) {
       d.FontData[0][0].Width = static_cast<std::uint8_t>(width);
       std::memset(d.FontData[0][0].Pixels, 0, sizeof d.FontData[0][0].Pixels);
     });
-    const QImage& picture = form->CharImage->Picture();
+    const QImage& picture = Screen(form->CharImage);
     int notWhite = 0;
     for (int y = 0; y < picture.height(); ++y)
       for (int x = 0; x < picture.width(); ++x)
@@ -365,7 +365,7 @@ TEST_F(ViewsTest, DoubleClickOnStripEditsColourAndMarksDocument) {
   EXPECT_EQ(At(form->CharImage, 5, 5), 0x0080FFu);
   EXPECT_EQ(At(form->CharsImage, 1, 1), 0x0080FFu);
   EXPECT_EQ(At(form->PaletteImage, 8, 56), 0x0080FFu);
-  EXPECT_EQ(Differences(form->PaletteImage->Picture(), ExpectedStrip()), 0);
+  EXPECT_EQ(Differences(Screen(form->PaletteImage), ExpectedStrip()), 0);
   EXPECT_EQ(Colours()[2], 0x0000FFu);  // the others stay
   // A new colour is a change to the document, which the font file keeps.
   EXPECT_TRUE(Modified());
@@ -377,7 +377,7 @@ TEST_F(ViewsTest, FontSquareClickSwitchesFontKeepingChar) {
   Open();
   form->SelectChar(7);
   Prepare([](FontDocument& d) { d.FontData[1][7].Pixels[0] = 2; });
-  auto ink = [](const ImageControl* sq) {
+  auto ink = [](QWidget* sq) {
     int n = 0;
     for (int y = 0; y < 17; ++y)
       for (int x = 0; x < 17; ++x) n += At(sq, x, y) != kWhite;

@@ -4,6 +4,7 @@
 //
 //   kestrin_shoot_preview [picture.png]      (docs/text-preview.png by default)
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -67,7 +68,12 @@ int main(int argc, char** argv) {
     kestrin::CharRecord record = form.CurrentChar();
     record.Pixels[8 * 11 + 3] = 2;
     form.Document->EditChar(form.CurFont, form.CurChar, record, QStringLiteral("Paint"));
-    form.CharImageMouseMove({}, {}, QPoint(3 * 32 + 5, 11 * 32 + 5));
+    // The pointer over the pixel just painted, for the status bar.
+    QWidget* editor = form.findChild<QWidget*>(QStringLiteral("CharImage"));
+    const QPointF at(3 * 32 + 5, 11 * 32 + 5);
+    QMouseEvent move(QEvent::MouseMove, at, editor->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(editor, &move);
     QApplication::processEvents();
     const QString editorPath = QString::fromLocal8Bit(argv[2]);
     if (!form.grab().toImage().save(editorPath, "PNG")) {

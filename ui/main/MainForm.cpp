@@ -119,14 +119,10 @@ TMainForm::TMainForm(const std::string& fontFile, QWidget* parent)
   CreateControls();
   CreateActions();
   ConnectViews();
-  // Arrow keys and wheel notches reach the window before any control.
-  qApp->installEventFilter(this);
   FormCreate(fontFile);
 }
 
-TMainForm::~TMainForm() {
-  qApp->removeEventFilter(this);
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::CreateControls() {
   auto* client = new QWidget(this);
@@ -172,27 +168,22 @@ void TMainForm::CreateControls() {
 }
 
 void TMainForm::ConnectViews() {
-  connect(CharsImage, &ImageControl::MouseDown, this,
-          [this](Qt::MouseButton b, Qt::KeyboardModifiers, Qt::MouseButtons, QPoint p) {
-            Run([&] { CharsImageMouseDown(b, p); });
+  connect(CharsImage, &CharTableView::CharChosen, this,
+          [this](std::uint8_t code) { Run([&] { SelectChar(code); }); });
+  connect(CharImage, &CharEditorView::Pressed, this,
+          [this](CharPoint at, Qt::MouseButton b, Qt::KeyboardModifiers m, Qt::MouseButtons held) {
+            Run([&] { CharImagePressed(at, b, m, held); });
           });
-  connect(CharImage, &ImageControl::MouseDown, this,
-          [this](Qt::MouseButton b, Qt::KeyboardModifiers m, Qt::MouseButtons held, QPoint p) {
-            Run([&] { CharImageMouseDown(b, m, held, p); });
+  connect(CharImage, &CharEditorView::MovedOver, this,
+          [this](CharPoint at, Qt::KeyboardModifiers m, Qt::MouseButtons held) {
+            Run([&] { CharImageMovedOver(at, m, held); });
           });
-  connect(CharImage, &ImageControl::MouseMove, this,
-          [this](Qt::KeyboardModifiers m, Qt::MouseButtons held, QPoint p) {
-            Run([&] { CharImageMouseMove(m, held, p); });
-          });
-  connect(PaletteImage, &ImageControl::MouseDown, this,
-          [this](Qt::MouseButton b, Qt::KeyboardModifiers, Qt::MouseButtons, QPoint p) {
-            Run([&] { PaletteImageMouseDown(b, p); });
-          });
-  connect(PaletteImage, &ImageControl::DoubleClicked, this,
+  connect(PaletteImage, &PaletteStripView::ColourChosen, this,
+          [this](std::uint8_t colour) { Run([&] { SelectColor(colour); }); });
+  connect(PaletteImage, &PaletteStripView::ColourDoubleClicked, this,
           [this] { Run([&] { PaletteImageDblClick(); }); });
-  FontSquare* squares[] = {Sq0, Sq1, Sq2};
-  for (int font = 0; font < kFontCount; ++font)
-    connect(squares[font], &ImageControl::Clicked, this, [this, font] { SelectFont(font); });
+  for (FontSquare* square : {Sq0, Sq1, Sq2})
+    connect(square, &FontSquare::FontChosen, this, [this](int font) { SelectFont(font); });
 
   connect(Document, &EditorDocument::ModifiedChanged, this, [this] { UpdateCaption(); });
   // Panel 3 follows the current char's width through every change and undo.
@@ -279,46 +270,28 @@ void TMainForm::showEvent(QShowEvent* event) {
   }
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  const auto type = event->type();
-  if (redelivering_ || (type != QEvent::KeyPress && type != QEvent::Wheel) ||
-      !watched->isWidgetType())
-    return false;
-  auto* widget = static_cast<QWidget*>(watched);
-  if (widget->window() != this || qobject_cast<QMenuBar*>(widget)) return false;
-
-  if (type == QEvent::KeyPress) {
-    const auto key = static_cast<Qt::Key>(static_cast<QKeyEvent*>(event)->key());
-    if (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down)
-      return false;
-    Run([&] { FormKeyDown(key); });
-  } else {
-    const auto* wheel = static_cast<QWheelEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = wheel->modifiers();
-    wheelAccumulator_ += wheel->angleDelta().y();
-    // One call per notch of 120: away from the user up (+1), toward the user
-    // down (-1).
-    while (wheelAccumulator_ >= 120) {
-      wheelAccumulator_ -= 120;
-      Run([&] { FormMouseWheel(modifiers, 1); });
-    }
-    while (wheelAccumulator_ <= -120) {
-      wheelAccumulator_ += 120;
-      Run([&] { FormMouseWheel(modifiers, -1); });
-    }
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+  const auto key = static_cast<Qt::Key>(event->key());
+  if (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down) {
+    QMainWindow::keyPressEvent(event);
+    return;
   }
+  Run([&] { FormKeyDown(key); });
+}
 
-  // Hand the event on unchanged to the control it was meant for. The copy is
-  // delivered (and passed up to the parents) as usual while this filter
-  // stands aside, so the window sees each event exactly once.
-  std::unique_ptr<QEvent> copy(event->clone());
-  redelivering_ = true;
-  QCoreApplication::sendEvent(watched, copy.get());
-  redelivering_ = false;
-  // The copy has been through the control and its parents already: the
-  // original must not be passed up again.
-  event->accept();
-  return true;
+void TMainForm::wheelEvent(QWheelEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  wheelAccumulator_ += event->angleDelta().y();
+  // One call per notch of 120: away from the user up (+1), toward the user
+  // down (-1).
+  while (wheelAccumulator_ >= 120) {
+    wheelAccumulator_ -= 120;
+    Run([&] { FormMouseWheel(modifiers, 1); });
+  }
+  while (wheelAccumulator_ <= -120) {
+    wheelAccumulator_ += 120;
+    Run([&] { FormMouseWheel(modifiers, -1); });
+  }
 }
 
 }  // namespace kestrin

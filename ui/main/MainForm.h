@@ -140,20 +140,21 @@ class TMainForm : public QMainWindow {
   // --- View ---
   void ViewTextPreviewActionExecute();
 
-  // --- Mouse, keys and wheel on the views (Views.cpp) ---
-  void CharsImageMouseDown(Qt::MouseButton Button, QPoint At);
-  void CharImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers,
-                          Qt::MouseButtons Buttons, QPoint At);
-  void CharImageMouseMove(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons, QPoint At);
+  // --- Mouse, keys and wheel (MouseAndKeys.cpp) ---
+  void CharImagePressed(CharPoint At, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers,
+                        Qt::MouseButtons Buttons);
+  void CharImageMovedOver(CharPoint At, Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons);
   void FormKeyDown(Qt::Key Key);
   void FormMouseWheel(Qt::KeyboardModifiers Modifiers, int Notches);
-  void PaletteImageMouseDown(Qt::MouseButton Button, QPoint At);
   void PaletteImageDblClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The arrow keys and the wheel anywhere in the window: no control in it
+  // takes them, so they come up to the window.
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void CreateControls();
@@ -175,7 +176,6 @@ class TMainForm : public QMainWindow {
   std::map<QString, QAction*> actions_;
   class RecoveryKeeper* recovery_ = nullptr;  // the document's recovery copy
   bool centred_ = false;
-  bool redelivering_ = false;
   int wheelAccumulator_ = 0;
   std::uint64_t stroke_ = 0;  // counts the presses that start a stroke
 };

@@ -1,51 +1,84 @@
 #include "ui/views/CharEditorView.h"
 
-#include <cstring>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/views/Pointer.h"
 
 namespace kestrin {
 
+namespace {
+
+constexpr int kScale = 32;  // a char pixel is a 32 x 32 block
+
+// The marker's outline: from x = 32w to 32w + 32 over the whole height,
+// under a 2-pixel pen centred on it. Masking twice changes nothing, so the
+// sides may overlap.
+void PaintMarker(QPainter& painter, int width, QSize size) {
+  const int left = kScale * width;
+  const int right = left + kScale;
+  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  const QColor red = QColor::fromRgb(kRed);
+  painter.fillRect(left - 1, 0, 2, size.height(), red);
+  painter.fillRect(right - 1, 0, 2, size.height(), red);
+  painter.fillRect(left - 1, 0, right - left + 2, 1, red);
+  painter.fillRect(left - 1, size.height() - 1, right - left + 2, 1, red);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+}  // namespace
+
 CharEditorView::CharEditorView(EditorDocument& document, QWidget* parent)
-    : FontView(document, QStringLiteral("CharImage"), kCellWidth, kCellHeight, parent) {
+    : FontView(document, QStringLiteral("CharImage"), QSize(kCellWidth, kCellHeight), kScale,
+               parent) {
   setMouseTracking(true);  // the status bar follows the pointer
   Redraw();
 }
 
 void CharEditorView::Redraw() {
-  const CharRecord& record = document_.Char(font_, code_);
-  for (int r = 0; r < kCellHeight; ++r)
-    std::memcpy(dib_.ScanLine(r), &record.Pixels[kRecordColumns * r], kCellWidth);
-  QImage& picture = Picture();
-  // The marker runs over the whole height: a new width draws everything again.
-  const bool newWidth = markerWidth_ != record.Width;
-  if (newWidth) view_.InvalidateAll();
-  RowSpan changed = view_.Draw(dib_, picture);
+  CopyChar(document_.Char(font_, code_), 0, 0);
+  markerWidth_ = document_.Char(font_, code_).Width;
+  update();
+}
 
-  // The width marker: the outline from x = 32w to 32w + 32 over the whole
-  // height, drawn with a 2-pixel pen centred on it in mask mode, so each
-  // pixel under the pen keeps only its red part. Masking twice changes
-  // nothing, so the rows not stretched again may be masked again.
-  const int left = 32 * record.Width;
-  const int right = left + 32;
-  const int width = picture.width();
-  const int height = picture.height();
-  uchar* bits = picture.bits();
-  const qsizetype stride = picture.bytesPerLine();
-  auto mask = [&](int x, int y) {
-    if (x < 0 || x >= width) return;
-    reinterpret_cast<QRgb*>(bits + y * stride)[x] &= kRed;
-  };
-  if (left - 1 < width) {
-    for (int y = 0; y < height; ++y) {
-      if (y == 0 || y == height - 1) {  // the top and bottom sides
-        for (int x = left - 1; x <= right; ++x) mask(x, y);
-      } else {  // the left and right sides
-        for (int x : {left - 1, left, right - 1, right}) mask(x, y);
-      }
-    }
+void CharEditorView::RedrawChar(int) {
+  const CharRecord& record = document_.Char(font_, code_);
+  // The marker runs over the whole height: a new width paints everything.
+  if (record.Width != markerWidth_) {
+    Redraw();
+    return;
   }
-  if (newWidth) changed.Add(0, height);
-  markerWidth_ = record.Width;
-  Changed(changed.Top, changed.Bottom);
+  UpdatePicture(CopyChar(record, 0, 0));
+}
+
+void CharEditorView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  PaintPicture(painter, event->rect());
+  // In mask mode each pixel under the pen keeps only its red part.
+  PaintMarker(painter, document_.Char(font_, code_).Width, size());
+}
+
+CharPoint CharEditorView::PointAt(QPoint p) const {
+  CharPoint at;
+  // Division truncates toward zero: up to 31 pixels left of or above the
+  // editor still give column or row 0.
+  at.pixel = QPoint(p.x() / kScale, p.y() / kScale);
+  // The last few pixels on the right ask for the whole cell.
+  at.width = p.x() > 248 ? kCellWidth : p.x() / kScale;
+  at.onChar = rect().contains(p);
+  return at;
+}
+
+void CharEditorView::mousePressEvent(QMouseEvent* event) {
+  const Qt::MouseButton button = event->button();
+  if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) return;
+  emit Pressed(PointAt(PixelAt(event)), button, event->modifiers(), event->buttons());
+}
+
+void CharEditorView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = PixelAt(event);
+  if (p.x() >= width() || p.y() >= height()) return;
+  emit MovedOver(PointAt(p), event->modifiers(), event->buttons());
 }
 
 }  // namespace kestrin

@@ -1,49 +1,71 @@
 #include "ui/views/CharTableView.h"
 
-#include <cstring>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/views/Pointer.h"
 
 namespace kestrin {
 
+namespace {
+
+constexpr int kColumns = 16;  // chars in a row of the table
+constexpr int kScale = 2;     // screen pixels to a char pixel, each way
+// A char's cell on screen.
+constexpr int kCellScreenWidth = kCellWidth * kScale;    // 16
+constexpr int kCellScreenHeight = kCellHeight * kScale;  // 24
+
+// Where a char's pixels lie in the picture.
+int CellLeft(int code) {
+  return kCellWidth * (code % kColumns);
+}
+int CellTop(int code) {
+  return kCellHeight * (code / kColumns);
+}
+
+QRect CellOnScreen(int code) {
+  return {kCellScreenWidth * (code % kColumns), kCellScreenHeight * (code / kColumns),
+          kCellScreenWidth, kCellScreenHeight};
+}
+
+}  // namespace
+
 CharTableView::CharTableView(EditorDocument& document, QWidget* parent)
-    : FontView(document, QStringLiteral("CharsImage"), kCellWidth * 16, kCellHeight * 16, parent) {
+    : FontView(document, QStringLiteral("CharsImage"),
+               QSize(kCellWidth * kColumns, kCellHeight * kCharCount / kColumns), kScale, parent) {
   Redraw();
 }
 
 void CharTableView::Redraw() {
   const Font& font = document_.Data().FontData[font_];
-  for (int row = 0; row < 16; ++row)
-    for (int r = 0; r < kCellHeight; ++r) {
-      std::uint8_t* line = dib_.ScanLine(kCellHeight * row + r);
-      for (int column = 0; column < 16; ++column)  // a fixed size: one 8-byte move
-        std::memcpy(line + kCellWidth * column, &font[16 * row + column].Pixels[kRecordColumns * r],
-                    kCellWidth);
-    }
-  QImage& picture = Picture();
-  // The red frame over the outermost pixels of the current char's block;
-  // where it stood before, the table is stretched again.
-  const int x0 = 16 * (code_ % 16);
-  const int y0 = 24 * (code_ / 16);
-  RowSpan changed;
-  if (frameTop_ >= 0 && (frameLeft_ != x0 || frameTop_ != y0)) {
-    view_.Invalidate(frameTop_, frameTop_ + 24);
-    changed.Add(frameTop_, frameTop_ + 24);
-  }
-  const RowSpan stretched = view_.Draw(dib_, picture);
-  if (!stretched.Empty()) changed.Add(stretched.Top, stretched.Bottom);
+  for (int code = 0; code < kCharCount; ++code) CopyChar(font[code], CellLeft(code), CellTop(code));
+  // Everything, the frame wherever it stands included.
+  update();
+}
 
-  uchar* bits = picture.bits();
-  const qsizetype stride = picture.bytesPerLine();
-  auto line = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
-  std::fill_n(line(y0) + x0, 16, kRed);
-  std::fill_n(line(y0 + 23) + x0, 16, kRed);
-  for (int y = y0; y < y0 + 24; ++y) {
-    line(y)[x0] = kRed;
-    line(y)[x0 + 15] = kRed;
-  }
-  changed.Add(y0, y0 + 24);
-  frameLeft_ = x0;
-  frameTop_ = y0;
-  Changed(changed.Top, changed.Bottom);
+void CharTableView::RedrawChar(int code) {
+  UpdatePicture(CopyChar(document_.Data().FontData[font_][code], CellLeft(code), CellTop(code)));
+}
+
+void CharTableView::CurrentMoved(std::uint8_t before) {
+  // The frame moves: the cell it leaves and the one it goes to.
+  update(CellOnScreen(before));
+  update(CellOnScreen(code_));
+}
+
+void CharTableView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  PaintPicture(painter, event->rect());
+  // The red frame over the outermost pixels of the current char's cell.
+  painter.setPen(QColor::fromRgb(kRed));
+  painter.drawRect(CellOnScreen(code_).adjusted(0, 0, -1, -1));
+}
+
+void CharTableView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = PixelAt(event);
+  emit CharChosen(static_cast<std::uint8_t>(
+      ((at.y() / kCellScreenHeight) * kColumns + at.x() / kCellScreenWidth) & 0xFF));
 }
 
 }  // namespace kestrin

@@ -1,6 +1,7 @@
 // The character table: the 256 chars of the shown font as a 16 x 16 grid of
-// cells, stretched twice, with a red frame round the current char. It
-// redraws itself when the document changes a char or font it shows.
+// cells, enlarged twice, with a red frame round the current char. It redraws
+// itself when the document changes a char or font it shows; a left press on
+// a cell chooses that cell's char.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +16,18 @@ class CharTableView : public FontView {
  public:
   CharTableView(EditorDocument& document, QWidget* parent);
 
+ signals:
+  void CharChosen(std::uint8_t code);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
  private:
   bool ShowsChar(int font, int) const override { return font == font_; }
   void Redraw() override;
-
-  int frameLeft_ = -1;  // where the red frame was drawn
-  int frameTop_ = -1;
+  void RedrawChar(int code) override;
+  void CurrentMoved(std::uint8_t before) override;
 };
 
 }  // namespace kestrin

@@ -1,12 +1,13 @@
 // One of the three font squares: white, with the font's number in it while
-// it is the current font.
+// it is the current font. A left click (pressed and released over it)
+// chooses its font.
 #pragma once
 
-#include "ui/ImageControl.h"
+#include <QWidget>
 
 namespace kestrin {
 
-class FontSquare : public ImageControl {
+class FontSquare : public QWidget {
   Q_OBJECT
 
  public:
@@ -15,9 +16,19 @@ class FontSquare : public ImageControl {
 
   void ShowCurrent(bool current);
 
+ signals:
+  void FontChosen(int font);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
  private:
   int font_;
-  int shown_ = -1;  // -1 before the first drawing, then 0 or 1
+  bool current_ = false;
+  bool clickArmed_ = false;  // the left button went down over the square
 };
 
 }  // namespace kestrin

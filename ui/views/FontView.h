@@ -1,14 +1,13 @@
-// What the character table and the char editor share: they show a font of
-// the document (and one char of it) through an 8-bit bitmap stretched over
-// their picture, and redraw themselves when the document changes what they
-// show.
+// What the character table and the char editor share: each shows a font of
+// the document (and one char of it) as a picture of pixel values, enlarged
+// without smoothing, and redraws itself when the document changes what it
+// shows. What a place on screen means is each view's own business.
 #pragma once
 
+#include <QImage>
+#include <QWidget>
 #include <cstdint>
 
-#include "bitmap/Dib.h"
-#include "ui/ImageControl.h"
-#include "ui/StretchedView.h"
 #include "ui/document/EditorDocument.h"
 
 namespace kestrin {
@@ -16,30 +15,51 @@ namespace kestrin {
 // The red of the current char's frame and of the width marker (TColor $0000FF).
 constexpr QRgb kRed = 0xFFFF0000;
 
-class FontView : public ImageControl {
+class FontView : public QWidget {
   Q_OBJECT
 
  public:
   // Shows font, with code as the current char.
   void Show(int font, std::uint8_t code);
 
-  // The bitmap behind the picture, one byte per pixel value, with the
-  // display colours.
-  const Dib& Bitmap() const { return dib_; }
+  // The picture behind the view: one byte per pixel value, with the
+  // document's display colours as its colour table, before it is enlarged.
+  const QImage& Picture() const { return picture_; }
 
  protected:
-  FontView(EditorDocument& document, const QString& name, int bitmapWidth, int bitmapHeight,
+  // The view is picture enlarged scale times in each direction.
+  FontView(EditorDocument& document, const QString& name, QSize picture, int scale,
            QWidget* parent);
 
   // Whether a change to that char of that font shows here.
   virtual bool ShowsChar(int font, int code) const = 0;
+  // Takes all the view shows from the document into the picture and asks
+  // for it all to be painted.
   virtual void Redraw() = 0;
+  // The same for one char of the shown font, which the document changed.
+  virtual void RedrawChar(int code) = 0;
+  // The current char is another of the same font; it was before.
+  virtual void CurrentMoved(std::uint8_t /*before*/) { Redraw(); }
+
+  // Copies the char's pixel values into the picture with its top left at
+  // (left, top); returns the rectangle of picture pixels that changed (empty
+  // when none did).
+  QRect CopyChar(const CharRecord& record, int left, int top);
+  // Asks for the picture pixels in rect to be painted again, enlarged.
+  void UpdatePicture(const QRect& rect);
+  // Paints the enlarged picture over the part of the view in exposed.
+  void PaintPicture(class QPainter& painter, const QRect& exposed) const;
 
   EditorDocument& document_;
   int font_ = 0;
   std::uint8_t code_ = 0;
-  Dib dib_;
-  StretchedView view_;
+
+ private:
+  void TakeColours();
+
+  QImage picture_;
+  int scale_;
+  bool shown_ = false;  // Show has been called
 };
 
 }  // namespace kestrin

@@ -1,46 +1,61 @@
 #include "ui/views/PaletteStripView.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/views/Pointer.h"
+
 namespace kestrin {
 
+namespace {
+
+constexpr int kSide = 16;  // a colour's square
+
+std::uint8_t ColourAt(const QMouseEvent* event) {
+  return static_cast<std::uint8_t>(PixelAt(event).y() / kSide);
+}
+
+}  // namespace
+
 PaletteStripView::PaletteStripView(EditorDocument& document, QWidget* parent)
-    : ImageControl(QStringLiteral("PaletteImage"), 16, 256, parent), document_(document) {
-  connect(&document_, &EditorDocument::PaletteChanged, this, [this] { Redraw(); });
-  Redraw();
+    : QWidget(parent), document_(document) {
+  setObjectName(QStringLiteral("PaletteImage"));
+  setFixedSize(kSide, kSide * kPaletteSize);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(&document_, &EditorDocument::PaletteChanged, this, [this] { update(); });
 }
 
 void PaletteStripView::ShowCurrent(std::uint8_t colour) {
   current_ = colour;
-  Redraw();
+  update();
 }
 
-void PaletteStripView::Redraw() {
-  QImage& picture = Picture();
-  const int width = picture.width();
-  const int height = picture.height();
+void PaletteStripView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
   for (int i = 0; i < kPaletteSize; ++i) {
-    const int top = 16 * i;
     const TColor c = document_.Palette()[static_cast<std::size_t>(i)];
-    const QRgb colour = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-    for (int y = top; y < top + 16 && y < height; ++y) {
-      auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-      for (int x = 0; x < 16 && x < width; ++x) line[x] = colour;
-    }
-    if (i != current_) continue;
-    // The frame of the current colour: the square's outline (corners (0, top)
-    // and (15, top + 15)) under a 3-pixel pen in inverting mode. It reaches
-    // one row into the squares above and below; the square below is painted
-    // afterwards and covers its row again.
-    for (int y = top - 1; y <= top + 16; ++y) {
-      if (y < 0 || y >= height) continue;
-      auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-      const bool band = y <= top + 1 || y >= top + 14;
-      for (int x = -1; x <= 16; ++x) {
-        if (x < 0 || x >= width) continue;
-        if (band || x <= 1 || x >= 14) line[x] ^= 0x00FFFFFF;
-      }
-    }
+    painter.fillRect(0, kSide * i, kSide, kSide, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
   }
-  Changed();
+  if (current_ >= kPaletteSize) return;
+  // The frame of the current colour: the square's outline under a 3-pixel
+  // pen in inverting mode. It reaches one row into the square above; the row
+  // it reaches into the square below is that square's again, as when the
+  // squares are painted after it, from the top.
+  const int top = kSide * current_;
+  painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+  painter.fillRect(0, top - 1, kSide, 3, Qt::black);              // top band
+  painter.fillRect(0, top + kSide - 2, kSide, 2, Qt::black);      // bottom band
+  painter.fillRect(0, top + 2, 2, kSide - 4, Qt::black);          // left side
+  painter.fillRect(kSide - 2, top + 2, 2, kSide - 4, Qt::black);  // right side
+}
+
+void PaletteStripView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit ColourChosen(ColourAt(event));
+}
+
+void PaletteStripView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit ColourDoubleClicked(ColourAt(event));
+  mousePressEvent(event);
 }
 
 }  // namespace kestrin

@@ -44,33 +44,25 @@ void TMainForm::EditCurrentChar(const CharRecord& after, const QString& name, Me
                      merge == MergeKind::Stroke ? stroke_ : 0);
 }
 
-void TMainForm::CharsImageMouseDown(Qt::MouseButton Button, QPoint At) {
-  if (Button != Qt::LeftButton) return;
-  SelectChar(static_cast<std::uint8_t>(((At.y() / 24) * 16 + At.x() / 16) & 0xFF));
-}
-
-void TMainForm::CharImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers,
-                                   Qt::MouseButtons Buttons, QPoint At) {
+void TMainForm::CharImagePressed(CharPoint At, Qt::MouseButton Button,
+                                 Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) {
   if (Button == Qt::LeftButton) ++stroke_;  // a new stroke, a new undo step
   if (Modifiers & Qt::ControlModifier) {
     CharRecord record = CurrentChar();
-    record.Width = static_cast<std::uint8_t>(At.x() > 248 ? kCellWidth : At.x() / 32);
+    record.Width = static_cast<std::uint8_t>(At.width);
     EditCurrentChar(record, QStringLiteral("Width"));
   } else if (Button == Qt::RightButton) {
-    if (!CharImage->rect().contains(At)) return;
-    SelectColor(CurrentChar().Pixels[kRecordColumns * (At.y() / 32) + At.x() / 32]);
+    if (!At.onChar) return;
+    SelectColor(CurrentChar().Pixels[kRecordColumns * At.pixel.y() + At.pixel.x()]);
   } else {
-    CharImageMouseMove(Modifiers, Buttons, At);
+    CharImageMovedOver(At, Modifiers, Buttons);
   }
 }
 
-void TMainForm::CharImageMouseMove(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons,
-                                   QPoint At) {
-  if (At.x() >= CharImage->width() || At.y() >= CharImage->height()) return;
-  // Division truncates toward zero: up to 31 pixels left of or above the
-  // editor still give column or row 0.
-  const int column = At.x() / 32;
-  const int row = At.y() / 32;
+void TMainForm::CharImageMovedOver(CharPoint At, Qt::KeyboardModifiers Modifiers,
+                                   Qt::MouseButtons Buttons) {
+  const int column = At.pixel.x();
+  const int row = At.pixel.y();
   StatusPanels[4]->setText(QStringLiteral("X: %1; Y: %2").arg(column).arg(row));
   if ((Buttons & Qt::LeftButton) && !(Modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) &&
       column >= 0 && row >= 0) {
@@ -106,11 +98,6 @@ void TMainForm::FormMouseWheel(Qt::KeyboardModifiers Modifiers, int Notches) {
   CharRecord record = CurrentChar();
   record.Width = static_cast<std::uint8_t>(record.Width - Notches);
   EditCurrentChar(record, QStringLiteral("Width"), MergeKind::WheelWidth);
-}
-
-void TMainForm::PaletteImageMouseDown(Qt::MouseButton Button, QPoint At) {
-  if (Button != Qt::LeftButton) return;
-  SelectColor(static_cast<std::uint8_t>(At.y() / 16));
 }
 
 void TMainForm::PaletteImageDblClick() {
