@@ -3,6 +3,7 @@
 // baseline is a plain copy of a picture of the same size.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -32,16 +33,16 @@ Preview OpenPreview() {
   p.form = std::make_unique<kestrin::TMainForm>();
   p.form->show();
   // Chars 4 to 6 wide with pixels in four colours: some lines pass the box.
-  auto document = std::make_unique<kestrin::FontDocument>(p.form->Document->Data());
+  auto document = std::make_unique<kestrin::FontDocument>(p.form->Document().Data());
   for (int c = 0; c < kestrin::kCharCount; ++c) {
     kestrin::CharRecord& record = document->FontData[0][c];
     record.Width = static_cast<std::uint8_t>(4 + c % 3);
     for (int i = 0; i < kestrin::kPixelCount; ++i)
       record.Pixels[i] = static_cast<std::uint8_t>((c + i) % 4);
   }
-  p.form->Document->Reset(*document);
-  p.form->ViewTextPreviewActionExecute();
-  p.window = p.form->TextPreview;
+  p.form->Document().Reset(*document);
+  p.form->Action(QStringLiteral("ViewTextPreviewAction"))->trigger();
+  p.window = p.form->findChild<kestrin::TextPreviewWindow*>();
   p.window->Zoom->setCurrentIndex(3);
   QString text;
   for (int i = 0; i < 40; ++i)
@@ -55,7 +56,7 @@ Preview OpenPreview() {
 // Each iteration changes one pixel of code in font 0 (one merged undo step)
 // and lets the preview repaint.
 void EditAndRepaint(benchmark::State& state, Preview& p, std::uint8_t code, bool width) {
-  kestrin::EditorDocument& document = *p.form->Document;
+  kestrin::EditorDocument& document = p.form->Document();
   int i = 0;
   for (auto _ : state) {
     kestrin::CharRecord record = document.Char(0, code);

@@ -29,7 +29,7 @@ void BM_StrokeEvent(benchmark::State& state) {
   form->show();
   QApplication::processEvents();
   form->SelectColor(2);
-  QWidget* editor = form->CharImage;
+  QWidget* editor = form->findChild<QWidget*>(QStringLiteral("CharImage"));
   // One stroke: every move below joins its undo step.
   const QPointF start(StrokePoint(0));
   QMouseEvent press(QEvent::MouseButtonPress, start, editor->mapToGlobal(start), Qt::LeftButton,
@@ -38,9 +38,13 @@ void BM_StrokeEvent(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     const QPointF p(StrokePoint(i));
-    // A new colour every move, so that every move really changes a pixel
-    // (set directly: the strip's own redraw is no part of a stroke).
-    form->CurColor = static_cast<std::uint8_t>(1 + i % 3);
+    // A new colour every move, so that every move really changes a pixel;
+    // the strip's repaint for it is no part of a stroke (it is measured
+    // alone below), so it happens with the clock stopped.
+    state.PauseTiming();
+    form->SelectColor(static_cast<std::uint8_t>(1 + i % 3));
+    QApplication::processEvents();
+    state.ResumeTiming();
     i = (i + 1) % 1000;
     QMouseEvent move(QEvent::MouseMove, p, editor->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
@@ -49,7 +53,7 @@ void BM_StrokeEvent(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
   state.SetLabel("one mouse move of a 1000-move stroke");
-  if (form->Document->History().count() != 1) state.SkipWithError("the stroke was not one step");
+  if (form->Document().History().count() != 1) state.SkipWithError("the stroke was not one step");
 }
 BENCHMARK(BM_StrokeEvent);
 
@@ -59,17 +63,24 @@ void BM_Piece(benchmark::State& state, int part) {
   auto form = std::make_unique<kestrin::TMainForm>();
   form->show();
   QApplication::processEvents();
+  auto* table = form->findChild<kestrin::CharTableView*>(QStringLiteral("CharsImage"));
+  auto* editor = form->findChild<kestrin::CharEditorView*>(QStringLiteral("CharImage"));
+  int i = 0;
   for (auto _ : state) {
     switch (part) {
       case 0:
-        form->CharsImage->Show(0, 0);
+        table->Show(0, 0);
         break;
       case 1:
-        form->CharImage->Show(0, 0);
+        editor->Show(0, 0);
+        break;
+      case 2:
+        editor->update();
+        table->update();
+        QApplication::processEvents();
         break;
       default:
-        form->CharImage->update();
-        form->CharsImage->update();
+        form->SelectColor(static_cast<std::uint8_t>(1 + i++ % 3));
         QApplication::processEvents();
     }
   }
@@ -77,6 +88,7 @@ void BM_Piece(benchmark::State& state, int part) {
 BENCHMARK_CAPTURE(BM_Piece, RedrawTable, 0);
 BENCHMARK_CAPTURE(BM_Piece, RedrawEditor, 1);
 BENCHMARK_CAPTURE(BM_Piece, RepaintBothViews, 2);
+BENCHMARK_CAPTURE(BM_Piece, NewColourInTheStrip, 3);
 
 void BM_PlainCopyOfBothPictures(benchmark::State& state) {
   App();

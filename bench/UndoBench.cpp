@@ -26,7 +26,7 @@ std::unique_ptr<kestrin::TMainForm> ShownForm() {
 // One undo, then one redo, each with the repaint it causes; the figure is
 // per undo or redo.
 void UndoRedo(benchmark::State& state, kestrin::TMainForm& form) {
-  QUndoStack& history = form.Document->History();
+  QUndoStack& history = form.Document().History();
   for (auto _ : state) {
     history.undo();
     QApplication::processEvents();
@@ -42,7 +42,7 @@ void BM_UndoRedoLoadAll(benchmark::State& state) {
   std::mt19937 rng(5);
   for (auto& record : sheet->FontData[0])
     for (auto& pixel : record.Pixels) pixel = static_cast<std::uint8_t>(rng() % 4);
-  form->Document->EditFont(0, sheet->FontData[0], QStringLiteral("Load All From Bitmap"));
+  form->Document().EditFont(0, sheet->FontData[0], QStringLiteral("Load All From Bitmap"));
   UndoRedo(state, *form);
   state.SetLabel("per undo or redo of a whole font");
 }
@@ -51,7 +51,7 @@ BENCHMARK(BM_UndoRedoLoadAll)->Unit(benchmark::kMicrosecond);
 void BM_UndoRedoStroke(benchmark::State& state) {
   auto form = ShownForm();
   form->SelectColor(2);
-  QWidget* editor = form->CharImage;
+  QWidget* editor = form->findChild<QWidget*>(QStringLiteral("CharImage"));
   auto send = [&](QEvent::Type type, QPointF p, Qt::MouseButton button) {
     QMouseEvent e(type, p, editor->mapToGlobal(p), button, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor, &e);
@@ -59,7 +59,7 @@ void BM_UndoRedoStroke(benchmark::State& state) {
   send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
   for (int i = 0; i < 40; ++i) send(QEvent::MouseMove, {5.0 + 6 * i, 5.0 + 9 * i}, Qt::NoButton);
   send(QEvent::MouseButtonRelease, {245, 365}, Qt::LeftButton);
-  if (form->Document->History().count() != 1) state.SkipWithError("the stroke was not one step");
+  if (form->Document().History().count() != 1) state.SkipWithError("the stroke was not one step");
   UndoRedo(state, *form);
   state.SetLabel("per undo or redo of a 40-pixel stroke");
 }

@@ -25,43 +25,43 @@ TEST_F(ActionsTest, MenusHoldTheActionsInOrder) {
   QStringList titles;
   for (QAction* a : form->menuBar()->actions()) titles << a->text();
   EXPECT_EQ(titles, QStringList({"File", "Edit", "Palette", "&View", "Help"}));
-  EXPECT_EQ(Names(form->FileMenu->actions()),
+  EXPECT_EQ(Names(Menu("FileMenu")->actions()),
             QStringList({"FileNewAction", "FileOpenAction", "FileSaveAction", "FileSaveAsAction",
                          "FileSeparator", "FileExitAction"}));
-  EXPECT_EQ(Names(form->EditMenu->actions()), QStringList({"EditUndoAction",
-                                                           "EditRedoAction",
-                                                           "N0",
-                                                           "EditCopyAction",
-                                                           "EditPasteAction",
-                                                           "N1",
-                                                           "EditCopyToBitmapAction",
-                                                           "EditPasteFromBitmapAction",
-                                                           "EditSaveToBitmapAction",
-                                                           "EditLoadFromBitmapAction",
-                                                           "EditSaveAllToBitmap",
-                                                           "EditLoadAllFromBitmap",
-                                                           "EditImportGlyphsAction",
-                                                           "N2",
-                                                           "EditFlipHorisontalAction",
-                                                           "EditFlipVerticalAction",
-                                                           "EditMoveUpAction",
-                                                           "EditMoveDownAction",
-                                                           "EditMoveLeftAction",
-                                                           "EditMoveRightAction",
-                                                           "EditClearAction",
-                                                           "EditFitWidthAction",
-                                                           "EditFitAllWidthsAction",
-                                                           "N3",
-                                                           "EditLoadFromRomAction",
-                                                           "EditInsertToRomAction"}));
-  EXPECT_EQ(Names(form->PaletteMenu->actions()),
+  EXPECT_EQ(Names(Menu("EditMenu")->actions()), QStringList({"EditUndoAction",
+                                                             "EditRedoAction",
+                                                             "N0",
+                                                             "EditCopyAction",
+                                                             "EditPasteAction",
+                                                             "N1",
+                                                             "EditCopyToBitmapAction",
+                                                             "EditPasteFromBitmapAction",
+                                                             "EditSaveToBitmapAction",
+                                                             "EditLoadFromBitmapAction",
+                                                             "EditSaveAllToBitmap",
+                                                             "EditLoadAllFromBitmap",
+                                                             "EditImportGlyphsAction",
+                                                             "N2",
+                                                             "EditFlipHorisontalAction",
+                                                             "EditFlipVerticalAction",
+                                                             "EditMoveUpAction",
+                                                             "EditMoveDownAction",
+                                                             "EditMoveLeftAction",
+                                                             "EditMoveRightAction",
+                                                             "EditClearAction",
+                                                             "EditFitWidthAction",
+                                                             "EditFitAllWidthsAction",
+                                                             "N3",
+                                                             "EditLoadFromRomAction",
+                                                             "EditInsertToRomAction"}));
+  EXPECT_EQ(Names(Menu("PaletteMenu")->actions()),
             QStringList({"PaletteLoadAction", "PaletteSaveAction"}));
-  EXPECT_EQ(Names(form->ViewMenu->actions()), QStringList({"ViewTextPreviewAction"}));
-  EXPECT_EQ(Names(form->Help1->actions()), QStringList({"About1"}));
+  EXPECT_EQ(Names(Menu("ViewMenu")->actions()), QStringList({"ViewTextPreviewAction"}));
+  EXPECT_EQ(Names(Menu("Help1")->actions()), QStringList({"About1"}));
   EXPECT_EQ(form->Action("EditMoveLeftAction")->text(), "Move L&eft");
   EXPECT_EQ(form->Action("EditLoadFromRomAction")->text(), "Load From ROM...");
   EXPECT_EQ(form->Action("EditPasteFromBitmapAction")->shortcut(), QKeySequence("Shift+Ins"));
-  EXPECT_TRUE(form->EditMenu->actions()[2]->isSeparator());
+  EXPECT_TRUE(Menu("EditMenu")->actions()[2]->isSeparator());
   // Every action is the window's, so its short cut works anywhere in it.
   EXPECT_EQ(form->actions().size(), 30);
 }
@@ -82,7 +82,7 @@ TEST_F(ActionsTest, ToolBarButtonsSitSideBySideWithTheHintsAsToolTips) {
                  {"ToolButton14", "Flip Horisontal", 307},
                  {"ToolButton19", "Clear", 457}};
   for (const auto& b : buttons) {
-    auto* w = form->ToolBar1->findChild<QToolButton*>(b.button);
+    auto* w = ToolBar1()->findChild<QToolButton*>(b.button);
     ASSERT_NE(w, nullptr) << b.button;
     EXPECT_EQ(w->toolTip(), b.tip);
     EXPECT_EQ(w->geometry().left(), b.left) << b.button;
@@ -90,14 +90,14 @@ TEST_F(ActionsTest, ToolBarButtonsSitSideBySideWithTheHintsAsToolTips) {
   }
   // The gaps: 8 pixels after Save and after Redo.
   for (const char* gap : {"ToolButton4", "ToolButtonUndoGap"}) {
-    auto* w = form->ToolBar1->findChild<QWidget*>(gap);
+    auto* w = ToolBar1()->findChild<QWidget*>(gap);
     ASSERT_NE(w, nullptr) << gap;
     EXPECT_EQ(w->width(), 8) << gap;
   }
-  EXPECT_EQ(form->ToolBar1->findChild<QWidget*>("ToolButtonUndoGap")->geometry().left(), 133);
-  EXPECT_EQ(Names(form->ToolBar1->actions()).mid(3, 4),
+  EXPECT_EQ(ToolBar1()->findChild<QWidget*>("ToolButtonUndoGap")->geometry().left(), 133);
+  EXPECT_EQ(Names(ToolBar1()->actions()).mid(3, 4),
             QStringList({"ToolButton4", "EditUndoAction", "EditRedoAction", "ToolButtonUndoGap"}));
-  EXPECT_EQ(form->ToolBar1->actions().size(), 22);
+  EXPECT_EQ(ToolBar1()->actions().size(), 22);
 }
 
 // Each short cut runs its edit on the current char, as the edit itself does.

@@ -20,7 +20,7 @@ TEST_F(ArgumentsTest, OpensTheFileNamedAmongTheToolkitsOptions) {
     SCOPED_TRACE(arguments.front());
     Open(arguments);
     EXPECT_EQ(Title(), "Kestrin Font Editor - [font.kft]");
-    EXPECT_EQ(form->FontFileName, path);
+    EXPECT_EQ(form->FileName(), path);
     EXPECT_EQ(FontBytes(), std::vector<std::uint8_t>(file.begin(), file.begin() + kFontDataBytes));
     form.reset();
   }

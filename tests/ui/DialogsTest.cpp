@@ -36,41 +36,32 @@ bool Matches(const QString& filter, const QString& name) {
 }
 
 struct DialogCase {
-  FileDialog TMainForm::*dialog;
   const char* name;
   QStringList filters;
   QStringList samples;  // a name of each format the dialog is for
 };
 
 const DialogCase kDialogs[] = {
-    {&TMainForm::OpenDialog, "OpenDialog", {"Font (*.kft)", "All files (*)"}, {"font.kft"}},
-    {&TMainForm::SaveDialog, "SaveDialog", {"Font (*.kft)"}, {"font.kft"}},
-    {&TMainForm::OpenRomDialog, "OpenRomDialog", {"GBA (*.gba)"}, {"game.gba"}},
-    {&TMainForm::SaveRomDialog, "SaveRomDialog", {"GBA (*.gba)"}, {"game.gba"}},
-    {&TMainForm::OpenBmpDialog,
-     "OpenBmpDialog",
+    {"OpenDialog", {"Font (*.kft)", "All files (*)"}, {"font.kft"}},
+    {"SaveDialog", {"Font (*.kft)"}, {"font.kft"}},
+    {"OpenRomDialog", {"GBA (*.gba)"}, {"game.gba"}},
+    {"SaveRomDialog", {"GBA (*.gba)"}, {"game.gba"}},
+    {"OpenBmpDialog",
      {"Pictures (*.bmp *.png)", "Bitmaps (*.bmp)", "PNG pictures (*.png)"},
      {"sheet.bmp", "sheet.png"}},
-    {&TMainForm::SaveBmpDialog,
-     "SaveBmpDialog",
-     {"Bitmaps (*.bmp)", "PNG pictures (*.png)"},
-     {"sheet.bmp", "sheet.png"}},
-    {&TMainForm::SaveAllDialog,
-     "SaveAllDialog",
+    {"SaveBmpDialog", {"Bitmaps (*.bmp)", "PNG pictures (*.png)"}, {"sheet.bmp", "sheet.png"}},
+    {"SaveAllDialog",
      {"Bitmaps (*.bmp)", "PNG pictures (*.png)", "BDF fonts (*.bdf)"},
      {"sheet.bmp", "sheet.png", "font.bdf"}},
-    {&TMainForm::OpenActDialog,
-     "OpenActDialog",
+    {"OpenActDialog",
      {"Palettes (*.act *.rgb *.pal *.gpl)", "Photoshop Palette / GBA Palette (*.act *.rgb)",
       "JASC-PAL Palette (*.pal)", "GIMP Palette (*.gpl)"},
      {"colours.act", "colours.rgb", "colours.pal", "colours.gpl"}},
-    {&TMainForm::SaveActDialog,
-     "SaveActDialog",
+    {"SaveActDialog",
      {"Photoshop Palette (*.act)", "GBA Palette (*.rgb)", "JASC-PAL Palette (*.pal)",
       "GIMP Palette (*.gpl)"},
      {"colours.act", "colours.rgb", "colours.pal", "colours.gpl"}},
-    {&TMainForm::OpenFaceDialog,
-     "OpenFaceDialog",
+    {"OpenFaceDialog",
      {"Font files (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt "
       "*.fon)",
       "All files (*)"},
@@ -82,7 +73,8 @@ TEST_F(DialogsTest, EveryDialogsFiltersAreCleanGlobsThatMatchItsFormats) {
   static const QRegularExpression cleanGlob(QStringLiteral("^\\*(\\.[A-Za-z0-9]+)*$"));
   for (const DialogCase& c : kDialogs) {
     SCOPED_TRACE(c.name);
-    const FileDialog& dialog = (*form).*c.dialog;
+    ASSERT_NE(form->Dialog(c.name), nullptr);
+    const FileDialog& dialog = *form->Dialog(c.name);
     EXPECT_EQ(dialog.Name, c.name);
     const auto qt = dialog.MakeDialog(form.get());
     ASSERT_EQ(qt->nameFilters(), c.filters);
@@ -151,15 +143,15 @@ TEST_F(DialogsTest, BareNamesGetTheExtensionOfTheFilterChosen) {
 // a file, so its default suffix must follow the filter the user picks.
 TEST_F(DialogsTest, TheToolkitsDefaultSuffixFollowsTheFilterChosen) {
   Open();
-  const auto qt = form->SaveActDialog.MakeDialog(form.get());
+  const auto qt = form->Dialog("SaveActDialog")->MakeDialog(form.get());
   EXPECT_EQ(qt->defaultSuffix(), "act");
   emit qt->filterSelected("GBA Palette (*.rgb)");
   EXPECT_EQ(qt->defaultSuffix(), "rgb");
   emit qt->filterSelected("Photoshop Palette (*.act)");
   EXPECT_EQ(qt->defaultSuffix(), "act");
 
-  form->SaveBmpDialog.SelectedFilter = "PNG pictures (*.png)";
-  const auto pictures = form->SaveBmpDialog.MakeDialog(form.get());
+  form->Dialog("SaveBmpDialog")->SelectedFilter = "PNG pictures (*.png)";
+  const auto pictures = form->Dialog("SaveBmpDialog")->MakeDialog(form.get());
   EXPECT_EQ(pictures->selectedNameFilter(), "PNG pictures (*.png)");
   EXPECT_EQ(pictures->defaultSuffix(), "png");
 }
@@ -176,7 +168,8 @@ TEST_F(DialogsTest, PictureDialogsShowThePreviewBesideTheFileList) {
 
   for (const DialogCase& c : kDialogs) {
     SCOPED_TRACE(c.name);
-    FileDialog& dialog = (*form).*c.dialog;
+    ASSERT_NE(form->Dialog(c.name), nullptr);
+    FileDialog& dialog = *form->Dialog(c.name);
     const bool pictures = dialog.Name == "OpenBmpDialog" || dialog.Name == "SaveBmpDialog" ||
                           dialog.Name == "SaveAllDialog";
     EXPECT_EQ(dialog.PreviewPictures, pictures);

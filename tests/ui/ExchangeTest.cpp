@@ -84,7 +84,7 @@ TEST_F(ExchangeTest, CopiedCharPastesIntoAnotherCharAndFontWithWidthEight) {
   const TColor shown = Colours()[Fonts()[0][65].Pixels[1]];
   EXPECT_EQ(png.pixel(1, 0), qRgb(RedOf(shown), GreenOf(shown), BlueOf(shown)));
 
-  Click(form->Sq2, Qt::LeftButton, {8, 8});
+  Click(Sq2(), Qt::LeftButton, {8, 8});
   form->SelectChar(200);
   Trigger("EditPasteFromBitmapAction");
   EXPECT_EQ(Fonts()[2][200].Width, 8);
@@ -181,7 +181,7 @@ TEST_F(ExchangeTest, SaveAllThenLoadAllGivesBackEveryPixelValue) {
       for (int i = 0; i < kPixelCount; ++i)
         d.FontData[1][c].Pixels[i] = static_cast<std::uint8_t>(c + i);  // every value 0..255
   });
-  Click(form->Sq1, Qt::LeftButton, {8, 8});
+  Click(Sq1(), Qt::LeftButton, {8, 8});
   auto fontBytes = [&](int font) {
     const std::uint8_t* first =
         FontDataBytes(Fonts()) + kFontBytes * static_cast<std::size_t>(font);
@@ -197,7 +197,7 @@ TEST_F(ExchangeTest, SaveAllThenLoadAllGivesBackEveryPixelValue) {
   ASSERT_EQ(ReadBytes(dir.file("sheet.bmp")).size(), 25654u);
   EXPECT_FALSE(Modified());
 
-  Click(form->Sq2, Qt::LeftButton, {8, 8});
+  Click(Sq2(), Qt::LeftButton, {8, 8});
   const auto widths2 = Fonts()[2][17].Width;
   script.ChooseFile(QString::fromStdString(dir.file("sheet.bmp")));
   Trigger("EditLoadAllFromBitmap");
@@ -296,10 +296,10 @@ TEST_F(ExchangeTest, PaletteSavedWithTheGbaFilterAndLoadedBack) {
   EXPECT_EQ(Colours()[0], MakeColor(248, 248, 248));
   EXPECT_EQ(Colours()[5], MakeColor(8, 72, 248));
   // Both views and the strip show the loaded colours; the document is changed.
-  EXPECT_EQ(At(form->PaletteImage, 8, 5 * 16 + 8), qRgb(8, 72, 248) & 0xFFFFFFu);
-  EXPECT_EQ(At(form->CharsImage, 5, 5), qRgb(248, 248, 248) & 0xFFFFFFu);
-  EXPECT_EQ(At(form->CharImage, 100, 100), qRgb(248, 248, 248) & 0xFFFFFFu);
-  EXPECT_EQ(Differences(Screen(form->PaletteImage), ExpectedStrip()), 0);
+  EXPECT_EQ(At(PaletteImage(), 8, 5 * 16 + 8), qRgb(8, 72, 248) & 0xFFFFFFu);
+  EXPECT_EQ(At(CharsImage(), 5, 5), qRgb(248, 248, 248) & 0xFFFFFFu);
+  EXPECT_EQ(At(CharImage(), 100, 100), qRgb(248, 248, 248) & 0xFFFFFFu);
+  EXPECT_EQ(Differences(Screen(PaletteImage()), ExpectedStrip()), 0);
   EXPECT_EQ(Title().toStdString(), "Kestrin Font Editor*");
   EXPECT_TRUE(Modified());
   EXPECT_TRUE(script.AllAnswered());

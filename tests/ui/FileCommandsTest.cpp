@@ -1,5 +1,7 @@
 // File commands, the question about unsaved changes, the close query, the
 // font file on the command line and the ROM transfers, through the window.
+#include <filesystem>
+
 #include "FormFixture.h"
 #include "palette/PaletteFile.h"
 #include "rom/RomFonts.h"
@@ -13,9 +15,9 @@ class FileTest : public FormTest {
  protected:
   // A change to the document as an edit makes it: one char of one font.
   void Change(int font, int code, const std::function<void(CharRecord&)>& edit) {
-    CharRecord record = form->Document->Char(font, code);
+    CharRecord record = form->Document().Char(font, code);
     edit(record);
-    ASSERT_TRUE(form->Document->EditChar(font, code, record, QStringLiteral("Change")));
+    ASSERT_TRUE(form->Document().EditChar(font, code, record, QStringLiteral("Change")));
   }
 };
 
@@ -33,8 +35,8 @@ TEST_F(FileCommandsTest, ArgumentOneOpensFontWithItsPaletteAndName) {
       std::equal(expected.begin(), expected.begin() + kFontDataBytes, FontDataBytes(Fonts())));
   EXPECT_EQ(Colours()[0], 0x000000FFu);
   EXPECT_EQ(Title(), "Kestrin Font Editor - [main.kft]");
-  EXPECT_EQ(form->FontFileName, path);
-  EXPECT_EQ(At(form->PaletteImage, 8, 8), 0xFF0000u);  // the file's colour 0: red
+  EXPECT_EQ(form->FileName(), path);
+  EXPECT_EQ(At(PaletteImage(), 8, 8), 0xFF0000u);  // the file's colour 0: red
   EXPECT_TRUE(script.asked.empty());
   EXPECT_FALSE(Modified());
 }
@@ -52,7 +54,7 @@ TEST_F(FileCommandsTest, ArgumentOneMissingOrWrongSize) {
                                  " is 74559 bytes long; a font file is 74560 bytes."});
   EXPECT_EQ(script.asked[0].icon, QMessageBox::Critical);
   EXPECT_EQ(Title(), "Kestrin Font Editor");
-  EXPECT_TRUE(form->FontFileName.empty());
+  EXPECT_TRUE(form->FileName().empty());
   for (std::size_t i = 0; i < kFontDataBytes; ++i) ASSERT_EQ(FontDataBytes(Fonts())[i], 0);
 }
 
@@ -88,7 +90,7 @@ TEST_F(FileCommandsTest, OpenOfWrongSizeFileShowsInvalidAndChangesNothing) {
     EXPECT_EQ(Colours()[0], 0x00123456u);
     EXPECT_TRUE(Modified());
     EXPECT_EQ(Title(), "Kestrin Font Editor - [good.kft]*");
-    EXPECT_EQ(form->FontFileName, good);
+    EXPECT_EQ(form->FileName(), good);
   }
   // The open dialog: its filter and extension, and it takes a missing name.
   const Asked& dialog = script.asked[1];
@@ -153,7 +155,7 @@ TEST_F(FileCommandsTest, SaveAsThatFailsKeepsTheNameAndTheChanges) {
   ASSERT_EQ(script.asked.size(), 2u);
   EXPECT_EQ(script.asked[1].kind, Asked::What::Error);
   EXPECT_TRUE(script.asked[1].text.contains("elsewhere.kft")) << script.asked[1].text.toStdString();
-  EXPECT_EQ(form->FontFileName, path);
+  EXPECT_EQ(form->FileName(), path);
   EXPECT_EQ(Title(), "Kestrin Font Editor - [doc.kft]*");
   EXPECT_TRUE(Modified());
   EXPECT_EQ(ReadBytes(path), before);
@@ -171,8 +173,8 @@ TEST_F(FileCommandsTest, TitleShowsFirst24CharactersOfTheName) {
   EXPECT_EQ(Title(), "Kestrin Font Editor - [abcdefghijklmnopqrstuvwx]");
   Change(0, 0, [](CharRecord& r) { r.Width = 4; });
   EXPECT_EQ(Title(), "Kestrin Font Editor - [abcdefghijklmnopqrstuvwx]*");
-  form->FontFileName = dir.file("exactly24characters.kft");  // 24 long
-  form->Document->MarkSaved();
+  script.ChooseFile(Q(dir.file("exactly24characters.kft")));  // 24 long
+  form->Action("FileSaveAsAction")->trigger();
   EXPECT_EQ(Title(), "Kestrin Font Editor - [exactly24characters.kft]");
 }
 
@@ -199,13 +201,17 @@ TEST_P(QuerySaveTest, OperationGoesOnOnlyWhenNothingUnsavedIsLost) {
   const auto [operation, reply] = GetParam();
   const std::string other = WriteFont("other.kft", 9);
   const bool titled = reply == Reply::YesTitled || reply == Reply::YesSaveFails;
-  const std::string doc = titled ? WriteFont("doc.kft", 4) : std::string();
+  // A save fails where the font file's folder has gone since it was opened.
+  if (reply == Reply::YesSaveFails) std::filesystem::create_directory(dir.file("gone"));
+  const std::string doc =
+      titled ? WriteFont(reply == Reply::YesSaveFails ? "gone/doc.kft" : "doc.kft", 4)
+             : std::string();
   Open(titled ? std::vector<std::string>{doc} : std::vector<std::string>{});
-  if (reply == Reply::YesSaveFails) form->FontFileName = dir.file("gone/doc.kft");
+  if (reply == Reply::YesSaveFails) std::filesystem::remove_all(dir.file("gone"));
   Change(0, 65, [](CharRecord& r) { r.Pixels[10] = 42; });
   const auto edited = FontBytes();
   const QString titleBefore = Title();
-  const std::string nameBefore = form->FontFileName;
+  const std::string nameBefore = form->FileName();
 
   switch (reply) {
     case Reply::Cancel:
@@ -273,7 +279,7 @@ TEST_P(QuerySaveTest, OperationGoesOnOnlyWhenNothingUnsavedIsLost) {
     EXPECT_EQ(FontBytes(), edited);
     EXPECT_TRUE(Modified());
     EXPECT_EQ(Title(), titleBefore);
-    EXPECT_EQ(form->FontFileName, nameBefore);
+    EXPECT_EQ(form->FileName(), nameBefore);
     EXPECT_FALSE(closed);
     EXPECT_TRUE(form->isVisible());
     return;
@@ -325,11 +331,11 @@ TEST_F(FileCommandsTest, NewLeavesTheDocumentUntitledWithThePaletteAndAsksNothin
   EXPECT_TRUE(script.asked.empty());
   for (std::size_t i = 0; i < kFontDataBytes; ++i) ASSERT_EQ(FontDataBytes(Fonts())[i], 0);
   EXPECT_EQ(Title(), "Kestrin Font Editor");
-  EXPECT_TRUE(form->FontFileName.empty());
+  EXPECT_TRUE(form->FileName().empty());
   EXPECT_FALSE(Modified());
   EXPECT_EQ(Colours()[0], 0x00123456u);
-  EXPECT_EQ(form->CurChar, 9);
-  EXPECT_EQ(At(form->CharImage, 100, 100), 0x563412u);  // colour 0 of the file
+  EXPECT_EQ(form->CurrentCode(), 9);
+  EXPECT_EQ(At(CharImage(), 100, 100), 0x563412u);  // colour 0 of the file
 
   // Save asks for a name rather than writing the empty fonts over the file.
   script.CancelFile();
@@ -346,9 +352,9 @@ TEST_F(FileCommandsTest, PaletteChangeIsAskedAboutAndSaved) {
   const std::string path = WriteFont("doc.kft");
   Open({path});
   script.ChooseColor(0x00ABCDEF);
-  Click(form->PaletteImage, Qt::LeftButton, {8, 5 * 16 + 8});
-  QTest::mouseDClick(form->PaletteImage, Qt::LeftButton, {}, {8, 5 * 16 + 8});
-  Release(form->PaletteImage, Qt::LeftButton, {8, 5 * 16 + 8});
+  Click(PaletteImage(), Qt::LeftButton, {8, 5 * 16 + 8});
+  QTest::mouseDClick(PaletteImage(), Qt::LeftButton, {}, {8, 5 * 16 + 8});
+  Release(PaletteImage(), Qt::LeftButton, {8, 5 * 16 + 8});
   ASSERT_EQ(Colours()[5], 0x00ABCDEFu);
   EXPECT_TRUE(Modified());
   EXPECT_EQ(Title(), "Kestrin Font Editor - [doc.kft]*");
@@ -439,7 +445,7 @@ TEST_F(FileCommandsTest, LoadFromRomThatIsGoneShowsFileNotFound) {
   Open({path});
   const auto before = FontBytes();
   // As when the file goes away between the dialog and the load.
-  form->OpenRomDialog.MustExist = false;
+  form->Dialog("OpenRomDialog")->MustExist = false;
   script.ChooseFile(Q(dir.file("gone.gba")));
   form->Action("EditLoadFromRomAction")->trigger();
   ASSERT_EQ(script.asked.size(), 2u);

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <array>
 #include <functional>
@@ -36,8 +39,28 @@ class FormTest : public ::testing::Test {
 
   QString Title() const { return form->windowTitle(); }
 
+  // The window's controls, found by their object names.
+  template <class Control = QWidget>
+  Control* Find(const QString& name) const {
+    auto* control = form->findChild<Control*>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+  }
+  QWidget* CharsImage() const { return Find(QStringLiteral("CharsImage")); }
+  QWidget* CharImage() const { return Find(QStringLiteral("CharImage")); }
+  QWidget* PaletteImage() const { return Find(QStringLiteral("PaletteImage")); }
+  QWidget* Sq0() const { return Find(QStringLiteral("Sq0")); }
+  QWidget* Sq1() const { return Find(QStringLiteral("Sq1")); }
+  QWidget* Sq2() const { return Find(QStringLiteral("Sq2")); }
+  QToolBar* ToolBar1() const { return Find<QToolBar>(QStringLiteral("ToolBar1")); }
+  QMenu* Menu(const char* name) const { return Find<QMenu>(QString::fromLatin1(name)); }
+  QLabel* StatusPanel(int panel) const {
+    return Find<QLabel>(QStringLiteral("StatusPanel%1").arg(panel));
+  }
+  QString PanelText(int panel) const { return StatusPanel(panel)->text(); }
+
   // The document as it stands.
-  const FontDocument& Doc() const { return form->Document->Data(); }
+  const FontDocument& Doc() const { return form->Document().Data(); }
   const FontSet& Fonts() const { return Doc().FontData; }
   const PaletteColors& Colours() const { return Doc().Palette; }
   std::vector<std::uint8_t> FontBytes() const {
@@ -50,7 +73,7 @@ class FormTest : public ::testing::Test {
   void Prepare(const std::function<void(FontDocument&)>& change) {
     auto document = std::make_unique<FontDocument>(Doc());
     change(*document);
-    form->Document->Reset(*document);
+    form->Document().Reset(*document);
   }
 
   // What a view shows on screen, as the toolkit paints it.
@@ -124,17 +147,17 @@ class FormTest : public ::testing::Test {
         std::vector<QPoint> points{{pick(256), pick(384)}};
         for (int i = 0; i < 4; ++i)
           points.push_back(points.back() + QPoint(pick(70) - 35, pick(70) - 35));
-        Stroke(form->CharImage, points);
+        Stroke(CharImage(), points);
         return "stroke";
       }
       case 2:
         QTest::keyClick(form.get(), pick(2) ? Qt::Key_Right : Qt::Key_Down);
         return "arrow key";
       case 3:
-        Click(form->CharsImage, Qt::LeftButton, QPoint(pick(256), pick(384)));
+        Click(CharsImage(), Qt::LeftButton, QPoint(pick(256), pick(384)));
         return "click in the table";
       case 4:
-        Click(form->CharImage, Qt::LeftButton, QPoint(pick(256), pick(384)), Qt::ControlModifier);
+        Click(CharImage(), Qt::LeftButton, QPoint(pick(256), pick(384)), Qt::ControlModifier);
         return "ctrl-click width";
       case 5:
         Wheel(form.get(), pick(2) ? 120 : -120, Qt::ControlModifier);
@@ -147,14 +170,14 @@ class FormTest : public ::testing::Test {
                       static_cast<std::uint8_t>(pick(256)));
         script.ChooseColor(colour);
         const QPoint p(pick(16), pick(256));
-        Click(form->PaletteImage, Qt::LeftButton, p);
-        QTest::mouseDClick(form->PaletteImage, Qt::LeftButton, {}, p);
-        Release(form->PaletteImage, Qt::LeftButton, p);
+        Click(PaletteImage(), Qt::LeftButton, p);
+        QTest::mouseDClick(PaletteImage(), Qt::LeftButton, {}, p);
+        Release(PaletteImage(), Qt::LeftButton, p);
         EXPECT_EQ(Colours()[static_cast<std::size_t>(p.y() / 16)], colour);
         return "palette colour";
       }
       case 7:
-        Click(std::array{form->Sq0, form->Sq1, form->Sq2}[pick(3)], Qt::LeftButton, QPoint(5, 5));
+        Click(std::array{Sq0(), Sq1(), Sq2()}[pick(3)], Qt::LeftButton, QPoint(5, 5));
         return "font square";
       case 8:
         if (!sheets.empty() && pick(4) == 0) {
@@ -201,9 +224,10 @@ class FormTest : public ::testing::Test {
     QImage image(256, 384, QImage::Format_RGB32);
     for (int y = 0; y < 384; ++y)
       for (int x = 0; x < 256; ++x) {
-        const CharRecord& r = Fonts()[form->CurFont][(y / 24) * 16 + x / 16];
+        const CharRecord& r = Fonts()[form->CurrentFont()][(y / 24) * 16 + x / 16];
         QRgb colour = Shown(r.Pixels[8 * ((y % 24) / 2) + (x % 16) / 2]);
-        const int fx = x - 16 * (form->CurChar % 16), fy = y - 24 * (form->CurChar / 16);
+        const int fx = x - 16 * (form->CurrentCode() % 16),
+                  fy = y - 24 * (form->CurrentCode() / 16);
         if (fx >= 0 && fx < 16 && fy >= 0 && fy < 24 &&
             (fx == 0 || fx == 15 || fy == 0 || fy == 23))
           colour = 0xFF0000;
@@ -236,7 +260,7 @@ class FormTest : public ::testing::Test {
     QImage image(16, 256, QImage::Format_RGB32);
     for (int y = 0; y < 256; ++y)
       for (int x = 0; x < 16; ++x) image.setPixel(x, y, Shown(static_cast<std::uint8_t>(y / 16)));
-    const int current = form->CurColor;
+    const int current = form->CurrentColor();
     if (current < kPaletteSize) {
       const int top = 16 * current;
       for (int y = std::max(top - 1, 0); y <= std::min(top + 15, 255); ++y)

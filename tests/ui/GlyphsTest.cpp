@@ -48,7 +48,14 @@ class GlyphsTest : public FormTest {
 
   static QPushButton* Ok(ImportGlyphsDialog& d) { return d.Buttons->button(QDialogButtonBox::Ok); }
 
-  QString UndoText() { return form->Document->History().undoText(); }
+  QString UndoText() { return form->Document().History().undoText(); }
+
+  // The Text Preview, once View > Text Preview has opened it.
+  TextPreviewWindow* Preview() const {
+    auto* preview = form->findChild<TextPreviewWindow*>();
+    EXPECT_NE(preview, nullptr);
+    return preview;
+  }
 };
 
 // The colour the preview must show for cell i's pixel (x, y): the cell drawn
@@ -64,13 +71,13 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
     d.Palette[0] = MakeColor(250, 250, 240);
     d.Palette[3] = MakeColor(20, 30, 200);
   });
-  Click(form->Sq1, Qt::LeftButton, {8, 8});
+  Click(Sq1(), Qt::LeftButton, {8, 8});
   const auto before = FontBytes();
   const std::string table = dir.file("polish.tbl");
   const std::string text = "81=\xC4\x85\n88=\xC5\x82\n";
   WriteBytes(table, std::vector<std::uint8_t>(text.begin(), text.end()));
   Trigger("ViewTextPreviewAction");
-  form->TextPreview->LoadTable(QString::fromStdString(table));
+  Preview()->LoadTable(QString::fromStdString(table));
 
   // What the glyphs must be: DejaVu Sans at 10 pixels on row 10, ink 3,
   // fitted with a gap of 2.
@@ -141,7 +148,7 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
   EXPECT_EQ(after->FontData[1][0x88], expected.glyphs[1].record);
   // The whole import is one step.
   EXPECT_EQ(UndoText(), "Import Glyphs");
-  EXPECT_EQ(form->Document->History().count(), 1);
+  EXPECT_EQ(form->Document().History().count(), 1);
   Trigger("EditUndoAction");
   EXPECT_EQ(FontBytes(), before);
   EXPECT_FALSE(Modified());
@@ -159,8 +166,9 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
     EXPECT_FALSE(d.GapSpin->isEnabled());
   });
   EXPECT_TRUE(Doc() == *after);
-  EXPECT_EQ(form->Document->History().count(), 1);
-  EXPECT_TRUE(form->ImportChoices.settings.advance);
+  EXPECT_EQ(form->Document().History().count(), 1);
+  // The dialog offers the advance again.
+  ImportGlyphs([](ImportGlyphsDialog& d) { EXPECT_TRUE(d.AdvanceRadio->isChecked()); });
 }
 
 TEST_F(GlyphsTest, AFontFileThatCannotBeReadOrLacksAGlyphCannotBeAccepted) {
@@ -187,7 +195,7 @@ TEST_F(GlyphsTest, AFontFileThatCannotBeReadOrLacksAGlyphCannotBeAccepted) {
     Ok(d)->click();
     EXPECT_TRUE(d.isVisible());
   });
-  EXPECT_EQ(form->Document->History().count(), 0);
+  EXPECT_EQ(form->Document().History().count(), 0);
 }
 
 TEST_F(GlyphsTest, FitWidthAndFitAllWidthsAreOneStepEach) {
@@ -209,11 +217,11 @@ TEST_F(GlyphsTest, FitWidthAndFitAllWidthsAreOneStepEach) {
   Trigger("EditFitWidthAction");  // fitted already: no step
   form->SelectChar(' ');
   Trigger("EditFitWidthAction");  // no ink: no step
-  EXPECT_EQ(form->Document->History().count(), 1);
+  EXPECT_EQ(form->Document().History().count(), 1);
 
   Trigger("EditFitAllWidthsAction");
   EXPECT_EQ(UndoText(), "Fit All Widths");
-  EXPECT_EQ(form->Document->History().count(), 2);
+  EXPECT_EQ(form->Document().History().count(), 2);
   EXPECT_EQ(Fonts()[0]['m'].Width, 8);
   EXPECT_EQ(Fonts()[0][' '].Width, 3);
   EXPECT_EQ(Fonts()[1]['i'].Width, 7);  // another font
@@ -251,7 +259,7 @@ TEST_F(GlyphsTest, SaveAllToBitmapWritesABdfFontThroughThePreviewsTable) {
   const std::string table = dir.file("game.tbl");
   WriteBytes(table, {'4', '1', '=', 'Z', '\n'});
   Trigger("ViewTextPreviewAction");
-  form->TextPreview->LoadTable(QString::fromStdString(table));
+  Preview()->LoadTable(QString::fromStdString(table));
   script.ChooseFile(QString::fromStdString(bdf));
   Trigger("EditSaveAllToBitmap");
   EXPECT_EQ(script.asked.back().initial, QString::fromStdString(bdf));  // the type chosen last
@@ -261,7 +269,7 @@ TEST_F(GlyphsTest, SaveAllToBitmapWritesABdfFontThroughThePreviewsTable) {
   EXPECT_NE(text.find("ENCODING -1 66\n"), std::string::npos);
 
   // A value the BDF cannot hold refuses the file, naming the char.
-  Click(form->Sq1, Qt::LeftButton, {8, 8});
+  Click(Sq1(), Qt::LeftButton, {8, 8});
   std::filesystem::remove(bdf);
   script.ChooseFile(QString::fromStdString(bdf));
   Trigger("EditSaveAllToBitmap");

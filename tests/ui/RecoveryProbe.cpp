@@ -49,14 +49,21 @@ void Move(QWidget* w, QPoint p, Qt::MouseButtons held) {
 }
 
 void Edit(TMainForm& form) {
-  QTest::mouseClick(form.PaletteImage, Qt::LeftButton, {}, QPoint(8, 2 * 16 + 8));
-  QTest::mousePress(form.CharImage, Qt::LeftButton, {}, QPoint(5, 5));
-  for (int x = 5; x < 256; x += 32) Move(form.CharImage, QPoint(x, 5), Qt::LeftButton);
-  QTest::mouseRelease(form.CharImage, Qt::LeftButton, {}, QPoint(250, 5));
-  const QPointF at(10, 10);
-  QWheelEvent notch(at, form.CharImage->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                    Qt::ControlModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(form.CharImage, &notch);
+  auto* strip = form.findChild<QWidget*>(QStringLiteral("PaletteImage"));
+  auto* editor = form.findChild<QWidget*>(QStringLiteral("CharImage"));
+  QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(8, 2 * 16 + 8));
+  QTest::mousePress(editor, Qt::LeftButton, {}, QPoint(5, 5));
+  for (int x = 5; x < 256; x += 32) Move(editor, QPoint(x, 5), Qt::LeftButton);
+  QTest::mouseRelease(editor, Qt::LeftButton, {}, QPoint(250, 5));
+  // The notch over the editor goes up to the window as the toolkit passes a
+  // real one on: a sent event would stop at the editor.
+  const QPointF global = editor->mapToGlobal(QPointF(10, 10));
+  for (QWidget* target = editor; target; target = target->parentWidget()) {
+    QWheelEvent notch(target->mapFromGlobal(global), global, QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &notch);
+    if (notch.isAccepted() || target->isWindow()) break;
+  }
 }
 
 bool CopyExists(const TMainForm& form) {
@@ -101,8 +108,8 @@ int RunStart(const std::vector<std::string>& args) {
           ": " + Escaped(asked.text));
     Say("title: " + form.windowTitle().toStdString());
     Say(std::string("modified: ") + (form.IsModified() ? "yes" : "no"));
-    Say("steps: " + std::to_string(form.Document->History().count()));
-    Say("file: " + form.FontFileName);
+    Say("steps: " + std::to_string(form.Document().History().count()));
+    Say("file: " + form.FileName());
     script.Answer(QMessageBox::No);  // the unsaved changes are given up
     form.close();
   }

@@ -174,10 +174,10 @@ TEST_F(RecoveryTest, ALeftCopyIsOfferedAndRestoredModifiedWithNoHistory) {
   EXPECT_EQ(asked.escapeButton, QMessageBox::No);
 
   EXPECT_TRUE(Doc() == *left);
-  EXPECT_EQ(form->FontFileName, file);
+  EXPECT_EQ(form->FileName(), file);
   EXPECT_TRUE(Modified());
   EXPECT_EQ(Title(), "Kestrin Font Editor - [lost.kft]*");
-  EXPECT_EQ(form->Document->History().count(), 0);
+  EXPECT_EQ(form->Document().History().count(), 0);
   EXPECT_FALSE(form->Action(QStringLiteral("EditUndoAction"))->isEnabled());
   // The copy is this editor's own now; the old one and its lock are gone.
   EXPECT_FALSE(std::filesystem::exists(copy));
@@ -201,7 +201,7 @@ TEST_F(RecoveryTest, NoDeletesTheCopyAndTheFontFileGivenOpens) {
   EXPECT_TRUE(
       script.asked[0].text.startsWith("Kestrin closed without saving the changes to Untitled ("));
   EXPECT_FALSE(std::filesystem::exists(copy));
-  EXPECT_EQ(form->FontFileName, font);
+  EXPECT_EQ(form->FileName(), font);
   EXPECT_FALSE(Modified());
   EXPECT_EQ(Copies(Folder(), ".recovery"), std::vector<std::string>{});
 }

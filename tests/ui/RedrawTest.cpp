@@ -14,9 +14,9 @@ TEST_F(RedrawTest, ViewsMatchAFreshDrawingAfterEveryKindOfChange) {
   for (int step = 0; step < 150; ++step) {
     const std::string what = RandomEdit(rng, sheets);
     SCOPED_TRACE("step " + std::to_string(step) + ": " + what);
-    ASSERT_EQ(Differences(Screen(form->CharsImage), ExpectedTable()), 0);
-    ASSERT_EQ(Differences(Screen(form->CharImage), ExpectedEditor()), 0);
-    ASSERT_EQ(Differences(Screen(form->PaletteImage), ExpectedStrip()), 0);
+    ASSERT_EQ(Differences(Screen(CharsImage()), ExpectedTable()), 0);
+    ASSERT_EQ(Differences(Screen(CharImage()), ExpectedEditor()), 0);
+    ASSERT_EQ(Differences(Screen(PaletteImage()), ExpectedStrip()), 0);
   }
   EXPECT_TRUE(script.AllAnswered());
 }

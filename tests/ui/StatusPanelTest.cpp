@@ -13,7 +13,7 @@ namespace {
 
 class StatusPanelTest : public FormTest {
  protected:
-  QLabel* Panel(int i) const { return form->StatusPanels.at(static_cast<std::size_t>(i)); }
+  QLabel* Panel(int i) const { return StatusPanel(i); }
 
   // The text fits in the label's contents, less its margins, and the label
   // lies inside the status bar, so none of it is cut.
@@ -66,7 +66,7 @@ TEST_F(StatusPanelTest, EveryTextFitsWholeInTheWindowFontAtEverySize) {
     for (int code = 0; code < 256; ++code) {
       form->SelectChar(static_cast<std::uint8_t>(code));
       for (int i = 0; i < 3; ++i) {
-        const QString text = form->PanelText(i);
+        const QString text = PanelText(i);
         if (i == 0 && !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); }))
           continue;
         ASSERT_TRUE(ShowsWhole(Panel(i), text)) << code;
@@ -126,17 +126,17 @@ TEST_F(StatusPanelTest, MouseMovesWithAButtonHeldShowTheirPositionWhole) {
       {{-10000, -100}, "X: -312; Y: -3"},         {{-65535, -65535}, "X: -2047; Y: -2047"},
       {{-40, 11 * 32}, "X: -1; Y: 11"},
   };
-  Press(form->CharImage, Qt::LeftButton, {3, 3});
+  Press(CharImage(), Qt::LeftButton, {3, 3});
   for (const auto& m : moves) {
-    Move(form->CharImage, m.at, Qt::LeftButton);
+    Move(CharImage(), m.at, Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_EQ(form->PanelText(4), m.text);
+    ASSERT_EQ(PanelText(4), m.text);
     EXPECT_TRUE(ShowsWhole(panel, m.text));
     EXPECT_EQ(panel->size(), fixed);
     // Nothing of the panel is hidden by the status bar's edge.
     EXPECT_EQ(panel->visibleRegion().boundingRect().width(), panel->width()) << m.text;
   }
-  Release(form->CharImage, Qt::LeftButton, {-65535, -65535});
+  Release(CharImage(), Qt::LeftButton, {-65535, -65535});
   EXPECT_EQ(form->centralWidget()->size(), QSize(kClientWidth, kClientHeight));
 }
 
@@ -148,13 +148,12 @@ TEST_F(StatusPanelTest, PanelThreeShowsTheWidthThroughEveryChangeAndUndo) {
     d.FontData[0][66].Width = 200;
   });
   form->SelectChar(65);
-  EXPECT_EQ(form->PanelText(3), "Width: 12");
+  EXPECT_EQ(PanelText(3), "Width: 12");
   auto step = [&](const char* what, const std::function<void()>& act, const char* shown) {
     SCOPED_TRACE(what);
     act();
-    EXPECT_EQ(form->PanelText(3), shown);
-    EXPECT_EQ(form->PanelText(3).toStdString(),
-              "Width: " + std::to_string(form->CurrentChar().Width));
+    EXPECT_EQ(PanelText(3), shown);
+    EXPECT_EQ(PanelText(3).toStdString(), "Width: " + std::to_string(form->CurrentChar().Width));
   };
   auto undo = [&] { form->Action(QStringLiteral("EditUndoAction"))->trigger(); };
   auto redo = [&] { form->Action(QStringLiteral("EditRedoAction"))->trigger(); };
@@ -167,7 +166,7 @@ TEST_F(StatusPanelTest, PanelThreeShowsTheWidthThroughEveryChangeAndUndo) {
   step(
       "ctrl-click",
       [&] {
-        Click(form->CharImage, Qt::LeftButton, {100, 5}, Qt::ControlModifier);
+        Click(CharImage(), Qt::LeftButton, {100, 5}, Qt::ControlModifier);
       },
       "Width: 3");
   step(
@@ -176,13 +175,13 @@ TEST_F(StatusPanelTest, PanelThreeShowsTheWidthThroughEveryChangeAndUndo) {
   step(
       "another font",
       [&] {
-        Click(form->Sq1, Qt::LeftButton, {5, 5});
+        Click(Sq1(), Qt::LeftButton, {5, 5});
       },
       "Width: 4");
   step(
       "back",
       [&] {
-        Click(form->Sq0, Qt::LeftButton, {5, 5});
+        Click(Sq0(), Qt::LeftButton, {5, 5});
       },
       "Width: 13");
   step("undo to the start", undo, "Width: 12");

@@ -59,9 +59,9 @@ class TextPreviewTest : public FormTest {
     Prepare(TestFont);
     form->SelectFont(currentFont);
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
-    EXPECT_NE(form->TextPreview, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form->TextPreview));
-    return *form->TextPreview;
+    EXPECT_NE(form->findChild<TextPreviewWindow*>(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form->findChild<TextPreviewWindow*>()));
+    return *form->findChild<TextPreviewWindow*>();
   }
 
   static void Set(TextPreviewWindow& p, const Settings& s) {
@@ -227,7 +227,7 @@ TEST_F(TextPreviewTest, FollowsEveryChangeToTheDocumentAtOnce) {
   // A real stroke over 'a' in the main window's editor.
   form->SelectChar('a');
   form->SelectColor(15);
-  Stroke(form->CharImage, {{10, 10}, {100, 10}, {100, 200}});
+  Stroke(CharImage(), {{10, 10}, {100, 10}, {100, 200}});
   QApplication::processEvents();
   ASSERT_EQ(Fonts()[0]['a'].Pixels[0], 15);
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
@@ -240,7 +240,7 @@ TEST_F(TextPreviewTest, FollowsEveryChangeToTheDocumentAtOnce) {
   EXPECT_EQ(Differences(preview.Canvas->Picture(), before), 0);
 
   // A new width moves the rest of the line and makes it too wide.
-  Click(form->CharImage, Qt::LeftButton, QPoint(250, 10), Qt::ControlModifier);
+  Click(CharImage(), Qt::LeftButton, QPoint(250, 10), Qt::ControlModifier);
   ASSERT_EQ(Fonts()[0]['a'].Width, 8);
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
   EXPECT_TRUE(preview.Lines()[2].tooWide);
@@ -249,9 +249,9 @@ TEST_F(TextPreviewTest, FollowsEveryChangeToTheDocumentAtOnce) {
   const std::uint8_t used = Fonts()[0]['b'].Pixels[0];
   script.ChooseColor(MakeColor(1, 2, 3));
   const QPoint square(8, used * 16 + 8);
-  Click(form->PaletteImage, Qt::LeftButton, square);
-  QTest::mouseDClick(form->PaletteImage, Qt::LeftButton, {}, square);
-  Release(form->PaletteImage, Qt::LeftButton, square);
+  Click(PaletteImage(), Qt::LeftButton, square);
+  QTest::mouseDClick(PaletteImage(), Qt::LeftButton, {}, square);
+  Release(PaletteImage(), Qt::LeftButton, square);
   ASSERT_EQ(script.Pending(), 0u);
   ASSERT_EQ(Colours()[used], MakeColor(1, 2, 3));
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
@@ -259,24 +259,24 @@ TEST_F(TextPreviewTest, FollowsEveryChangeToTheDocumentAtOnce) {
   // A whole new set of fonts, as Load All makes it.
   auto loaded = std::make_unique<FontDocument>(Doc());
   for (CharRecord& r : loaded->FontData[0]) r.Pixels[5] = 7;
-  form->Document->EditFonts(loaded->FontData, QStringLiteral("Load All"));
+  form->Document().EditFonts(loaded->FontData, QStringLiteral("Load All"));
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
 
   // Its own font selector.
   preview.FontChoice->setCurrentIndex(1);
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
   form->SelectChar('x');
-  Stroke(form->CharImage, {{10, 10}, {10, 300}});
+  Stroke(CharImage(), {{10, 10}, {10, 300}});
   EXPECT_EQ(CanvasDifferences(preview, s), 0);  // font 1 untouched
   form->SelectFont(1);
-  Stroke(form->CharImage, {{40, 10}, {40, 300}});
+  Stroke(CharImage(), {{40, 10}, {40, 300}});
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
 
   // Edits while it is closed show when it opens again.
   preview.close();
   const QImage shown = preview.Canvas->Picture().copy();
   form->SelectColor(11);
-  Stroke(form->CharImage, {{10, 10}, {70, 10}});
+  Stroke(CharImage(), {{10, 10}, {70, 10}});
   form->Action(QStringLiteral("ViewTextPreviewAction"))->trigger();
   ASSERT_TRUE(preview.isVisible());
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
@@ -423,13 +423,13 @@ TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
   WriteBytes(dir.file("game.tbl"), std::vector<std::uint8_t>(table.begin(), table.end()));
   EXPECT_EQ(preview.TableName->text(), "Windows-1252");
   form->SelectChar(0x81);
-  EXPECT_EQ(form->StatusPanels[0]->text(), QString(QChar(0x81)));  // Windows-1252's U+0081
+  EXPECT_EQ(PanelText(0), QString(QChar(0x81)));  // Windows-1252's U+0081
 
   script.ChooseFile(QString::fromStdString(dir.file("game.tbl")));
   QTest::mouseClick(preview.TableButton, Qt::LeftButton);
   ASSERT_TRUE(script.AllAnswered());
   EXPECT_EQ(preview.TableName->text(), "game.tbl");
-  EXPECT_EQ(form->StatusPanels[0]->text(), "\u0142");  // the table's text for the char
+  EXPECT_EQ(PanelText(0), "\u0142");  // the table's text for the char
 
   preview.CodesText->setPlainText(QStringLiteral("[NAME] 20\n\\p box"));
   EXPECT_FALSE(preview.CodesProblem->isVisible());
@@ -467,7 +467,7 @@ TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
   QTest::mouseClick(preview.NoTableButton, Qt::LeftButton);
   EXPECT_EQ(preview.TableName->text(), "Windows-1252");
   EXPECT_EQ(preview.Items()[0][0], TextItem::Char('t'));
-  EXPECT_EQ(form->StatusPanels[0]->text(), QString(QChar(0x81)));
+  EXPECT_EQ(PanelText(0), QString(QChar(0x81)));
 
   // A table that does not read changes nothing and says why.
   WriteBytes(dir.file("bad.tbl"), std::vector<std::uint8_t>{'4', '1', '1', '=', 'x'});
@@ -508,8 +508,8 @@ TEST_F(TextPreviewTest, WrapLinesBreaksTheTextBoxAsOneChange) {
   for (const int code : {'a', ' '}) {
     CharRecord r = Fonts()[0][code];
     r.Width = static_cast<std::uint8_t>(code == 'a' ? 4 : 5);
-    form->Document->EditChar(0, static_cast<std::uint8_t>(code), r, QStringLiteral("Width"),
-                             MergeKind::None, 0);
+    form->Document().EditChar(0, static_cast<std::uint8_t>(code), r, QStringLiteral("Width"),
+                              MergeKind::None, 0);
   }
   preview.BoxWidth->setValue(37);
   preview.Text->setPlainText(QStringLiteral("aaaa aaaa aaaa\nfits"));

@@ -59,9 +59,9 @@ TEST_F(UndoTest, RandomEditsUndoAndRedoByteForByteWithTheViewsFollowing) {
 
   auto checkViews = [&](const std::string& when) {
     SCOPED_TRACE(when);
-    ASSERT_EQ(Differences(Screen(form->CharsImage), ExpectedTable()), 0);
-    ASSERT_EQ(Differences(Screen(form->CharImage), ExpectedEditor()), 0);
-    ASSERT_EQ(Differences(Screen(form->PaletteImage), ExpectedStrip()), 0);
+    ASSERT_EQ(Differences(Screen(CharsImage()), ExpectedTable()), 0);
+    ASSERT_EQ(Differences(Screen(CharImage()), ExpectedEditor()), 0);
+    ASSERT_EQ(Differences(Screen(PaletteImage()), ExpectedStrip()), 0);
   };
 
   // The views' own redrawing along the way is the redraw test's; here they
@@ -72,7 +72,7 @@ TEST_F(UndoTest, RandomEditsUndoAndRedoByteForByteWithTheViewsFollowing) {
   }
   ASSERT_TRUE(script.AllAnswered());
   const auto end = FileBytes(Doc());
-  QUndoStack& history = form->Document->History();
+  QUndoStack& history = form->Document().History();
   ASSERT_GT(history.count(), 100);
   EXPECT_TRUE(Modified());
 
@@ -86,8 +86,8 @@ TEST_F(UndoTest, RandomEditsUndoAndRedoByteForByteWithTheViewsFollowing) {
     KeyUndo(form.get());
     ++undos;
     if (auto changed = OnlyChangedChar(*before, Doc()); changed && charStep) {
-      ASSERT_EQ(form->CurFont, changed->first);
-      ASSERT_EQ(form->CurChar, changed->second);
+      ASSERT_EQ(form->CurrentFont(), changed->first);
+      ASSERT_EQ(form->CurrentCode(), changed->second);
     }
     checkViews("undo " + std::to_string(undos));
   }
@@ -114,7 +114,7 @@ TEST_F(UndoTest, TitleStarFollowsTheSavedPointThroughUndoAndRedo) {
   const std::string title = "Kestrin Font Editor - [clean.kft]";
   EXPECT_EQ(Title(), Q(title));
   form->SelectColor(2);
-  Stroke(form->CharImage, {{10, 10}});
+  Stroke(CharImage(), {{10, 10}});
   EXPECT_EQ(Title(), Q(title + "*"));
   KeyUndo(form.get());
   EXPECT_EQ(Title(), Q(title));
@@ -122,7 +122,7 @@ TEST_F(UndoTest, TitleStarFollowsTheSavedPointThroughUndoAndRedo) {
   EXPECT_EQ(Title(), Q(title + "*"));
 
   // Saved in the middle of the history: that point is the clean one.
-  Stroke(form->CharImage, {{40, 10}});
+  Stroke(CharImage(), {{40, 10}});
   QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(Title(), Q(title));
   EXPECT_EQ(ReadBytes(path), FileBytes(Doc()));
@@ -134,58 +134,58 @@ TEST_F(UndoTest, TitleStarFollowsTheSavedPointThroughUndoAndRedo) {
   KeyRedo(form.get(), true);
   EXPECT_EQ(Title(), Q(title));
   // Saving keeps the history.
-  EXPECT_TRUE(form->Document->History().canUndo());
+  EXPECT_TRUE(form->Document().History().canUndo());
 }
 
 TEST_F(UndoTest, StepsMergeAsOneGestureAndNoOpsAddNone) {
   Open();
-  QUndoStack& history = form->Document->History();
+  QUndoStack& history = form->Document().History();
   QAction* undo = form->Action("EditUndoAction");
   EXPECT_EQ(undo->text(), "&Undo");
   EXPECT_FALSE(undo->isEnabled());
 
   // One stroke over many pixels is one step.
   form->SelectColor(3);
-  Stroke(form->CharImage, {{5, 5}, {40, 5}, {70, 40}, {100, 100}, {130, 130}, {130, 131}});
+  Stroke(CharImage(), {{5, 5}, {40, 5}, {70, 40}, {100, 100}, {130, 130}, {130, 131}});
   EXPECT_EQ(history.count(), 1);
   EXPECT_EQ(undo->text(), "&Undo Paint");
   EXPECT_TRUE(undo->isEnabled());
   // A second stroke, even over the same pixels, is another.
-  Stroke(form->CharImage, {{5, 5}, {200, 5}});
+  Stroke(CharImage(), {{5, 5}, {200, 5}});
   EXPECT_EQ(history.count(), 2);
   // Painting pixels with the colour they have adds nothing.
-  Stroke(form->CharImage, {{5, 5}, {200, 5}});
+  Stroke(CharImage(), {{5, 5}, {200, 5}});
   EXPECT_EQ(history.count(), 2);
 
   // Wheel notches on one char merge, in both directions; another char starts
   // a new step.
-  Wheel(form->CharImage, -120, Qt::ControlModifier);
-  Stroke(form->CharImage, {{5, 5}});  // paints nothing: the notches still merge
-  Wheel(form->CharImage, -240, Qt::ControlModifier);
-  Wheel(form->CharImage, 120, Qt::ControlModifier);
+  Wheel(CharImage(), -120, Qt::ControlModifier);
+  Stroke(CharImage(), {{5, 5}});  // paints nothing: the notches still merge
+  Wheel(CharImage(), -240, Qt::ControlModifier);
+  Wheel(CharImage(), 120, Qt::ControlModifier);
   EXPECT_EQ(history.count(), 3);
   EXPECT_EQ(undo->text(), "&Undo Width");
   EXPECT_EQ(form->CurrentChar().Width, 2);
   QTest::keyClick(form.get(), Qt::Key_Right);
-  Wheel(form->CharImage, -120, Qt::ControlModifier);
+  Wheel(CharImage(), -120, Qt::ControlModifier);
   EXPECT_EQ(history.count(), 4);
   KeyUndo(form.get());
   KeyUndo(form.get());
-  EXPECT_EQ(form->CurChar, 0);  // undo went back to the char it changed
+  EXPECT_EQ(form->CurrentCode(), 0);  // undo went back to the char it changed
   EXPECT_EQ(form->CurrentChar().Width, 0);
   // Notches that end where they began leave no step and nothing unsaved.
-  form->Document->MarkSaved();
+  form->Document().MarkSaved();
   const int steps = history.index();
-  Wheel(form->CharImage, -120, Qt::ControlModifier);
-  Wheel(form->CharImage, 120, Qt::ControlModifier);
+  Wheel(CharImage(), -120, Qt::ControlModifier);
+  Wheel(CharImage(), 120, Qt::ControlModifier);
   EXPECT_EQ(history.index(), steps);
   EXPECT_FALSE(Modified());
 
   // Ctrl+clicks are a step each; flips and moves of an empty char none.
   history.clear();
-  Click(form->CharImage, Qt::LeftButton, {100, 5}, Qt::ControlModifier);
-  Click(form->CharImage, Qt::LeftButton, {200, 5}, Qt::ControlModifier);
-  Click(form->CharImage, Qt::LeftButton, {200, 5}, Qt::ControlModifier);
+  Click(CharImage(), Qt::LeftButton, {100, 5}, Qt::ControlModifier);
+  Click(CharImage(), Qt::LeftButton, {200, 5}, Qt::ControlModifier);
+  Click(CharImage(), Qt::LeftButton, {200, 5}, Qt::ControlModifier);
   EXPECT_EQ(history.count(), 2);
   form->SelectChar(77);
   for (const char* name : {"EditFlipHorisontalAction", "EditFlipVerticalAction", "EditMoveUpAction",
@@ -197,10 +197,10 @@ TEST_F(UndoTest, StepsMergeAsOneGestureAndNoOpsAddNone) {
   // painting after it with the button still held is not the stroke before.
   history.clear();
   form->SelectColor(5);
-  Stroke(form->CharImage, {{5, 5}});
-  Press(form->CharImage, Qt::LeftButton, {5, 5}, Qt::ControlModifier);  // width 0, as it is
-  Move(form->CharImage, {40, 40}, Qt::LeftButton);
-  Release(form->CharImage, Qt::LeftButton, {40, 40});
+  Stroke(CharImage(), {{5, 5}});
+  Press(CharImage(), Qt::LeftButton, {5, 5}, Qt::ControlModifier);  // width 0, as it is
+  Move(CharImage(), {40, 40}, Qt::LeftButton);
+  Release(CharImage(), Qt::LeftButton, {40, 40});
   EXPECT_EQ(form->CurrentChar().Pixels[9], 5);
   EXPECT_EQ(history.count(), 2);
 }
@@ -247,7 +247,7 @@ TEST_F(UndoTest, EveryStepNamesItselfInTheMenu) {
   script.ChooseFile(Q(act));
   expectStep("PaletteLoadAction", "Load Palette");
   script.ChooseColor(0x123456);
-  QTest::mouseDClick(form->PaletteImage, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseDClick(PaletteImage(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(undo->text(), "&Undo Colour");
   // The redo side names the step it would take again.
   KeyUndo(form.get());
@@ -257,7 +257,7 @@ TEST_F(UndoTest, EveryStepNamesItselfInTheMenu) {
 
 TEST_F(UndoTest, EditMenuAndToolBarStartWithUndoAndRedo) {
   Open();
-  const QList<QAction*> items = form->EditMenu->actions();
+  const QList<QAction*> items = Menu("EditMenu")->actions();
   ASSERT_GE(items.size(), 4);
   EXPECT_EQ(items[0], form->Action("EditUndoAction"));
   EXPECT_EQ(items[1], form->Action("EditRedoAction"));
@@ -280,7 +280,7 @@ TEST_F(UndoTest, EditMenuAndToolBarStartWithUndoAndRedo) {
       ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << x << "," << y;
     }
   // On the tool bar, just before Copy.
-  const QList<QAction*> buttons = form->ToolBar1->actions();
+  const QList<QAction*> buttons = ToolBar1()->actions();
   const auto copy = buttons.indexOf(form->Action("EditCopyAction"));
   const auto undo = buttons.indexOf(form->Action("EditUndoAction"));
   ASSERT_GE(undo, 0);
@@ -292,18 +292,18 @@ TEST_F(UndoTest, EditMenuAndToolBarStartWithUndoAndRedo) {
 TEST_F(UndoTest, OpeningAndNewClearTheHistory) {
   const std::string path = WriteFont("h.kft");
   Open();
-  Stroke(form->CharImage, {{5, 5}});
+  Stroke(CharImage(), {{5, 5}});
   form->SelectColor(1);
-  Stroke(form->CharImage, {{5, 5}});
+  Stroke(CharImage(), {{5, 5}});
   script.Answer(QMessageBox::No);
   script.ChooseFile(Q(path));
   form->Action("FileOpenAction")->trigger();
-  EXPECT_FALSE(form->Document->History().canUndo());
-  Stroke(form->CharImage, {{40, 40}});
+  EXPECT_FALSE(form->Document().History().canUndo());
+  Stroke(CharImage(), {{40, 40}});
   script.Answer(QMessageBox::No);
   form->Action("FileNewAction")->trigger();
-  EXPECT_FALSE(form->Document->History().canUndo());
-  EXPECT_EQ(form->Document->History().count(), 0);
+  EXPECT_FALSE(form->Document().History().canUndo());
+  EXPECT_EQ(form->Document().History().count(), 0);
   EXPECT_TRUE(script.AllAnswered());
 }
 
@@ -321,7 +321,7 @@ TEST_F(UndoTest, NewThenSaveAsksForANameAndLeavesTheLastFileAlone) {
 
   // An untitled document with changes has its star too.
   form->SelectColor(1);
-  Stroke(form->CharImage, {{5, 5}});
+  Stroke(CharImage(), {{5, 5}});
   EXPECT_EQ(Title(), "Kestrin Font Editor*");
   const std::string other = dir.file("other.kft");
   script.ChooseFile(Q(other));
@@ -343,7 +343,7 @@ TEST_F(UndoTest, PaletteChangesAreChangesTheQuestionsCover) {
       {"colour dialog",
        [&] {
          script.ChooseColor(0x00ABCDEF);
-         QTest::mouseDClick(form->PaletteImage, Qt::LeftButton, {}, QPoint(5, 5));
+         QTest::mouseDClick(PaletteImage(), Qt::LeftButton, {}, QPoint(5, 5));
        }},
       {"palette file",
        [&] {
@@ -364,7 +364,7 @@ TEST_F(UndoTest, PaletteChangesAreChangesTheQuestionsCover) {
     // Undo takes the colours back, and with them the star.
     KeyUndo(form.get());
     EXPECT_EQ(Title(), "Kestrin Font Editor - [pal.kft]");
-    EXPECT_EQ(Differences(Screen(form->PaletteImage), ExpectedStrip()), 0);
+    EXPECT_EQ(Differences(Screen(PaletteImage()), ExpectedStrip()), 0);
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(script.AllAnswered());
     form.reset();

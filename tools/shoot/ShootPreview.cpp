@@ -3,6 +3,7 @@
 // too wide for the box, grabbed under the offscreen platform (no display).
 //
 //   kestrin_shoot_preview [picture.png]      (docs/text-preview.png by default)
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,12 +29,12 @@ int main(int argc, char** argv) {
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/text-preview.png");
 
   kestrin::TMainForm form;
-  form.Document->Reset(kestrin::shoot::SampleFont());
+  form.Document().Reset(kestrin::shoot::SampleFont());
   form.show();
   form.SelectChar(0xE9);  // é
   form.SelectColor(1);
-  form.ViewTextPreviewActionExecute();
-  kestrin::TextPreviewWindow& preview = *form.TextPreview;
+  form.Action(QStringLiteral("ViewTextPreviewAction"))->trigger();
+  kestrin::TextPreviewWindow& preview = *form.findChild<kestrin::TextPreviewWindow*>();
   preview.resize(820, std::max(form.height(), 620));
   preview.CodesText->setPlainText(QStringLiteral("[HERO] 40\n\\p box"));
   preview.Text->setPlainText(
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
     form.SelectChar('A');
     kestrin::CharRecord record = form.CurrentChar();
     record.Pixels[8 * 11 + 3] = 2;
-    form.Document->EditChar(form.CurFont, form.CurChar, record, QStringLiteral("Paint"));
+    form.Document().EditChar(form.CurrentFont(), form.CurrentCode(), record,
+                             QStringLiteral("Paint"));
     // The pointer over the pixel just painted, for the status bar.
     QWidget* editor = form.findChild<QWidget*>(QStringLiteral("CharImage"));
     const QPointF at(3 * 32 + 5, 11 * 32 + 5);

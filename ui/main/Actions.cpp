@@ -16,71 +16,12 @@ namespace {
 
 struct ActionEntry {
   const char* name;
-  const char* category;
   const char* caption;
   const char* hint;      // nullptr: none
   const char* shortcut;  // nullptr: none; several are separated by "|"
   int image;             // -1: none
   void (TMainForm::*handler)();
 };
-
-// In the order of the action list.
-const ActionEntry kActions[] = {
-    {"EditUndoAction", "Edit", "&Undo", "Undo", "Ctrl+Z", 20, &TMainForm::EditUndoActionExecute},
-    {"EditRedoAction", "Edit", "&Redo", "Redo", "Ctrl+Y|Ctrl+Shift+Z", 21,
-     &TMainForm::EditRedoActionExecute},
-    {"FileNewAction", "File", "&New...", "New", "Ctrl+N", 0, &TMainForm::FileNewActionExecute},
-    {"FileOpenAction", "File", "&Open...", "Open", "Ctrl+O", 5, &TMainForm::FileOpenActionExecute},
-    {"FileSaveAction", "File", "&Save", "Save", "Ctrl+S", 4, &TMainForm::FileSaveActionExecute},
-    {"FileSaveAsAction", "File", "Save &As...", "Save As", nullptr, -1,
-     &TMainForm::FileSaveAsActionExecute},
-    {"FileExitAction", "File", "E&xit", nullptr, nullptr, -1, &TMainForm::FileExitActionExecute},
-    {"EditCopyAction", "Edit", "&Copy", "Copy", "Ctrl+C", 14, &TMainForm::EditCopyActionExecute},
-    {"EditPasteAction", "Edit", "Pas&te", "Paste", "Ctrl+V", 15,
-     &TMainForm::EditPasteActionExecute},
-    {"EditClearAction", "Edit", "Cle&ar", "Clear", "Ctrl+X", 3, &TMainForm::EditClearActionExecute},
-    {"EditCopyToBitmapAction", "Edit", "Copy To Bitmap", "Copy &To Bitmap", "Ctrl+Ins", 19,
-     &TMainForm::EditCopyToBitmapActionExecute},
-    {"EditSaveAllToBitmap", "Edit", "Save All To Bitmap...", nullptr, nullptr, 7,
-     &TMainForm::EditSaveAllToBitmapExecute},
-    {"EditPasteFromBitmapAction", "Edit", "Paste &From Bitmap", "Paste From Bitmap", "Shift+Ins",
-     18, &TMainForm::EditPasteFromBitmapActionExecute},
-    {"EditSaveToBitmapAction", "Edit", "Save To Bitmap...", "Save To &Bitmap", "Ctrl+B", 7,
-     &TMainForm::EditSaveToBitmapActionExecute},
-    {"EditLoadFromBitmapAction", "Edit", "Load From Bitmap...", "&Load From Bitmap", "Ctrl+L", 10,
-     &TMainForm::EditLoadFromBitmapActionExecute},
-    {"EditFlipHorisontalAction", "Edit", "Flip &Horisontal", "Flip Horisontal", "F1", 12,
-     &TMainForm::EditFlipHorisontalActionExecute},
-    {"EditFlipVerticalAction", "Edit", "Flip &Vertical", "Flip Vertical", "F2", 11,
-     &TMainForm::EditFlipVerticalActionExecute},
-    {"EditMoveUpAction", "Edit", "Move &Up", "Move Up", "F3", 1,
-     &TMainForm::EditMoveUpActionExecute},
-    {"EditMoveDownAction", "Edit", "Move &Down", "Move Down", "F4", 2,
-     &TMainForm::EditMoveDownActionExecute},
-    {"EditMoveLeftAction", "Edit", "Move L&eft", "Move Left", "F5", 8,
-     &TMainForm::EditMoveLeftActionExecute},
-    {"EditMoveRightAction", "Edit", "Move &Right", "Move Right", "F6", 9,
-     &TMainForm::EditMoveRightActionExecute},
-    {"EditInsertToRomAction", "Edit", "&Insert To Rom...", "Insert To Rom", "Ctrl+I", -1,
-     &TMainForm::EditInsertToRomActionExecute},
-    {"PaletteLoadAction", "Palette", "L&oad...", "Load Palette", nullptr, -1,
-     &TMainForm::PaletteLoadActionExecute},
-    {"PaletteSaveAction", "Palette", "Sa&ve...", "Save Palette", nullptr, -1,
-     &TMainForm::PaletteSaveActionExecute},
-    {"EditLoadAllFromBitmap", "Edit", "Load All From Bitmap...", nullptr, nullptr, 10,
-     &TMainForm::EditLoadAllFromBitmapExecute},
-    {"EditLoadFromRomAction", "Edit", "Load From ROM...", nullptr, nullptr, -1,
-     &TMainForm::EditLoadFromRomActionExecute},
-    {"ViewTextPreviewAction", "View", "&Text Preview", "Text Preview", "Ctrl+T", -1,
-     &TMainForm::ViewTextPreviewActionExecute},
-    {"EditFitWidthAction", "Edit", "Fit &Width", "Fit Width", nullptr, -1,
-     &TMainForm::EditFitWidthActionExecute},
-    {"EditFitAllWidthsAction", "Edit", "Fit All Widths", "Fit All Widths", nullptr, -1,
-     &TMainForm::EditFitAllWidthsActionExecute},
-    {"EditImportGlyphsAction", "Edit", "Import &Glyphs...", "Import Glyphs", nullptr, -1,
-     &TMainForm::EditImportGlyphsActionExecute},
-};
-static_assert(std::size(kActions) == 30);
 
 // A menu: its title and object name, then its items as (item name, action
 // name); an action name of "-" is a separator.
@@ -193,10 +134,66 @@ void FillMenu(QMenu* menu, const MenuItem (&items)[N], const TMainForm& form) {
 }  // namespace
 
 void TMainForm::CreateActions() {
+  // In the order of the action list; here, where the window's own handlers
+  // may be named.
+  static const ActionEntry kActions[] = {
+      {"EditUndoAction", "&Undo", "Undo", "Ctrl+Z", 20, &TMainForm::EditUndoActionExecute},
+      {"EditRedoAction", "&Redo", "Redo", "Ctrl+Y|Ctrl+Shift+Z", 21,
+       &TMainForm::EditRedoActionExecute},
+      {"FileNewAction", "&New...", "New", "Ctrl+N", 0, &TMainForm::FileNewActionExecute},
+      {"FileOpenAction", "&Open...", "Open", "Ctrl+O", 5, &TMainForm::FileOpenActionExecute},
+      {"FileSaveAction", "&Save", "Save", "Ctrl+S", 4, &TMainForm::FileSaveActionExecute},
+      {"FileSaveAsAction", "Save &As...", "Save As", nullptr, -1,
+       &TMainForm::FileSaveAsActionExecute},
+      {"FileExitAction", "E&xit", nullptr, nullptr, -1, &TMainForm::FileExitActionExecute},
+      {"EditCopyAction", "&Copy", "Copy", "Ctrl+C", 14, &TMainForm::EditCopyActionExecute},
+      {"EditPasteAction", "Pas&te", "Paste", "Ctrl+V", 15, &TMainForm::EditPasteActionExecute},
+      {"EditClearAction", "Cle&ar", "Clear", "Ctrl+X", 3, &TMainForm::EditClearActionExecute},
+      {"EditCopyToBitmapAction", "Copy To Bitmap", "Copy &To Bitmap", "Ctrl+Ins", 19,
+       &TMainForm::EditCopyToBitmapActionExecute},
+      {"EditSaveAllToBitmap", "Save All To Bitmap...", nullptr, nullptr, 7,
+       &TMainForm::EditSaveAllToBitmapExecute},
+      {"EditPasteFromBitmapAction", "Paste &From Bitmap", "Paste From Bitmap", "Shift+Ins", 18,
+       &TMainForm::EditPasteFromBitmapActionExecute},
+      {"EditSaveToBitmapAction", "Save To Bitmap...", "Save To &Bitmap", "Ctrl+B", 7,
+       &TMainForm::EditSaveToBitmapActionExecute},
+      {"EditLoadFromBitmapAction", "Load From Bitmap...", "&Load From Bitmap", "Ctrl+L", 10,
+       &TMainForm::EditLoadFromBitmapActionExecute},
+      {"EditFlipHorisontalAction", "Flip &Horisontal", "Flip Horisontal", "F1", 12,
+       &TMainForm::EditFlipHorisontalActionExecute},
+      {"EditFlipVerticalAction", "Flip &Vertical", "Flip Vertical", "F2", 11,
+       &TMainForm::EditFlipVerticalActionExecute},
+      {"EditMoveUpAction", "Move &Up", "Move Up", "F3", 1, &TMainForm::EditMoveUpActionExecute},
+      {"EditMoveDownAction", "Move &Down", "Move Down", "F4", 2,
+       &TMainForm::EditMoveDownActionExecute},
+      {"EditMoveLeftAction", "Move L&eft", "Move Left", "F5", 8,
+       &TMainForm::EditMoveLeftActionExecute},
+      {"EditMoveRightAction", "Move &Right", "Move Right", "F6", 9,
+       &TMainForm::EditMoveRightActionExecute},
+      {"EditInsertToRomAction", "&Insert To Rom...", "Insert To Rom", "Ctrl+I", -1,
+       &TMainForm::EditInsertToRomActionExecute},
+      {"PaletteLoadAction", "L&oad...", "Load Palette", nullptr, -1,
+       &TMainForm::PaletteLoadActionExecute},
+      {"PaletteSaveAction", "Sa&ve...", "Save Palette", nullptr, -1,
+       &TMainForm::PaletteSaveActionExecute},
+      {"EditLoadAllFromBitmap", "Load All From Bitmap...", nullptr, nullptr, 10,
+       &TMainForm::EditLoadAllFromBitmapExecute},
+      {"EditLoadFromRomAction", "Load From ROM...", nullptr, nullptr, -1,
+       &TMainForm::EditLoadFromRomActionExecute},
+      {"ViewTextPreviewAction", "&Text Preview", "Text Preview", "Ctrl+T", -1,
+       &TMainForm::ViewTextPreviewActionExecute},
+      {"EditFitWidthAction", "Fit &Width", "Fit Width", nullptr, -1,
+       &TMainForm::EditFitWidthActionExecute},
+      {"EditFitAllWidthsAction", "Fit All Widths", "Fit All Widths", nullptr, -1,
+       &TMainForm::EditFitAllWidthsActionExecute},
+      {"EditImportGlyphsAction", "Import &Glyphs...", "Import Glyphs", nullptr, -1,
+       &TMainForm::EditImportGlyphsActionExecute},
+  };
+  static_assert(std::size(kActions) == 30);
+
   for (const auto& entry : kActions) {
     auto* action = new QAction(QString::fromUtf8(entry.caption), this);
     action->setObjectName(entry.name);
-    action->setProperty("category", QString::fromUtf8(entry.category));
     if (entry.hint) action->setToolTip(QString::fromUtf8(entry.hint));
     if (entry.shortcut) {
       QList<QKeySequence> keys;
@@ -216,7 +213,7 @@ void TMainForm::CreateActions() {
 
   // Undo and Redo name the step they would take ("&Undo Paint") and are
   // enabled only while there is one.
-  QUndoStack& history = Document->History();
+  QUndoStack& history = document_->History();
   QAction* undo = Action("EditUndoAction");
   QAction* redo = Action("EditRedoAction");
   auto named = [](const char* caption, const QString& step) {

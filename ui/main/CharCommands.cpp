@@ -5,11 +5,11 @@
 namespace kestrin {
 
 void TMainForm::EditUndoActionExecute() {
-  Document->History().undo();
+  document_->History().undo();
 }
 
 void TMainForm::EditRedoActionExecute() {
-  Document->History().redo();
+  document_->History().redo();
 }
 
 void TMainForm::EditCopyActionExecute() {

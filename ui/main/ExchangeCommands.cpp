@@ -17,6 +17,7 @@
 #include "bitmap/PictureFile.h"
 #include "faces/BdfWriter.h"
 #include "palette/PaletteFile.h"
+#include "platform/FileNames.h"
 #include "ui/main/MainForm.h"
 
 namespace kestrin {
@@ -85,7 +86,7 @@ std::optional<Dib> ClipboardPicture() {
 }  // namespace
 
 void TMainForm::EditCopyToBitmapActionExecute() {
-  const Dib picture = CharDib(CurrentChar(), Document->Palette());
+  const Dib picture = CharDib(CurrentChar(), document_->Palette());
   const std::vector<std::uint8_t> bmp = picture.SaveToBytes();
   QByteArray png;
   QBuffer buffer(&png);
@@ -103,20 +104,20 @@ void TMainForm::EditCopyToBitmapActionExecute() {
 void TMainForm::EditPasteFromBitmapActionExecute() {
   std::optional<Dib> picture = ClipboardPicture();
   if (!picture) throw std::runtime_error("The clipboard holds no picture.");
-  EditCurrentChar(CharFromPicture(*picture, Document->Palette()),
+  EditCurrentChar(CharFromPicture(*picture, document_->Palette()),
                   QStringLiteral("Paste From Bitmap"));
 }
 
 void TMainForm::EditSaveToBitmapActionExecute() {
   if (!SaveBmpDialog.Execute(this)) return;
-  SavePictureFile(CharDib(CurrentChar(), Document->Palette()), LocalPath(SaveBmpDialog.FileName));
+  SavePictureFile(CharDib(CurrentChar(), document_->Palette()), LocalPath(SaveBmpDialog.FileName));
 }
 
 void TMainForm::EditLoadFromBitmapActionExecute() {
   if (!OpenBmpDialog.Execute(this)) return;
   Dib picture;
   LoadPictureFile(picture, LocalPath(OpenBmpDialog.FileName));
-  EditCurrentChar(CharFromPicture(picture, Document->Palette()),
+  EditCurrentChar(CharFromPicture(picture, document_->Palette()),
                   QStringLiteral("Load From Bitmap"));
 }
 
@@ -130,14 +131,14 @@ void TMainForm::EditSaveAllToBitmapExecute() {
   const std::string path = LocalPath(SaveAllDialog.FileName);
   // A BDF font for bitmap-font editors, its characters through the Text
   // Preview's table when it has one; else the sheet.
-  if (QFileInfo(SaveAllDialog.FileName).suffix().compare(u"bdf", Qt::CaseInsensitive) == 0) {
-    SaveBdfFile(path, Document->Data().FontData[CurFont], PreviewTable());
+  if (EndsWithIgnoringCase(path, ".bdf")) {
+    SaveBdfFile(path, document_->Data().FontData[CurFont], PreviewTable());
     return;
   }
-  auto copy = std::make_unique<FontDocument>(Document->Data());
+  auto copy = std::make_unique<FontDocument>(document_->Data());
   std::unique_ptr<Dib> sheet;
   TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::FontToSheet,
-                    Document->Palette());
+                    document_->Palette());
   SavePictureFile(*sheet, path);
 }
 
@@ -146,21 +147,21 @@ void TMainForm::EditLoadAllFromBitmapExecute() {
   auto sheet = std::make_unique<Dib>();
   LoadPictureFile(*sheet, LocalPath(OpenBmpDialog.FileName));
   // The sheet goes into a copy of the font, which becomes one undo step.
-  auto copy = std::make_unique<FontDocument>(Document->Data());
+  auto copy = std::make_unique<FontDocument>(document_->Data());
   try {
     TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::SheetToFont,
-                      Document->Palette());
+                      document_->Palette());
   } catch (const SheetColourError& e) {
     // Which sheet, since the pixel is named in it.
     throw std::runtime_error(LocalPath(OpenBmpDialog.FileName) + ": " + e.what());
   }
-  Document->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Load All From Bitmap"));
+  document_->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Load All From Bitmap"));
 }
 
 void TMainForm::PaletteLoadActionExecute() {
   if (!OpenActDialog.Execute(this)) return;
-  Document->EditPalette(LoadPaletteFile(LocalPath(OpenActDialog.FileName), Document->Palette()),
-                        QStringLiteral("Load Palette"));
+  document_->EditPalette(LoadPaletteFile(LocalPath(OpenActDialog.FileName), document_->Palette()),
+                         QStringLiteral("Load Palette"));
 }
 
 void TMainForm::PaletteSaveActionExecute() {
@@ -178,7 +179,7 @@ void TMainForm::PaletteSaveActionExecute() {
                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
                  this) != QMessageBox::Yes)
     return;
-  SavePaletteFile(LocalPath(path), format, Document->Palette());
+  SavePaletteFile(LocalPath(path), format, document_->Palette());
 }
 
 }  // namespace kestrin

@@ -39,14 +39,14 @@ void TMainForm::OpenFont(const std::string& path) {
     return;
   }
   FontFileName = path;
-  Document->Reset(*document);  // the title follows
+  document_->Reset(*document);  // the title follows
 }
 
 bool TMainForm::RestoreLeftCopy() {
   std::optional<LeftCopy> left = OfferLeftCopies(isVisible() ? this : nullptr);
   if (!left) return false;
   FontFileName = left->copy.fileName;
-  Document->Recover(*left->copy.document);  // the title follows
+  document_->Recover(*left->copy.document);  // the title follows
   // This editor's own copy is on disk before the old one goes.
   recovery_->WriteNow();
   RemoveLeftCopy(*left);
@@ -75,9 +75,9 @@ void TMainForm::FileNewActionExecute() {
   // Empty fonts in the colours of today, and no name: Save asks for one
   // rather than writing the empty fonts over the last file.
   auto document = std::make_unique<FontDocument>();
-  document->Palette = Document->Palette();
+  document->Palette = document_->Palette();
   FontFileName.clear();
-  Document->Reset(*document);  // the title follows
+  document_->Reset(*document);  // the title follows
 }
 
 void TMainForm::FileOpenActionExecute() {
@@ -91,8 +91,8 @@ void TMainForm::FileSaveActionExecute() {
     FileSaveAsActionExecute();
     return;
   }
-  SaveFontFile(FontFileName, Document->Data());
-  Document->MarkSaved();  // the title follows; Save As shows a new name itself
+  SaveFontFile(FontFileName, document_->Data());
+  document_->MarkSaved();  // the title follows; Save As shows a new name itself
 }
 
 void TMainForm::FileSaveAsActionExecute() {
@@ -117,20 +117,20 @@ void TMainForm::EditLoadFromRomActionExecute() {
   if (!OpenRomDialog.Execute(this)) return;
   // An image too short for the font tables is refused with an error before
   // anything changes, and the handler ends there.
-  auto document = std::make_unique<FontDocument>(Document->Data());
+  auto document = std::make_unique<FontDocument>(document_->Data());
   TransferRomFonts(LocalPath(OpenRomDialog.FileName), RomDirection::FromRom, document->FontData);
-  Document->EditFonts(document->FontData, QStringLiteral("Load From ROM"));
+  document_->EditFonts(document->FontData, QStringLiteral("Load From ROM"));
 }
 
 void TMainForm::EditInsertToRomActionExecute() {
   if (!SaveRomDialog.Execute(this)) return;
-  auto document = std::make_unique<FontDocument>(Document->Data());
+  auto document = std::make_unique<FontDocument>(document_->Data());
   TransferRomFonts(LocalPath(SaveRomDialog.FileName), RomDirection::ToRom, document->FontData);
 }
 
 void TMainForm::ViewTextPreviewActionExecute() {
   if (!TextPreview) {
-    TextPreview = new TextPreviewWindow(*Document, this);
+    TextPreview = new TextPreviewWindow(*document_, this);
     connect(TextPreview, &TextPreviewWindow::TableChanged, this, [this] { SelectChar(CurChar); });
     SelectChar(CurChar);  // a remembered table names the char at once
   }

@@ -19,20 +19,20 @@ void TMainForm::EditFitWidthActionExecute() {
 }
 
 void TMainForm::EditFitAllWidthsActionExecute() {
-  auto copy = std::make_unique<FontDocument>(Document->Data());
+  auto copy = std::make_unique<FontDocument>(document_->Data());
   FitAllWidths(copy->FontData[CurFont], kDefaultGap);
-  Document->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Fit All Widths"));
+  document_->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Fit All Widths"));
 }
 
 void TMainForm::EditImportGlyphsActionExecute() {
-  ImportGlyphsDialog dialog(Document->Palette(), PreviewTable(), OpenFaceDialog, ImportChoices,
+  ImportGlyphsDialog dialog(document_->Palette(), PreviewTable(), OpenFaceDialog, ImportChoices,
                             this);
   const bool accepted = dialog.exec() == QDialog::Accepted && dialog.Ready();
   ImportChoices = dialog.Choices();
   if (!accepted) return;
-  auto copy = std::make_unique<FontDocument>(Document->Data());
+  auto copy = std::make_unique<FontDocument>(document_->Data());
   ApplyGlyphs(copy->FontData[CurFont], dialog.Glyphs());
-  Document->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Import Glyphs"));
+  document_->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Import Glyphs"));
 }
 
 }  // namespace kestrin

@@ -70,7 +70,7 @@ QStringList WidestPanelTexts(int panel) {
 
 TMainForm::TMainForm(const std::string& fontFile, QWidget* parent)
     : QMainWindow(parent),
-      Document(new EditorDocument(this)),
+      document_(new EditorDocument(this)),
       OpenDialog("OpenDialog", FileDialog::Kind::Open, {"Font (*.kft)", "All files (*)"}, false,
                  false),
       SaveDialog("SaveDialog", FileDialog::Kind::Save, {"Font (*.kft)"}, false, false),
@@ -139,9 +139,9 @@ void TMainForm::CreateControls() {
   ToolBar1->setIconSize(QSize(16, 16));
   ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-  CharsImage = new CharTableView(*Document, client);
+  CharsImage = new CharTableView(*document_, client);
   CharsImage->move(0, 32);
-  PaletteImage = new PaletteStripView(*Document, client);
+  PaletteImage = new PaletteStripView(*document_, client);
   PaletteImage->move(264, 32);
   Sq0 = new FontSquare(0, client);
   Sq0->move(264, 296);
@@ -149,7 +149,7 @@ void TMainForm::CreateControls() {
   Sq1->move(264, 320);
   Sq2 = new FontSquare(2, client);
   Sq2->move(264, 344);
-  CharImage = new CharEditorView(*Document, client);
+  CharImage = new CharEditorView(*document_, client);
   CharImage->move(288, 32);
 
   StatusBar = new QStatusBar(client);
@@ -185,16 +185,16 @@ void TMainForm::ConnectViews() {
   for (FontSquare* square : {Sq0, Sq1, Sq2})
     connect(square, &FontSquare::FontChosen, this, [this](int font) { SelectFont(font); });
 
-  connect(Document, &EditorDocument::ModifiedChanged, this, [this] { UpdateCaption(); });
+  connect(document_, &EditorDocument::ModifiedChanged, this, [this] { UpdateCaption(); });
   // Panel 3 follows the current char's width through every change and undo.
-  connect(Document, &EditorDocument::CharChanged, this, [this](int font, int code) {
+  connect(document_, &EditorDocument::CharChanged, this, [this](int font, int code) {
     if (font == CurFont && code == CurChar) ShowWidth();
   });
-  connect(Document, &EditorDocument::FontChanged, this, [this](int font) {
+  connect(document_, &EditorDocument::FontChanged, this, [this](int font) {
     if (font == CurFont) ShowWidth();
   });
   // Undo and redo show what they changed.
-  connect(Document, &EditorDocument::Located, this, [this](int font, int code) {
+  connect(document_, &EditorDocument::Located, this, [this](int font, int code) {
     if (font >= 0) SelectFont(font);
     if (code >= 0) SelectChar(static_cast<std::uint8_t>(code));
   });
@@ -205,7 +205,7 @@ void TMainForm::FormCreate(const std::string& fontFile) {
   SelectChar(0);
   SelectColor(0);
   recovery_ = new RecoveryKeeper(
-      *Document, [this] { return FontFileName; }, this);
+      *document_, [this] { return FontFileName; }, this);
   // Work left by an editor that died comes first: the font file given is
   // opened when none of it is restored.
   bool restored = false;
@@ -233,8 +233,12 @@ QAction* TMainForm::Action(const QString& name) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
-QString TMainForm::PanelText(int panel) const {
-  return StatusPanels.at(static_cast<std::size_t>(panel))->text();
+FileDialog* TMainForm::Dialog(const QString& name) {
+  for (FileDialog* dialog :
+       {&OpenDialog, &SaveDialog, &OpenRomDialog, &SaveRomDialog, &OpenBmpDialog, &SaveBmpDialog,
+        &SaveAllDialog, &OpenActDialog, &SaveActDialog, &OpenFaceDialog})
+    if (dialog->Name == name) return dialog;
+  return nullptr;
 }
 
 QString TMainForm::Caption() const {

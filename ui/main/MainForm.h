@@ -39,17 +39,42 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(const std::string& fontFile = {}, QWidget* parent = nullptr);
   ~TMainForm() override;
 
+  // The user's choices, as the views, the keys and undo make them.
+  void SelectFont(int font);
+  void SelectChar(std::uint8_t code);
+  void SelectColor(std::uint8_t colour);
+
+  // What the window holds, for the tests and the benchmarks; its controls
+  // are found by their object names ("CharImage", "StatusPanel4").
+  EditorDocument& Document() const { return *document_; }
+  int CurrentFont() const { return CurFont; }
+  std::uint8_t CurrentCode() const { return CurChar; }
+  std::uint8_t CurrentColor() const { return CurColor; }
+  const CharRecord& CurrentChar() const { return document_->Char(CurFont, CurChar); }
+  const std::string& FileName() const { return FontFileName; }
+  bool HasFileName() const { return !FontFileName.empty(); }
+  bool IsModified() const { return document_->IsModified(); }
+  // The action of that object name ("EditFlipVerticalAction"), or null.
+  QAction* Action(const QString& name) const;
+  // The file dialog of that name ("OpenRomDialog"), or null.
+  FileDialog* Dialog(const QString& name);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // The arrow keys and the wheel anywhere in the window: no control in it
+  // takes them, so they come up to the window.
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
   // --- The document and the editing state ---
-  EditorDocument* Document = nullptr;
+  EditorDocument* document_ = nullptr;
   int CurFont = 0;             // 0..2
   std::uint8_t CurChar = 0;    // wraps modulo 256
   std::uint8_t CurColor = 0;   // the value painting stores
   CharRecord CopyBuffer = {};  // Edit > Copy keeps one whole char here
-  const CharRecord& CurrentChar() const { return Document->Char(CurFont, CurChar); }
-
-  void SelectFont(int font);
-  void SelectChar(std::uint8_t code);
-  void SelectColor(std::uint8_t colour);
+  std::string FontFileName;    // empty while the document is untitled
 
   // --- Controls ---
   QToolBar* ToolBar1 = nullptr;
@@ -81,14 +106,6 @@ class TMainForm : public QMainWindow {
   GlyphChoices ImportChoices;  // what Import Glyphs offers, the last choices
   kestrin::ColorDialog ColorDialog;
 
-  // The action of that object name ("EditFlipVerticalAction"), or null.
-  QAction* Action(const QString& name) const;
-  QString PanelText(int panel) const;
-
-  // --- Font file ---
-  std::string FontFileName;  // empty while the document is untitled
-  bool HasFileName() const { return !FontFileName.empty(); }
-  bool IsModified() const { return Document->IsModified(); }
   QString Caption() const;
 
   // --- Font file (FileCommands.cpp) ---
@@ -148,15 +165,6 @@ class TMainForm : public QMainWindow {
   void FormMouseWheel(Qt::KeyboardModifiers Modifiers, int Notches);
   void PaletteImageDblClick();
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  // The arrow keys and the wheel anywhere in the window: no control in it
-  // takes them, so they come up to the window.
-  void keyPressEvent(QKeyEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-
- private:
   void CreateControls();
   void CreateActions();  // Actions.cpp
   void ConnectViews();

@@ -40,8 +40,8 @@ void TMainForm::ShowWidth() {
 
 void TMainForm::EditCurrentChar(const CharRecord& after, const QString& name, MergeKind merge) {
   // Only a stroke's pixels are told apart by the press that started them.
-  Document->EditChar(CurFont, CurChar, after, name, merge,
-                     merge == MergeKind::Stroke ? stroke_ : 0);
+  document_->EditChar(CurFont, CurChar, after, name, merge,
+                      merge == MergeKind::Stroke ? stroke_ : 0);
 }
 
 void TMainForm::CharImagePressed(CharPoint At, Qt::MouseButton Button,
@@ -101,11 +101,11 @@ void TMainForm::FormMouseWheel(Qt::KeyboardModifiers Modifiers, int Notches) {
 }
 
 void TMainForm::PaletteImageDblClick() {
-  ColorDialog.Color = Document->Palette()[CurColor % kPaletteSize];
+  ColorDialog.Color = document_->Palette()[CurColor % kPaletteSize];
   if (!ColorDialog.Execute(this)) return;
-  PaletteColors palette = Document->Palette();
+  PaletteColors palette = document_->Palette();
   palette[CurColor % kPaletteSize] = ColorDialog.Color;
-  Document->EditPalette(palette, QStringLiteral("Colour"));
+  document_->EditPalette(palette, QStringLiteral("Colour"));
 }
 
 }  // namespace kestrin
