@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/editor/EditorApplication.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/main/MainForm.h"
 
 namespace {

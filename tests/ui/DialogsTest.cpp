@@ -13,7 +13,7 @@
 
 #include "FormFixture.h"
 #include "bitmap/Dib.h"
-#include "ui/PicturePreview.h"
+#include "ui/dialogs/PicturePreview.h"
 
 namespace kestrin::test {
 namespace {

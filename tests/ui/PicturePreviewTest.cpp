@@ -13,7 +13,7 @@
 #include "TempDir.h"
 #include "bitmap/Dib.h"
 #include "bitmap/PictureFile.h"
-#include "ui/PicturePreview.h"
+#include "ui/dialogs/PicturePreview.h"
 
 namespace kestrin::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "faces/GlyphImport.h"
 #include "palette/Palette.h"
 #include "script/CharTable.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 class QCheckBox;
 class QDialogButtonBox;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/document/EditorDocument.h"
 #include "ui/glyphs/ImportGlyphsDialog.h"
 #include "ui/views/CharEditorView.h"

@@ -15,7 +15,7 @@
 #include "script/CharTable.h"
 #include "script/ControlCodes.h"
 #include "script/ScriptEncoding.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/document/EditorDocument.h"
 #include "ui/preview/TextPreviewCanvas.h"
 

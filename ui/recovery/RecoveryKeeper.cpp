@@ -13,7 +13,7 @@
 #include <exception>
 
 #include "platform/FileIo.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/document/EditorDocument.h"
 
 namespace kestrin {

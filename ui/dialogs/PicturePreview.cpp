@@ -1,4 +1,4 @@
-#include "ui/PicturePreview.h"
+#include "ui/dialogs/PicturePreview.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 #include "bitmap/Dib.h"
 #include "bitmap/PictureFile.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace kestrin {
 

@@ -1,4 +1,4 @@
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 #include <QColorDialog>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "ui/PicturePreview.h"
+#include "ui/dialogs/PicturePreview.h"
 
 namespace kestrin {
 
