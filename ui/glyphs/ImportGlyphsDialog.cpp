@@ -17,19 +17,12 @@
 
 #include "faces/FaceError.h"
 #include "script/Utf8.h"
+#include "ui/dialogs/FormFields.h"
 #include "ui/glyphs/GlyphCells.h"
 
 namespace kestrin {
 
 namespace {
-
-QSpinBox* SpinBox(const char* name, int lowest, int highest, int value, QWidget* parent) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setRange(lowest, highest);
-  box->setValue(value);
-  return box;
-}
 
 // Where the system keeps its fonts: the shared folder on Linux, the
 // toolkit's font location elsewhere.

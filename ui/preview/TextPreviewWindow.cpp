@@ -29,18 +29,11 @@
 #include "script/ScriptWrap.h"
 #include "script/TextLayout.h"
 #include "script/Utf8.h"
+#include "ui/dialogs/FormFields.h"
 
 namespace kestrin {
 
 namespace {
-
-QSpinBox* SpinBox(const char* name, int lowest, int highest, int value, QWidget* parent) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setRange(lowest, highest);
-  box->setValue(value);
-  return box;
-}
 
 QString Characters(const std::vector<char32_t>& characters) {
   return QString::fromStdString(CharacterList(characters));
