@@ -37,20 +37,46 @@ struct Measurer {
   const unsigned char* Run(const unsigned char* p, const unsigned char* end,
                            const ScriptEncoding& encoding, const unsigned char*) {
     std::int64_t s = sum;
-    // Eight bytes at a time while all of them are plain chars: no branch
-    // for each byte, and eight sums that do not wait for each other.
-    while (end - p >= 8) {
-      if ((plain[p[0]] & plain[p[1]] & plain[p[2]] & plain[p[3]] & plain[p[4]] & plain[p[5]] &
-           plain[p[6]] & plain[p[7]]) == 0)
-        break;
-      s += (byteStep[p[0]] + byteStep[p[1]]) + (byteStep[p[2]] + byteStep[p[3]]) +
-           (byteStep[p[4]] + byteStep[p[5]]) + (byteStep[p[6]] + byteStep[p[7]]);
-      p += 8;
+    for (;;) {
+      // Eight bytes at a time while all of them are plain chars: no branch
+      // for each byte, and eight sums that do not wait for each other.
+      while (end - p >= 8) {
+        if ((plain[p[0]] & plain[p[1]] & plain[p[2]] & plain[p[3]] & plain[p[4]] & plain[p[5]] &
+             plain[p[6]] & plain[p[7]]) == 0)
+          break;
+        s += (byteStep[p[0]] + byteStep[p[1]]) + (byteStep[p[2]] + byteStep[p[3]]) +
+             (byteStep[p[4]] + byteStep[p[5]]) + (byteStep[p[6]] + byteStep[p[7]]);
+        p += 8;
+      }
+      // Then the chars that one byte or two decide (a table's two-letter
+      // entries, a UTF-8 letter), two at a time: the second char's step is
+      // looked up for both places it can start at before the first's length
+      // is known, so each pair of chars waits on one lookup, not two.
+      int steps = 0;
+      while (steps < 8 && end - p >= 4) {
+        const std::uint16_t first = encoding.PairStep(p[0], p[1]);
+        const std::uint16_t afterOne = encoding.PairStep(p[1], p[2]);
+        const std::uint16_t afterTwo = encoding.PairStep(p[2], p[3]);
+        // Chosen by a mask, not a branch that would guess the length.
+        const auto two = static_cast<std::uint16_t>(-((first >> 1) & 1));
+        const auto second = static_cast<std::uint16_t>((afterOne & ~two) | (afterTwo & two));
+        if ((first == 0) | (second == 0)) break;
+        s += step[first >> 2] + step[second >> 2];
+        p += (first & 3) + (second & 3);
+        steps += 2;
+      }
+      if (steps >= 8) continue;
+      // One char where two could not be taken; eight plain bytes may follow.
+      const std::uint16_t one = end - p >= 2 ? encoding.PairStep(p[0], p[1]) : 0;
+      if (one == 0) break;
+      s += step[one >> 2];
+      p += one & 3;
     }
-    int code;
-    while (p < end && (code = encoding.SimpleCode(*p)) >= 0) {
-      s += step[static_cast<std::size_t>(code)];
-      ++p;
+    if (end - p == 1) {
+      if (const int code = encoding.SimpleCode(*p); code >= 0) {
+        s += step[static_cast<std::size_t>(code)];
+        ++p;
+      }
     }
     sum = s;
     return p;

@@ -176,6 +176,18 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
     }
   }
 
+  pairs_.assign(256 * 256, 0);
+  for (int b = 0; b < 256; ++b) {
+    std::uint16_t* row = pairs_.data() + 256 * b;
+    if (simple_[b] >= 0) {
+      std::fill(row, row + 256, static_cast<std::uint16_t>(simple_[b] << 2 | 1));
+    } else if (quickRow_[b] > 0) {
+      const std::uint32_t* answers = quick_.data() + 256 * static_cast<std::size_t>(quickRow_[b]);
+      for (int next = 0; next < 256; ++next)
+        row[next] = static_cast<std::uint16_t>((answers[next] >> 8) << 2 | (answers[next] & 0xFF));
+    }
+  }
+
   standIn_ = {0x3F};
   if (!standIn.empty()) {
     const auto* p = reinterpret_cast<const unsigned char*>(standIn.data());

@@ -84,6 +84,14 @@ class ScriptEncoding {
     return quick_[static_cast<std::size_t>(row) * 256 + p[1]];
   }
 
+  // QuickMatch and SimpleCode in one step for two bytes of text (b1 any
+  // byte when b0 alone decides): (code << 2 | length), or 0 when MatchAt
+  // must decide. No branch tells the two kinds apart, which lets a run of
+  // mixed one- and two-byte chars go through without mispredictions.
+  std::uint16_t PairStep(unsigned char b0, unsigned char b1) const {
+    return pairs_[std::size_t{b0} << 8 | b1];
+  }
+
   std::span<const std::uint8_t> StandIn() const { return standIn_; }
   bool HasTable() const { return hasTable_; }
 
@@ -127,6 +135,7 @@ class ScriptEncoding {
   std::array<std::int16_t, 256> simple_{};
   std::array<std::int32_t, 256> quickRow_{};
   std::vector<std::uint32_t> quick_;  // row 0: no answers
+  std::vector<std::uint16_t> pairs_;  // 256 x 256
   std::vector<std::uint8_t> standIn_;
   bool hasTable_ = false;
 };

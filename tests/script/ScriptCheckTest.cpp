@@ -175,9 +175,9 @@ TEST(ScriptCheckTest, WidthsMatchTheSlowWayOnRandomScripts) {
   const ScriptEncoding encodings[] = {ScriptEncoding(&table, codes), ScriptEncoding(nullptr, codes),
                                       Default()};
   const std::string_view pieces[] = {
-      "a",    "W",        "i",    " ",   "Hello", "aW",  "Wi",  "\n",          "\r\n",
-      "\r",   "\t",       "\0"sv, "é",   "ü",     "€",   "中",  "😀",           "\xFF",
-      "\x80", "\xE2\x82", "<br>", "[N]", "{w}",   "\\p", "\\n", "\xEF\xBB\xBF"};
+      "a",    "W",    "i",        " ",    "Hello", "aW",  "Wi",  "aWiWaWia", "\n",
+      "\r\n", "\r",   "\t",       "\0"sv, "é",     "ü",   "€",   "中",       "😀",
+      "\xFF", "\x80", "\xE2\x82", "<br>", "[N]",   "{w}", "\\p", "\\n",      "\xEF\xBB\xBF"};
   std::mt19937 rng(7);
   for (int round = 0; round < 600; ++round) {
     std::string script;
