@@ -48,6 +48,17 @@ struct Measurer {
              (byteStep[p[4]] + byteStep[p[5]]) + (byteStep[p[6]] + byteStep[p[7]]);
         p += 8;
       }
+      if (!encoding.HasTable()) {
+        // Without a table a run stops at a line's end or a UTF-8 letter,
+        // which the byte loop reaches soonest.
+        int code;
+        while (p < end && (code = encoding.SimpleCode(*p)) >= 0) {
+          s += step[static_cast<std::size_t>(code)];
+          ++p;
+        }
+        sum = s;
+        return p;
+      }
       // Then the chars that one byte or two decide (a table's two-letter
       // entries, a UTF-8 letter), two at a time: the second char's step is
       // looked up for both places it can start at before the first's length
