@@ -1,11 +1,13 @@
 // A random table file and a random text in one input: the table must read or
-// be refused with a ScriptFileError, and the text read through it must draw
-// only the codes the table gives, plus the stand-in.
+// be refused with a ScriptFileError, the text read through it must draw only
+// the codes the table gives, plus the stand-in, and the script check must
+// measure each game line as wide as its items are.
 #include <cstdlib>
 #include <set>
 #include <string_view>
 
 #include "script/CharTable.h"
+#include "script/ScriptCheck.h"
 #include "script/ScriptFileError.h"
 #include "script/ScriptLines.h"
 
@@ -39,5 +41,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const TextItem& item : read.lines[i])
       if (item.blank || !allowed.count(item.code)) std::abort();
   }
+
+  // With a box no pixel wide, every line with width is listed, in order.
+  Font font{};
+  for (int c = 0; c < 256; ++c) font[c].Width = static_cast<std::uint8_t>(c * 7 % 16);
+  constexpr int kSpacing = 1;
+  std::vector<std::int64_t> expected;
+  for (const ItemLine& line : read.lines) {
+    std::int64_t sum = 0;
+    for (const TextItem& item : line) sum += font[item.code].Width + kSpacing;
+    if (sum - kSpacing > 0) expected.push_back(sum - kSpacing);
+  }
+  const ScriptCheck check =
+      CheckScript(font, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                  encoding, {0, kSpacing, 0});
+  std::vector<std::int64_t> measured;
+  for (const Finding& f : check.findings)
+    if (f.kind == Finding::Kind::TooWide) measured.push_back(f.width);
+  if (measured != expected) std::abort();
   return 0;
 }
