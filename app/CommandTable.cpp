@@ -147,7 +147,7 @@ std::vector<CommandEntry> MakeTable() {
        TextOption("--table", "FILE", &ScriptOptions::tablePath),
        TextOption("--codes", "FILE", &ScriptOptions::codesPath)},
       [](const Operands& a, const ScriptOptions& o, std::ostream&, std::ostream& err) {
-        return RunRender(a[0], a[1], a[2], *OutputFormatOf(a[2], kPictureOutputs), o, err);
+        return RunRender(a[0], a[1], a[2], o, err);
       },
       RenderProblem));
   table.push_back(MakeCommand<ScriptOptions>(

@@ -5,7 +5,6 @@
 #include "app/CommandInputs.h"
 #include "bitmap/FontSheet.h"
 #include "bitmap/PictureFile.h"
-#include "bitmap/Png.h"
 #include "faces/BdfWriter.h"
 #include "font/FontFile.h"
 #include "palette/PaletteFile.h"
@@ -30,19 +29,6 @@ std::string OutputExtensionProblem(const std::string& path,
     list += outputs[i].extension;
   }
   return path + ": the output must end in " + list;
-}
-
-void WritePicture(const Dib& picture, const std::string& path, OutputFormat format) {
-  switch (format) {
-    case OutputFormat::Bmp:
-      picture.SaveToFile(path);
-      return;
-    case OutputFormat::Png:
-      SavePngToFile(picture, path);
-      return;
-    case OutputFormat::Bdf:
-      break;  // a font, not a picture: written by SaveBdfFile
-  }
 }
 
 int RunInsert(const std::string& fontPath, const std::string& romPath, std::ostream& err) {
@@ -103,7 +89,7 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, Out
     std::unique_ptr<Dib> sheet;
     TransferFontSheet(document->FontData[font], sheet, SheetDirection::FontToSheet,
                       document->Palette);
-    WritePicture(*sheet, picturePath, format);
+    SavePictureFile(*sheet, picturePath);
   });
 }
 

@@ -22,9 +22,8 @@ constexpr int kExitUsage = 2;
 int RunInsert(const std::string& fontPath, const std::string& romPath, std::ostream& err);
 int RunExtract(const std::string& romPath, const std::string& fontPath, std::ostream& err);
 // The formats a command writes a font or a text picture in, chosen by the
-// output's extension, in any case. The one place a new format joins: its
-// extension in the table of the commands that write it, and its writer
-// where RunExport and RunRender write.
+// output's extension, in any case: what the command line accepts. Pictures
+// are written by SavePictureFile, which chooses by the same name.
 enum class OutputFormat { Bmp, Png, Bdf };
 struct OutputExtension {
   std::string_view extension;  // ".bmp"
@@ -42,9 +41,6 @@ std::optional<OutputFormat> OutputFormatOf(std::string_view path,
 // output must end in .bmp or .png".
 std::string OutputExtensionProblem(const std::string& path,
                                    std::span<const OutputExtension> outputs);
-// Writes an 8-bit picture to path in format (Bmp or Png), with its colour table.
-void WritePicture(const class Dib& picture, const std::string& path, OutputFormat format);
-
 // A picture, or in format Bdf a BDF font whose characters come from the
 // table file (Windows-1252 when tablePath is empty).
 int RunExport(const std::string& sourcePath, const std::string& picturePath, OutputFormat format,
@@ -70,7 +66,7 @@ struct ScriptOptions {
 int RunMeasure(const std::string& fontPath, const std::string& textPath,
                const ScriptOptions& options, std::ostream& out, std::ostream& err);
 int RunRender(const std::string& fontPath, const std::string& text, const std::string& picturePath,
-              OutputFormat format, const ScriptOptions& options, std::ostream& err);
+              const ScriptOptions& options, std::ostream& err);
 // Writes the script with its too-wide lines broken at spaces to output;
 // lists the lines that still are (single words) as measure does and fails.
 int RunWrap(const std::string& fontPath, const std::string& scriptPath,

@@ -7,6 +7,7 @@
 #include "app/CommandInputs.h"
 #include "app/Commands.h"
 #include "bitmap/CharPicture.h"
+#include "bitmap/PictureFile.h"
 #include "platform/FileIo.h"
 #include "script/ScriptCheck.h"
 #include "script/ScriptLines.h"
@@ -80,7 +81,7 @@ int RunMeasure(const std::string& fontPath, const std::string& textPath,
 }
 
 int RunRender(const std::string& fontPath, const std::string& text, const std::string& picturePath,
-              OutputFormat format, const ScriptOptions& options, std::ostream& err) {
+              const ScriptOptions& options, std::ostream& err) {
   return RunChecked(err, [&] {
     const auto document = ReadFontFile(fontPath);
     // The picture must not replace the font file it is drawn from.
@@ -95,8 +96,8 @@ int RunRender(const std::string& fontPath, const std::string& text, const std::s
     }
     if (drawn.Empty())
       throw CommandFailure{picturePath + ": the text draws no pixels, so there is no picture"};
-    WritePicture(ValuesDib(drawn.width, drawn.height, drawn.pixels.data(), document->Palette),
-                 picturePath, format);
+    SavePictureFile(ValuesDib(drawn.width, drawn.height, drawn.pixels.data(), document->Palette),
+                    picturePath);
     // Drawn all the same, but the picture is not what the game would show.
     if (!script.unknown.empty())
       err << "kestrin: " << picturePath << ": no code for " << CharacterList(script.unknown)

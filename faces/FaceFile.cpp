@@ -49,9 +49,16 @@ FaceFile::FaceFile(const std::string& path) : path_(path) {
     FT_Done_FreeType(library_);
     throw FaceError(path + ": not a font file FreeType can read: " + FreeTypeMessage(error));
   }
-  // Characters are Unicode; a face without a Unicode map (a BDF of another
-  // registry, say) is read by the codes of its first map.
-  if (!face_->charmap && face_->num_charmaps > 0) FT_Set_Charmap(face_, face_->charmaps[0]);
+  // Characters are Unicode. A face whose codes are of another character set
+  // (a BDF of ISO 8859-2, say) would give other letters than those asked
+  // for under the same codes, so it is refused.
+  if (FT_Select_Charmap(face_, FT_ENCODING_UNICODE) != 0) {
+    FT_Done_Face(face_);
+    FT_Done_FreeType(library_);
+    throw FaceError(path +
+                    ": its glyphs are not by Unicode character, so the characters asked "
+                    "for cannot be found in it");
+  }
 }
 
 FaceFile::~FaceFile() {

@@ -20,7 +20,6 @@ class FaceFile {
   FaceFile(const FaceFile&) = delete;
   FaceFile& operator=(const FaceFile&) = delete;
 
-  const std::string& Path() const { return path_; }
   // An outline face, drawn at any size; else a bitmap face of fixed sizes.
   bool Scalable() const;
 

@@ -13,7 +13,7 @@ namespace kestrin {
 namespace testing {
 std::optional<std::size_t> FailWriteAfter;
 std::optional<int> UnnamedTempFileError;
-bool LastTempFileUnnamed = false;
+std::atomic<bool> LastTempFileUnnamed = false;
 }  // namespace testing
 
 using posix::Fd;

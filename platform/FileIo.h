@@ -4,6 +4,7 @@
 // names the file, so the window can show it as it is.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -63,7 +64,7 @@ extern std::optional<std::size_t> FailWriteAfter;
 // use a named temporary file throughout.
 extern std::optional<int> UnnamedTempFileError;
 // Whether the last atomic write's temporary file began without a name.
-extern bool LastTempFileUnnamed;
+extern std::atomic<bool> LastTempFileUnnamed;
 }  // namespace testing
 
 }  // namespace kestrin

@@ -58,7 +58,9 @@ EditorArguments ReadEditorArguments(const std::vector<std::string>& arguments) {
       continue;
     }
     if (fileSeen) {
-      problem("unknown command '" + arguments.front() + "'");
+      // The first name was taken for the font file; a second one means
+      // it was meant as a command.
+      problem("unknown command '" + read.fontFile + "'");
       continue;
     }
     fileSeen = true;

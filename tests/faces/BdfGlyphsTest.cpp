@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempDir.h"
@@ -195,6 +196,24 @@ TEST_F(BdfGlyphsTest, ABoxWithNoBitmapHasNoInk) {
   expected.record.Width = 7;  // no ink: the advance
   EXPECT_EQ(import.glyphs[0].record, expected.record);
   EXPECT_FALSE(import.glyphs[0].cut);
+}
+
+// Under another character set's codes the glyphs are other letters (0xA1 is
+// "Ą" in ISO 8859-2, not "¡"): such a face is refused, not read wrongly.
+TEST_F(BdfGlyphsTest, AFaceOfAnotherCharacterSetIsRefused) {
+  std::string text = BdfText(1, {{0xA1, 2, 2, 0, 0, 3, {1, 1, 1, 1}}});
+  for (const auto& [from, to] :
+       {std::pair{"ISO10646-1", "ISO8859-2"}, std::pair{"\"ISO10646\"", "\"ISO8859\""},
+        std::pair{"ENCODING \"1\"", "ENCODING \"2\""}})
+    text.replace(text.find(from), std::string(from).size(), to);
+  const std::string path = dir.file("latin2.bdf");
+  WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+  try {
+    FaceFile face(path);
+    ADD_FAILURE() << "read";
+  } catch (const FaceError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u) << e.what();
+  }
 }
 
 TEST_F(BdfGlyphsTest, AFileFreeTypeCannotReadIsRefusedByName) {

@@ -18,6 +18,7 @@
 
 #include "FormFixture.h"
 #include "font/RecoveryCopy.h"
+#include "platform/FileIo.h"
 #include "ui/recovery/RecoveryKeeper.h"
 
 extern char** environ;
@@ -40,33 +41,6 @@ std::vector<std::string> Copies(const std::string& folder, const std::string& su
 // minute (the sanitizer builds on a busy machine are slow).
 bool WaitFor(const std::function<bool()>& done) {
   return QTest::qWaitFor(done, 60000);
-}
-
-// --- The policy of when a copy is written ---------------------------------
-
-TEST(CopyScheduleTest, WhilePaintingGoesOnTheCopyIsWrittenEverySecondAndNeverOlder) {
-  CopySchedule schedule;
-  std::vector<std::int64_t> writes;
-  std::int64_t lastChange = 0;
-  // A change every 70 ms for 10 seconds, then a pause of 5 seconds; the
-  // timer fires when the copy is due, up to 30 ms late.
-  for (std::int64_t now = 0; now < 15000; ++now) {
-    if (schedule.Due() && now >= *schedule.Due() + 30) {
-      writes.push_back(now);
-      schedule.Clear();
-      // Never more than two seconds behind the last change.
-      EXPECT_LE(now - lastChange, 2000) << now;
-    }
-    if (now < 10000 && now % 70 == 0) {
-      lastChange = now;
-      const std::int64_t due = schedule.Changed(now);
-      EXPECT_LE(due - now, 1000) << now;
-    }
-  }
-  ASSERT_GE(writes.size(), 9u);
-  for (std::size_t i = 1; i < writes.size(); ++i) EXPECT_GE(writes[i] - writes[i - 1], 1000);
-  EXPECT_GE(writes.back(), lastChange);  // the last change is in a copy
-  EXPECT_LE(writes.back() - lastChange, 2000);
 }
 
 // --- Through the window ------------------------------------------------------
@@ -190,6 +164,24 @@ TEST_F(RecoveryTest, ALeftCopyIsOfferedAndRestoredModifiedWithNoHistory) {
   EXPECT_TRUE(ReadBytes(file) == EncodeFontFile(*left));
   Keeper().Wait();
   EXPECT_FALSE(CopyExists());
+}
+
+// Restored work is never left without a copy on disk: when this editor's own
+// copy cannot be written, the old one stays, to be offered again.
+TEST_F(RecoveryTest, ALeftCopyStaysWhenTheRestoredOneCannotBeWritten) {
+  auto left = std::make_unique<FontDocument>();
+  FontDataBytes(left->FontData)[5] = 3;
+  const std::string copy = LeaveCopy("4343-0badf00d", *left, dir.file("lost.kft"), 1700000000000);
+  const std::vector<std::uint8_t> bytes = ReadBytes(copy);
+  testing::FailWriteAfter = 0;
+  script.Answer(QMessageBox::Yes);
+  Open({});
+  Keeper().Wait();
+  testing::FailWriteAfter.reset();
+  EXPECT_TRUE(Doc() == *left);
+  EXPECT_TRUE(Modified());
+  EXPECT_FALSE(CopyExists());
+  EXPECT_TRUE(ReadBytes(copy) == bytes);
 }
 
 TEST_F(RecoveryTest, NoDeletesTheCopyAndTheFontFileGivenOpens) {

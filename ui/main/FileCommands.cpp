@@ -47,9 +47,9 @@ bool TMainForm::RestoreLeftCopy() {
   if (!left) return false;
   FontFileName = left->copy.fileName;
   document_->Recover(*left->copy.document);  // the title follows
-  // This editor's own copy is on disk before the old one goes.
-  recovery_->WriteNow();
-  RemoveLeftCopy(*left);
+  // The old copy goes only once this editor's own is on disk; else it stays,
+  // to be offered again at the next start.
+  if (recovery_->WriteNow()) RemoveLeftCopy(*left);
   return true;
 }
 
@@ -100,8 +100,16 @@ void TMainForm::FileSaveAsActionExecute() {
   if (!SaveDialog.Execute(this)) return;
   const std::string previous = FontFileName;
   FontFileName = LocalPath(SaveDialog.FileName);
-  // A save that fails keeps the name the document had.
-  if (!Guarded(this, [&] { FileSaveActionExecute(); })) FontFileName = previous;
+  // A save that fails keeps the name the document had, before the error is
+  // shown: a recovery copy written meanwhile must not name the file.
+  Guarded(this, [&] {
+    try {
+      FileSaveActionExecute();
+    } catch (...) {
+      FontFileName = previous;
+      throw;
+    }
+  });
   UpdateCaption();
 }
 

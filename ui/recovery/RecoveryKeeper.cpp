@@ -22,6 +22,7 @@ namespace {
 
 const QString kCopySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
+constexpr int kCopyWaitMs = 1000;
 
 // The lock beside a copy: "<session>.lock" for "<session>.recovery".
 std::string LockPathOf(const QString& copyPath) {
@@ -33,7 +34,6 @@ std::string LockPathOf(const QString& copyPath) {
 RecoveryKeeper::RecoveryKeeper(EditorDocument& document, std::function<std::string()> fileName,
                                QObject* parent)
     : QObject(parent), document_(document), fileName_(std::move(fileName)) {
-  clock_.start();
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Write(); });
   // Every change, undo and redo says what it changed; the saved state is
@@ -78,22 +78,24 @@ QString RecoveryKeeper::Folder() {
 void RecoveryKeeper::Follow() {
   if (!writer_) return;
   if (document_.IsModified()) {
-    const std::int64_t due = schedule_.Changed(clock_.elapsed());
-    if (!timer_.isActive())
-      timer_.start(static_cast<int>(std::max<std::int64_t>(0, due - clock_.elapsed())));
+    // The first change after a copy makes the next one due a second later,
+    // and later changes do not put it off: while the user keeps painting the
+    // copy is written once a second and is never more than two behind.
+    if (!timer_.isActive()) timer_.start(kCopyWaitMs);
     return;
   }
   // Saved, undone back to the saved state, or replaced by another document.
-  schedule_.Clear();
   timer_.stop();
   writer_->Remove(copyPath_);
 }
 
+std::vector<std::uint8_t> RecoveryKeeper::CopyBytes() const {
+  return EncodeRecoveryCopy(document_.Data(), fileName_(), QDateTime::currentMSecsSinceEpoch());
+}
+
 void RecoveryKeeper::Write() {
-  schedule_.Clear();
   if (!writer_ || !document_.IsModified()) return;
-  writer_->Write(copyPath_, EncodeRecoveryCopy(document_.Data(), fileName_(),
-                                               QDateTime::currentMSecsSinceEpoch()));
+  writer_->Write(copyPath_, CopyBytes());
   // A copy that could not be written (the write before this one, as the
   // writer runs on) is no reason to stop the user: said on standard error,
   // as the next write may well succeed.
@@ -101,10 +103,17 @@ void RecoveryKeeper::Write() {
     qWarning("kestrin: the recovery copy was not written: %s", error->c_str());
 }
 
-void RecoveryKeeper::WriteNow() {
+bool RecoveryKeeper::WriteNow() {
   timer_.stop();
-  Write();
-  Wait();
+  if (!writer_ || !document_.IsModified()) return false;
+  writer_->TakeError();  // an earlier write's failure is not this one's
+  writer_->Write(copyPath_, CopyBytes());
+  writer_->Wait();
+  if (const auto error = writer_->TakeError()) {
+    qWarning("kestrin: the recovery copy was not written: %s", error->c_str());
+    return false;
+  }
+  return true;
 }
 
 void RecoveryKeeper::Wait() {
@@ -148,10 +157,14 @@ std::optional<LeftCopy> OfferLeftCopies(QWidget* parent) {
     } catch (const std::exception& e) {
       const QString aside = path + QStringLiteral(".damaged");
       QFile::remove(aside);
-      QFile::rename(path, aside);
-      MessageDlg(QStringLiteral("The recovery copy %1 cannot be read back (%2); it is set aside "
-                                "as %3.")
-                     .arg(path, QString::fromLocal8Bit(e.what()), aside),
+      // A copy that cannot even be set aside would be offered at every start.
+      const bool setAside = QFile::rename(path, aside) || QFile::remove(path);
+      const QString fate = !setAside ? QStringLiteral("it could not be moved")
+                           : QFileInfo::exists(aside)
+                               ? QStringLiteral("it is set aside as %1").arg(aside)
+                               : QStringLiteral("it is deleted");
+      MessageDlg(QStringLiteral("The recovery copy %1 cannot be read back (%2); %3.")
+                     .arg(path, QString::fromLocal8Bit(e.what()), fate),
                  QMessageBox::Warning, QMessageBox::Ok, parent);
       lock->RemoveFile();
       continue;

@@ -9,19 +9,19 @@
 // those of editors still at work.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "font/RecoveryCopy.h"
 #include "platform/BackgroundFileWriter.h"
 #include "platform/FileLock.h"
-#include "ui/recovery/CopySchedule.h"
 
 class QWidget;
 
@@ -45,21 +45,22 @@ class RecoveryKeeper : public QObject {
   // when there is no folder to keep it in.
   const std::string& CopyPath() const { return copyPath_; }
 
-  // Writes the copy now and waits until it is on disk.
-  void WriteNow();
+  // Writes the copy now and waits until it is on disk; false when there is
+  // no copy on disk to show for it (nothing unsaved, no recovery folder, or
+  // the write failed, which is warned of).
+  bool WriteNow();
   // Waits until every copy asked for is written or removed.
   void Wait();
 
  private:
   void Follow();
   void Write();
+  std::vector<std::uint8_t> CopyBytes() const;
 
   EditorDocument& document_;
   std::function<std::string()> fileName_;
   std::optional<FileLock> lock_;
   std::string copyPath_;
-  CopySchedule schedule_;
-  QElapsedTimer clock_;
   QTimer timer_;
   std::unique_ptr<BackgroundFileWriter> writer_;
 };
