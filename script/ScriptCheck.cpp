@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "script/ScriptLines.h"
 #include "script/Utf8.h"
@@ -12,27 +13,73 @@
 namespace kestrin {
 namespace {
 
+// The number of line ends in text [from, to); "\r\n" is one.
+std::size_t LineEndsIn(std::string_view text, std::size_t from, std::size_t to) {
+  std::size_t n = 0;
+  for (std::size_t i = from; i < to; ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++n;
+  return n;
+}
+
 // Measures each game line as it goes by; keeps where each stands for the
 // box check after the whole text is read.
 struct Measurer {
   std::string_view text;
-  const std::array<std::int64_t, 256>& step;  // a char's width plus the spacing
+  ScriptForm form;
+  const std::array<std::int64_t, 256>& step;     // a char's width plus the spacing
+  const std::array<std::uint8_t, 256>& undrawn;  // 1 for the codes the font has not drawn
   int spacing;
   std::int64_t boxWidth;
   ScriptCheck& check;
+
+  Measurer(std::string_view text_, ScriptForm form_, const std::array<std::int64_t, 256>& step_,
+           const std::array<std::uint8_t, 256>& undrawn_, int spacing_, std::int64_t boxWidth_,
+           ScriptCheck& check_)
+      : text(text_),
+        form(form_),
+        step(step_),
+        undrawn(undrawn_),
+        spacing(spacing_),
+        boxWidth(boxWidth_),
+        check(check_) {}
+
   std::vector<LinePlace> places;
   std::array<std::int64_t, 256> byteStep{};  // the step of a plain byte's char
-  std::array<std::uint8_t, 256> plain{};     // 1 for the bytes that are one char each
+  std::array<std::int16_t, 256> byteCode{};  // its code, or -1
+  std::array<std::uint8_t, 256> plain{};     // 1 for the bytes that are one drawn char each
   std::int64_t sum = 0;
   UnknownCharList all;
   UnknownCharList onLine;
   std::size_t unknownLine = 0;
+  bool standInNext = false;  // the chars that follow stand for a character with no code
+  // Where the chars the font has not drawn stand, gathered by line of the text.
+  std::size_t cursorAt = 0, cursorLine = 0;  // a byte and its line
+  std::size_t glyphlessLine = 0;
+  std::vector<GlyphlessChar> glyphless;
+
+  // The fast paths take only the bytes that are one drawn char each; a char
+  // the font has not drawn goes the slow way, where it is noted.
+  void UseEncoding(const ScriptEncoding& encoding) {
+    for (int b = 0; b < 256; ++b) {
+      const int code = encoding.SimpleCode(static_cast<unsigned char>(b));
+      const bool simple = code >= 0 && !undrawn[static_cast<std::size_t>(code)];
+      plain[b] = simple;
+      byteCode[b] = static_cast<std::int16_t>(simple ? code : -1);
+      byteStep[b] = simple ? step[static_cast<std::size_t>(code)] : 0;
+    }
+  }
+  void EncodingChanged(const ScriptEncoding& encoding) { UseEncoding(encoding); }
 
   void LineStart(std::size_t scriptLine, std::size_t at) {
     places.push_back({scriptLine, at, at, LineEnd::EndOfText});
+    cursorAt = at;
+    cursorLine = scriptLine;
     sum = 0;
   }
-  void Char(std::uint8_t code, std::size_t, std::size_t) { sum += step[code]; }
+  void Char(std::uint8_t code, std::size_t begin, std::size_t end) {
+    sum += step[code];
+    if (undrawn[code]) Glyphless(code, begin, end);
+  }
   // The sum kept in a register over a run of plain chars.
   const unsigned char* Run(const unsigned char* p, const unsigned char* end,
                            const ScriptEncoding& encoding, const unsigned char*) {
@@ -51,9 +98,8 @@ struct Measurer {
       if (!encoding.HasTable()) {
         // Without a table a run stops at a line's end or a UTF-8 letter,
         // which the byte loop reaches soonest.
-        int code;
-        while (p < end && (code = encoding.SimpleCode(*p)) >= 0) {
-          s += step[static_cast<std::size_t>(code)];
+        while (p < end && plain[*p]) {
+          s += byteStep[*p];
           ++p;
         }
         sum = s;
@@ -71,7 +117,7 @@ struct Measurer {
         // Chosen by a mask, not a branch that would guess the length.
         const auto two = static_cast<std::uint16_t>(-((first >> 1) & 1));
         const auto second = static_cast<std::uint16_t>((afterOne & ~two) | (afterTwo & two));
-        if ((first == 0) | (second == 0)) break;
+        if ((first == 0) | (second == 0) | undrawn[first >> 2] | undrawn[second >> 2]) break;
         s += step[first >> 2] + step[second >> 2];
         p += (first & 3) + (second & 3);
         steps += 2;
@@ -79,21 +125,22 @@ struct Measurer {
       if (steps >= 8) continue;
       // One char where two could not be taken; eight plain bytes may follow.
       const std::uint16_t one = end - p >= 2 ? encoding.PairStep(p[0], p[1]) : 0;
-      if (one == 0) break;
+      if (one == 0 || undrawn[one >> 2]) break;
       s += step[one >> 2];
       p += one & 3;
     }
-    if (end - p == 1) {
-      if (const int code = encoding.SimpleCode(*p); code >= 0) {
-        s += step[static_cast<std::size_t>(code)];
-        ++p;
-      }
+    if (end - p == 1 && plain[*p]) {
+      s += byteStep[*p];
+      ++p;
     }
     sum = s;
     return p;
   }
-  void Chars(std::span<const std::uint8_t> codes, std::size_t, std::size_t) {
+  void Chars(std::span<const std::uint8_t> codes, std::size_t begin, std::size_t end) {
     for (const std::uint8_t c : codes) sum += step[c];
+    if (std::exchange(standInNext, false)) return;  // already a character with no code
+    for (const std::uint8_t c : codes)
+      if (undrawn[c]) Glyphless(c, begin, end);
   }
   void Blank(std::uint16_t width, std::size_t, std::size_t) {
     sum += width + std::int64_t{spacing};
@@ -103,6 +150,7 @@ struct Measurer {
     unknownLine = scriptLine;
     onLine.Add(c);
     all.Add(c);
+    standInNext = true;
   }
   void FlushUnknown() {
     if (onLine.Empty()) return;
@@ -112,7 +160,30 @@ struct Measurer {
     f.characters = onLine.Take();
     check.findings.push_back(std::move(f));
   }
-  void LineEnd(LineEnd how, std::size_t at) {
+  // A char the font has not drawn, from text [begin, end), on the line of
+  // the text where it stands (an inserter script's game line may run over
+  // several).
+  void Glyphless(std::uint8_t code, std::size_t begin, std::size_t end) {
+    if (form == ScriptForm::Atlas) {
+      cursorLine += LineEndsIn(text, cursorAt, begin);
+      cursorAt = begin;
+    }
+    if (cursorLine != glyphlessLine) FlushGlyphless();
+    glyphlessLine = cursorLine;
+    const bool seen = std::any_of(glyphless.begin(), glyphless.end(),
+                                  [code](const GlyphlessChar& g) { return g.code == code; });
+    if (!seen) glyphless.push_back({ValidUtf8(text.substr(begin, end - begin)), code});
+  }
+  void FlushGlyphless() {
+    if (glyphless.empty()) return;
+    Finding f;
+    f.kind = Finding::Kind::NoGlyph;
+    f.line = glyphlessLine;
+    f.glyphless = std::move(glyphless);
+    glyphless.clear();
+    check.findings.push_back(std::move(f));
+  }
+  void LineEnd(LineEnd how, std::size_t at, std::size_t) {
     LinePlace& place = places.back();
     place.end = at;
     place.ending = how;
@@ -122,13 +193,23 @@ struct Measurer {
     f.kind = Finding::Kind::TooWide;
     f.line = place.scriptLine;
     f.width = width;
-    f.text = ValidUtf8(text.substr(place.begin, place.end - place.begin));
+    f.text = ValidUtf8(GameLineText(text, place, form));
     check.findings.push_back(std::move(f));
   }
 };
 
 int Rank(Finding::Kind kind) {
-  return kind == Finding::Kind::TooWide ? 0 : kind == Finding::Kind::NoCode ? 1 : 2;
+  switch (kind) {
+    case Finding::Kind::TooWide:
+      return 0;
+    case Finding::Kind::NoCode:
+      return 1;
+    case Finding::Kind::NoGlyph:
+      return 2;
+    case Finding::Kind::LongBox:
+      return 3;
+  }
+  return 4;
 }
 
 std::string Counted(std::size_t n, const char* one, const char* many) {
@@ -139,6 +220,11 @@ std::string Counted(std::size_t n, const char* one, const char* many) {
 
 ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
                         const ScriptEncoding& encoding, const ScriptSettings& settings) {
+  return CheckScript(font, script, ScriptReading{ScriptForm::Plain, &encoding, {}}, settings);
+}
+
+ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
+                        const ScriptReading& reading, const ScriptSettings& settings) {
   if (settings.spacing < 0)
     throw std::invalid_argument("Spacing must not be negative, not " +
                                 std::to_string(settings.spacing));
@@ -157,18 +243,18 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
                             std::to_string(settings.spacing));
 
   std::array<std::int64_t, 256> step{};
-  for (int c = 0; c < 256; ++c) step[c] = font[c].Width + std::int64_t{settings.spacing};
+  std::array<std::uint8_t, 256> undrawn{};
+  for (int c = 0; c < 256; ++c) {
+    step[c] = font[c].Width + std::int64_t{settings.spacing};
+    undrawn[c] = !IsDrawn(font[c]);
+  }
   const std::string_view text(reinterpret_cast<const char*>(script.data()), script.size());
   ScriptCheck check;
-  Measurer measurer{text, step, settings.spacing, settings.boxWidth, check, {}, {}, {}, 0, {},
-                    {},   0};
-  for (int b = 0; b < 256; ++b) {
-    const int code = encoding.SimpleCode(static_cast<unsigned char>(b));
-    measurer.plain[b] = code >= 0;
-    measurer.byteStep[b] = code >= 0 ? step[static_cast<std::size_t>(code)] : 0;
-  }
-  check.scriptLines = ScanScript(text, encoding, measurer);
+  Measurer measurer{text, reading.form, step, undrawn, settings.spacing, settings.boxWidth, check};
+  measurer.UseEncoding(*reading.encoding);
+  check.scriptLines = ScanScript(text, reading, measurer);
   measurer.FlushUnknown();
+  measurer.FlushGlyphless();
   check.unknown = measurer.all.Take();
 
   if (settings.linesPerBox > 0) {
@@ -189,9 +275,23 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
   for (const Finding& f : check.findings) {
     check.tooWide += f.kind == Finding::Kind::TooWide;
     check.noCode += f.kind == Finding::Kind::NoCode;
+    check.noGlyph += f.kind == Finding::Kind::NoGlyph;
     check.longBoxes += f.kind == Finding::Kind::LongBox;
   }
   return check;
+}
+
+std::string GlyphlessList(const std::vector<GlyphlessChar>& chars) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string list;
+  for (const GlyphlessChar& c : chars) {
+    if (!list.empty()) list += ", ";
+    // A space or a control character is named by its code point.
+    const bool invisible = c.text.size() == 1 && static_cast<unsigned char>(c.text[0]) <= 0x20;
+    list += invisible ? CodePointName(static_cast<unsigned char>(c.text[0])) : c.text;
+    list += std::string(" (code ") + kHex[c.code >> 4] + kHex[c.code & 15] + ")";
+  }
+  return list;
 }
 
 bool IsUtf8Script(const ScriptCheck& check, std::span<const std::uint8_t> script) {
@@ -206,6 +306,8 @@ std::string FormatFinding(const Finding& finding, int linesPerBox) {
       return line + std::to_string(finding.width) + " px: " + finding.text;
     case Finding::Kind::NoCode:
       return line + "no code for " + CharacterList(finding.characters);
+    case Finding::Kind::NoGlyph:
+      return line + "no glyph for " + GlyphlessList(finding.glyphless);
     case Finding::Kind::LongBox:
       return line + "box of " + std::to_string(finding.boxLines) + " lines, " +
              std::to_string(linesPerBox) + " fit";
@@ -220,6 +322,9 @@ std::string FindingsSummary(const ScriptCheck& check, std::int64_t boxWidth) {
                     std::to_string(boxWidth) + " px");
   if (check.noCode)
     parts.push_back(Counted(check.noCode, "line", "lines") + " with characters that have no code");
+  if (check.noGlyph)
+    parts.push_back(Counted(check.noGlyph, "line", "lines") +
+                    " with characters the font has not drawn");
   if (check.longBoxes) parts.push_back(Counted(check.longBoxes, "box", "boxes") + " too long");
   std::string summary;
   for (const std::string& part : parts) summary += (summary.empty() ? "" : ", ") + part;

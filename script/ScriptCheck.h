@@ -11,6 +11,7 @@
 
 #include "font/FontStore.h"
 #include "script/ScriptEncoding.h"
+#include "script/ScriptLines.h"
 
 namespace kestrin {
 
@@ -20,20 +21,39 @@ struct ScriptSettings {
   int linesPerBox = 0;          // 0 checks no boxes
 };
 
+// A char that the text uses and the font has not drawn: width 0 and every
+// pixel 0. The game draws nothing for it.
+struct GlyphlessChar {
+  std::string text;  // the text it stands for, valid UTF-8
+  std::uint8_t code = 0;
+  bool operator==(const GlyphlessChar&) const = default;
+};
+
+inline bool IsDrawn(const CharRecord& record) {
+  if (record.Width != 0) return true;
+  for (const std::uint8_t pixel : record.Pixels)
+    if (pixel != 0) return true;
+  return false;
+}
+
+// "É (code 90), È (code 91)": the code in hex, as table files write it.
+std::string GlyphlessList(const std::vector<GlyphlessChar>& chars);
+
 struct Finding {
-  enum class Kind { TooWide, NoCode, LongBox };
+  enum class Kind { TooWide, NoCode, NoGlyph, LongBox };
   Kind kind = Kind::TooWide;
-  std::size_t line = 0;              // 1-based line of the script
-  std::int64_t width = 0;            // TooWide: pixels
-  std::string text;                  // TooWide: the game line, valid UTF-8
-  std::vector<char32_t> characters;  // NoCode: each once, in order
-  std::size_t boxLines = 0;          // LongBox: lines in the box
+  std::size_t line = 0;                  // 1-based line of the script
+  std::int64_t width = 0;                // TooWide: pixels
+  std::string text;                      // TooWide: the game line, valid UTF-8
+  std::vector<char32_t> characters;      // NoCode: each once, in order
+  std::vector<GlyphlessChar> glyphless;  // NoGlyph: each code once, in order
+  std::size_t boxLines = 0;              // LongBox: lines in the box
 };
 
 struct ScriptCheck {
   std::size_t scriptLines = 0;    // lines of the script file
-  std::vector<Finding> findings;  // by line; on one line, too wide, no code, box
-  std::size_t tooWide = 0, noCode = 0, longBoxes = 0;
+  std::vector<Finding> findings;  // by line; on one line, too wide, no code, no glyph, box
+  std::size_t tooWide = 0, noCode = 0, noGlyph = 0, longBoxes = 0;
   // Distinct characters that had no code, in order of first appearance;
   // invalid UTF-8 counts as U+FFFD.
   std::vector<char32_t> unknown;
@@ -45,6 +65,10 @@ struct ScriptCheck {
 // very end starts no further line.
 // Throws std::invalid_argument for a negative spacing, box width or lines
 // per box, and std::length_error when a width could not fit in 63 bits.
+// An inserter script's findings are on the line of the text where the game
+// line's (or box's, or char's) first byte stands.
+ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
+                        const ScriptReading& reading, const ScriptSettings& settings);
 ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
                         const ScriptEncoding& encoding, const ScriptSettings& settings);
 
@@ -54,7 +78,8 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
 bool IsUtf8Script(const ScriptCheck& check, std::span<const std::uint8_t> script);
 
 // How measure lists a finding: "<line>: <width> px: <text>",
-// "<line>: no code for ż (U+017C), ł (U+0142)" or
+// "<line>: no code for ż (U+017C), ł (U+0142)",
+// "<line>: no glyph for É (code 90)" or
 // "<line>: box of <n> lines, <linesPerBox> fit".
 std::string FormatFinding(const Finding& finding, int linesPerBox);
 

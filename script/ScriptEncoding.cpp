@@ -65,6 +65,11 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
   };
   std::vector<Entry> entries;
   if (table) {
+    for (const TableEntry& e : table->breaks)
+      if (!e.text.empty()) {
+        firstBreak_ = e.text;
+        break;
+      }
     for (const TableEntry& e : table->chars) entries.push_back({&e, MatchKind::Chars});
     for (const TableEntry& e : table->breaks) entries.push_back({&e, MatchKind::Newline});
     for (const TableEntry& e : table->ends) entries.push_back({&e, MatchKind::Box});

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +94,8 @@ class ScriptEncoding {
   }
 
   std::span<const std::uint8_t> StandIn() const { return standIn_; }
+  // The text of the table's first line-break entry that has one, or "".
+  const std::string& FirstBreakText() const { return firstBreak_; }
   bool HasTable() const { return hasTable_; }
 
  private:
@@ -137,6 +140,7 @@ class ScriptEncoding {
   std::vector<std::uint32_t> quick_;  // row 0: no answers
   std::vector<std::uint16_t> pairs_;  // 256 x 256
   std::vector<std::uint8_t> standIn_;
+  std::string firstBreak_;
   bool hasTable_ = false;
 };
 

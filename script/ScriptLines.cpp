@@ -23,7 +23,7 @@ struct TextBuilder {
     out.lines.back().push_back(TextItem::Blank(width));
   }
   void Unknown(char32_t c, std::size_t) { unknown.Add(c); }
-  void LineEnd(LineEnd how, std::size_t at) {
+  void LineEnd(LineEnd how, std::size_t at, std::size_t) {
     out.places.back().end = at;
     out.places.back().ending = how;
   }
@@ -31,12 +31,21 @@ struct TextBuilder {
 
 }  // namespace
 
-ScriptText ReadScriptText(std::string_view text, const ScriptEncoding& encoding) {
+ScriptText ReadScriptText(std::string_view text, const ScriptReading& reading) {
   ScriptText result;
   TextBuilder builder{result, {}};
-  result.scriptLines = ScanScript(text, encoding, builder);
+  result.scriptLines = ScanScript(text, reading, builder);
   result.unknown = builder.unknown.Take();
   return result;
+}
+
+ScriptText ReadScriptText(std::string_view text, const ScriptEncoding& encoding) {
+  return ReadScriptText(text, ScriptReading{ScriptForm::Plain, &encoding, {}});
+}
+
+std::string GameLineText(std::string_view text, const LinePlace& place, ScriptForm form) {
+  if (form == ScriptForm::Atlas) return InserterLineText(text, place.begin, place.end);
+  return std::string(text.substr(place.begin, place.end - place.begin));
 }
 
 BoxLayout PlaceInBoxes(std::span<const LinePlace> lines, int linesPerBox) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "script/InserterScript.h"
 #include "script/ScriptEncoding.h"
 #include "script/Utf8.h"
 
@@ -19,6 +20,18 @@ enum class LineEnd : std::uint8_t {
   Newline,    // a newline token or a line-break code
   Box,        // a box token or an end code: the box ends too
   EndOfText,  // the text ends without a break
+};
+
+// How a script is read: its form, and the encoding in use at each place of
+// it (an inserter script's commands may switch tables).
+struct EncodingSwitch {
+  std::size_t at = 0;  // the first byte of the command line after which it is used
+  const ScriptEncoding* encoding = nullptr;
+};
+struct ScriptReading {
+  ScriptForm form = ScriptForm::Plain;
+  const ScriptEncoding* encoding = nullptr;  // from the start
+  std::vector<EncodingSwitch> switches;      // Atlas only; by place
 };
 
 // Walks the text (a byte-order mark at its start skipped) and tells sink
@@ -33,28 +46,58 @@ enum class LineEnd : std::uint8_t {
 //   sink.Blank(width, begin, end)       a width token
 //   sink.Unknown(c, scriptLine)         a character with no code; its
 //                                       stand-in follows as Chars
-//   sink.LineEnd(how, at)               the game line's text ends at byte at
-// A real line break right after a token or code that ended a line adds no
-// further line, and a break at the very end of the text starts none.
+//   sink.LineEnd(how, at, length)       the game line's text ends at byte
+//                                       at, with length bytes that end it
+//   sink.EncodingChanged(encoding)      optional: the text from here on is
+//                                       read through another encoding
+// In a plain script a real line break right after a token or code that
+// ended a line adds no further line, and a break at the very end of the text
+// starts none. In an inserter script the file's line breaks, commands,
+// comments and blank lines are not text at all.
 // Returns the number of lines of the text (not of the game).
 template <class Sink>
-std::size_t ScanScript(std::string_view text, const ScriptEncoding& encoding, Sink& sink) {
+std::size_t ScanScript(std::string_view text, const ScriptReading& reading, Sink& sink) {
   const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = begin + text.size();
   const unsigned char* p = begin + (text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+  const bool inserter = reading.form == ScriptForm::Atlas;
+  const ScriptEncoding* encoding = reading.encoding;
+  auto nextSwitch = reading.switches.begin();
   std::size_t scriptLine = 1;
   bool lineOpen = false;
   bool afterCode = false;  // a token or code has just ended a line
   bool tail = false;       // bytes after the last real break
+  bool fileLineStart = inserter;
   const auto at = [begin](const unsigned char* q) { return static_cast<std::size_t>(q - begin); };
   while (p < end) {
+    if (fileLineStart) {
+      // An inserter script's line that is not text goes whole; a command
+      // may switch the table for what follows. Only the line's first bytes
+      // tell, so a line of text is not read twice.
+      fileLineStart = false;
+      const unsigned char* q = p;
+      while (q < end && (*q == ' ' || *q == '\t')) ++q;
+      const bool blank = q == end || *q == '\n' || *q == '\r';
+      const bool comment = end - q >= 2 && q[0] == '/' && q[1] == '/';
+      if (*p == '#' || blank || comment) {
+        for (; nextSwitch != reading.switches.end() && nextSwitch->at <= at(p); ++nextSwitch) {
+          encoding = nextSwitch->encoding;
+          if constexpr (requires { sink.EncodingChanged(*encoding); })
+            sink.EncodingChanged(*encoding);
+        }
+        while (q < end && *q != '\n' && *q != '\r') ++q;
+        tail = tail || q != p;
+        p = q;
+        continue;
+      }
+    }
     // Most of a script is chars that are one byte each: a run of them first.
     if (lineOpen) {
-      if constexpr (requires { sink.Run(p, end, encoding, begin); }) {
-        p = sink.Run(p, end, encoding, begin);
+      if constexpr (requires { sink.Run(p, end, *encoding, begin); }) {
+        p = sink.Run(p, end, *encoding, begin);
       } else {
         int code;
-        while (p < end && (code = encoding.SimpleCode(*p)) >= 0) {
+        while (p < end && (code = encoding->SimpleCode(*p)) >= 0) {
           sink.Char(static_cast<std::uint8_t>(code), at(p), at(p) + 1);
           ++p;
         }
@@ -64,11 +107,16 @@ std::size_t ScanScript(std::string_view text, const ScriptEncoding& encoding, Si
     const unsigned char b = *p;
     if (b == '\n' || b == '\r') {
       const unsigned char* next = p + (b == '\r' && end - p > 1 && p[1] == '\n' ? 2 : 1);
-      if (!afterCode) {
-        if (!lineOpen) sink.LineStart(scriptLine, at(p));
-        sink.LineEnd(LineEnd::Break, at(p));
+      if (inserter) {
+        fileLineStart = true;
+      } else {
+        if (!afterCode) {
+          if (!lineOpen) sink.LineStart(scriptLine, at(p));
+          sink.LineEnd(LineEnd::Break, at(p), static_cast<std::size_t>(next - p));
+        }
+        lineOpen = afterCode = false;
       }
-      lineOpen = afterCode = tail = false;
+      tail = false;
       ++scriptLine;
       p = next;
       continue;
@@ -79,24 +127,24 @@ std::size_t ScanScript(std::string_view text, const ScriptEncoding& encoding, Si
       sink.LineStart(scriptLine, at(p));
       lineOpen = true;
     }
-    if (const int code = encoding.SimpleCode(b); code >= 0) {
+    if (const int code = encoding->SimpleCode(b); code >= 0) {
       sink.Char(static_cast<std::uint8_t>(code), at(p), at(p) + 1);
       ++p;
       continue;
     }
-    if (const std::uint32_t quick = encoding.QuickMatch(p, end)) {
+    if (const std::uint32_t quick = encoding->QuickMatch(p, end)) {
       const std::size_t length = quick & 0xFF;
       sink.Char(static_cast<std::uint8_t>(quick >> 8), at(p), at(p) + length);
       p += length;
       continue;
     }
-    const Match m = encoding.MatchAt(p, end);
+    const Match m = encoding->MatchAt(p, end);
     switch (m.kind) {
       case MatchKind::None: {
         std::size_t pos = at(p);
         const char32_t c = DecodeUtf8(text, pos);
         sink.Unknown(c, scriptLine);
-        sink.Chars(encoding.StandIn(), at(p), pos);
+        sink.Chars(encoding->StandIn(), at(p), pos);
         p = begin + pos;
         break;
       }
@@ -110,15 +158,21 @@ std::size_t ScanScript(std::string_view text, const ScriptEncoding& encoding, Si
         break;
       case MatchKind::Newline:
       case MatchKind::Box:
-        sink.LineEnd(m.kind == MatchKind::Box ? LineEnd::Box : LineEnd::Newline, at(p));
+        sink.LineEnd(m.kind == MatchKind::Box ? LineEnd::Box : LineEnd::Newline, at(p), m.length);
         lineOpen = false;
         afterCode = true;
         p += m.length;
         break;
     }
   }
-  if (lineOpen) sink.LineEnd(LineEnd::EndOfText, at(end));
+  if (lineOpen) sink.LineEnd(LineEnd::EndOfText, at(end), 0);
   return tail ? scriptLine : scriptLine - 1;
+}
+
+// A plain script read through one encoding.
+template <class Sink>
+std::size_t ScanScript(std::string_view text, const ScriptEncoding& encoding, Sink& sink) {
+  return ScanScript(text, ScriptReading{ScriptForm::Plain, &encoding, {}}, sink);
 }
 
 // Where a game line stands: the text line it begins on, its text, how it ends.
@@ -140,6 +194,11 @@ struct ScriptText {
 };
 
 ScriptText ReadScriptText(std::string_view text, const ScriptEncoding& encoding);
+ScriptText ReadScriptText(std::string_view text, const ScriptReading& reading);
+
+// The text of a game line as findings show it: for an inserter script,
+// without the line ends, commands and comments among its bytes.
+std::string GameLineText(std::string_view text, const LinePlace& place, ScriptForm form);
 
 // The text boxes: with box tokens or end codes in the text, a box runs from
 // one to the next; without, a box is every linesPerBox lines. An empty line

@@ -1,5 +1,6 @@
 #include "script/ScriptWrap.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <vector>
@@ -13,10 +14,36 @@ namespace {
 // each stands and the steps before it; at the line's end it picks the breaks.
 struct Wrapper {
   std::string_view text;
+  ScriptForm form;
   const std::array<std::int64_t, 256>& step;  // a char's width plus the spacing
-  int spacing;
-  std::int64_t boxWidth;
-  std::vector<std::size_t>& breaks;  // byte offsets of the spaces to replace
+  const WrapSettings& settings;
+  const ScriptEncoding* inUse;  // where the text now stands
+  std::string_view lineEnd;     // the text's own
+
+  Wrapper(std::string_view text_, ScriptForm form_, const std::array<std::int64_t, 256>& step_,
+          const WrapSettings& settings_, const ScriptEncoding* inUse_, std::string_view lineEnd_)
+      : text(text_),
+        form(form_),
+        step(step_),
+        settings(settings_),
+        inUse(inUse_),
+        lineEnd(lineEnd_) {}
+
+  // What the wrapped text changes: bytes [at, at + length) become text.
+  struct Edit {
+    std::size_t at, length;
+    std::string text;
+  };
+  std::vector<Edit> edits;
+  std::size_t breaks = 0, boxBreaks = 0;
+  std::size_t lineWithoutBreak = 0;
+
+  // The box that the lines so far fill, and how the last line ended.
+  bool boxOpen = false;
+  std::size_t boxLines = 0;
+  enum LineEnd lastEnding = LineEnd::EndOfText;
+  std::size_t lastEndAt = 0, lastEndLength = 0;
+  std::size_t lineBegin = 0, lineScriptLine = 0;
 
   struct Space {
     std::size_t index;           // its place among the line's items
@@ -27,7 +54,11 @@ struct Wrapper {
   std::size_t items = 0;
   std::vector<Space> spaces;
 
-  void LineStart(std::size_t, std::size_t) {
+  void EncodingChanged(const ScriptEncoding& encoding) { inUse = &encoding; }
+
+  void LineStart(std::size_t scriptLine, std::size_t at) {
+    lineBegin = at;
+    lineScriptLine = scriptLine;
     sum = 0;
     items = 0;
     spaces.clear();
@@ -61,20 +92,22 @@ struct Wrapper {
     items += codes.size();
   }
   void Blank(std::uint16_t width, std::size_t, std::size_t) {
-    sum += width + std::int64_t{spacing};
+    sum += width + std::int64_t{settings.spacing};
     ++items;
   }
   void Unknown(char32_t, std::size_t) {}
 
-  void LineEnd(LineEnd, std::size_t) {
-    // The line so far runs from item first, with the steps start before it.
+  void LineEnd(LineEnd how, std::size_t at, std::size_t length) {
+    // The spaces where this line breaks, greedily; the line so far runs
+    // from item first, with the steps start before it.
+    std::vector<std::size_t> chosenSpaces;
     std::size_t first = 0;
     std::int64_t start = 0;
     const auto widthTo = [&](std::size_t index, std::int64_t steps) {
-      return index > first ? steps - start - spacing : 0;
+      return index > first ? steps - start - settings.spacing : 0;
     };
     std::size_t next = 0;  // the first space not yet passed
-    while (widthTo(items, sum) > boxWidth) {
+    while (widthTo(items, sum) > settings.boxWidth) {
       // A space at the line's very start would leave an empty line.
       while (next < spaces.size() && spaces[next].index <= first) ++next;
       if (next == spaces.size()) break;  // one word: it stays whole
@@ -82,13 +115,74 @@ struct Wrapper {
       // than the box stands alone.
       std::size_t chosen = next;
       while (chosen + 1 < spaces.size() &&
-             widthTo(spaces[chosen + 1].index, spaces[chosen + 1].before) <= boxWidth)
+             widthTo(spaces[chosen + 1].index, spaces[chosen + 1].before) <= settings.boxWidth)
         ++chosen;
-      breaks.push_back(spaces[chosen].at);
+      chosenSpaces.push_back(spaces[chosen].at);
       first = spaces[chosen].index + 1;
       start = spaces[chosen].after;
       next = chosen + 1;
     }
+
+    // Each part of the line is a line of its box; an empty line before a
+    // box's first one is none of its lines, as the box check counts them.
+    const bool empty = at == lineBegin;
+    if (!boxOpen && !(empty && how != LineEnd::Box)) {
+      boxOpen = true;
+      boxLines = 0;
+    }
+    for (std::size_t part = 0; part <= chosenSpaces.size(); ++part) {
+      const bool newBox = boxOpen && settings.linesPerBox > 0 &&
+                          ++boxLines > static_cast<std::size_t>(settings.linesPerBox);
+      if (newBox) boxLines = 1;
+      if (part > 0) {
+        Break(chosenSpaces[part - 1], newBox);
+      } else if (newBox) {
+        // The line break already there, a token or code or a line end of a
+        // plain script, becomes the box token.
+        if (lastEnding == LineEnd::Newline) {
+          edits.push_back({lastEndAt, lastEndLength, settings.boxBreak});
+        } else {
+          edits.push_back({lastEndAt, 0, settings.boxBreak});
+        }
+        ++boxBreaks;
+      }
+    }
+    if (how == LineEnd::Box) boxOpen = false;
+    lastEnding = how;
+    lastEndAt = at;
+    lastEndLength = length;
+  }
+
+  // Replaces the space at with a line break, or with the box token.
+  void Break(std::size_t at, bool newBox) {
+    std::string written;
+    if (newBox) {
+      written = settings.boxBreak;
+      ++boxBreaks;
+    } else {
+      ++breaks;
+      if (settings.newline)
+        written = *settings.newline;
+      else if (form == ScriptForm::Atlas)
+        written = inUse->FirstBreakText();
+      else
+        written = lineEnd;
+      if (written.empty() && lineWithoutBreak == 0) lineWithoutBreak = ScriptLineOf(at);
+    }
+    // In an inserter script the file goes on a game line a line of the file,
+    // unless the rest would then read as a command, a comment or nothing.
+    if (form == ScriptForm::Atlas) {
+      const std::size_t restEnd = std::min(text.find_first_of("\r\n", at + 1), text.size());
+      if (!IsInserterNonText(text.substr(at + 1, restEnd - (at + 1)))) written += lineEnd;
+    }
+    edits.push_back({at, 1, std::move(written)});
+  }
+
+  std::size_t ScriptLineOf(std::size_t at) const {
+    std::size_t line = lineScriptLine;
+    for (std::size_t i = lineBegin; i < at; ++i)
+      if (text[i] == '\n' || (text[i] == '\r' && text.substr(i, 2) != "\r\n")) ++line;
+    return line;
   }
 };
 
@@ -100,30 +194,43 @@ std::string_view OwnLineEnd(std::string_view text) {
 
 }  // namespace
 
-WrapResult WrapScript(const Font& font, std::string_view text, const ScriptEncoding& encoding,
-                      std::int64_t boxWidth, int spacing, std::optional<std::string_view> newline) {
-  if (spacing < 0)
-    throw std::invalid_argument("Spacing must not be negative, not " + std::to_string(spacing));
-  if (boxWidth < 0)
-    throw std::invalid_argument("Box width must not be negative, not " + std::to_string(boxWidth));
+WrapResult WrapScript(const Font& font, std::string_view text, const ScriptReading& reading,
+                      const WrapSettings& settings) {
+  if (settings.spacing < 0)
+    throw std::invalid_argument("Spacing must not be negative, not " +
+                                std::to_string(settings.spacing));
+  if (settings.boxWidth < 0)
+    throw std::invalid_argument("Box width must not be negative, not " +
+                                std::to_string(settings.boxWidth));
+  if (settings.linesPerBox > 0 && settings.boxBreak.empty())
+    throw std::invalid_argument("Boxes of lines need a box token to start a new box");
   std::array<std::int64_t, 256> step{};
-  for (int c = 0; c < 256; ++c) step[c] = font[c].Width + std::int64_t{spacing};
-  std::vector<std::size_t> breaks;
-  Wrapper wrapper{text, step, spacing, boxWidth, breaks, 0, 0, {}};
-  ScanScript(text, encoding, wrapper);
+  for (int c = 0; c < 256; ++c) step[c] = font[c].Width + std::int64_t{settings.spacing};
+  Wrapper wrapper{text, reading.form, step, settings, reading.encoding, OwnLineEnd(text)};
+  ScanScript(text, reading, wrapper);
 
-  const std::string_view lineEnd = newline ? *newline : OwnLineEnd(text);
   WrapResult result;
-  result.breaks = breaks.size();
-  result.text.reserve(text.size() + breaks.size() * lineEnd.size());
+  result.lineWithoutBreak = wrapper.lineWithoutBreak;
+  if (result.lineWithoutBreak != 0) return result;
+  result.breaks = wrapper.breaks;
+  result.boxBreaks = wrapper.boxBreaks;
   std::size_t copied = 0;
-  for (const std::size_t at : breaks) {
-    result.text.append(text.substr(copied, at - copied));
-    result.text.append(lineEnd);
-    copied = at + 1;
+  for (const Wrapper::Edit& edit : wrapper.edits) {
+    result.text.append(text.substr(copied, edit.at - copied));
+    result.text.append(edit.text);
+    copied = edit.at + edit.length;
   }
   result.text.append(text.substr(copied));
   return result;
+}
+
+WrapResult WrapScript(const Font& font, std::string_view text, const ScriptEncoding& encoding,
+                      std::int64_t boxWidth, int spacing, std::optional<std::string_view> newline) {
+  WrapSettings settings;
+  settings.boxWidth = boxWidth;
+  settings.spacing = spacing;
+  if (newline) settings.newline = std::string(*newline);
+  return WrapScript(font, text, ScriptReading{ScriptForm::Plain, &encoding, {}}, settings);
 }
 
 }  // namespace kestrin
