@@ -66,6 +66,27 @@ std::optional<std::string> RenderProblem(const Operands& operands, const ScriptO
   return OutputExtensionProblem(operands[2], kPictureOutputs);
 }
 
+// --format: how a script is read.
+OptionRule<ScriptOptions> FormatOption() {
+  return {
+      "--format", "plain|atlas", [](const std::string& text, ScriptOptions& options) {
+        options.form = ScriptFormNamed(text);
+        if (!options.form)
+          return std::optional<std::string>("--format must be plain or atlas, not '" + text + "'");
+        return std::optional<std::string>();
+      }};
+}
+
+std::optional<std::string> WrapProblem(const Operands&, const ScriptOptions& options) {
+  if (options.linesPerBox > 0 && options.boxBreak.empty())
+    return std::optional<std::string>(
+        "--lines-per-box needs --box-break, the box token to start "
+        "a new box with");
+  if (!options.boxBreak.empty() && options.linesPerBox == 0)
+    return std::optional<std::string>("--box-break needs --lines-per-box");
+  return std::nullopt;
+}
+
 std::vector<CommandEntry> MakeTable() {
   std::vector<CommandEntry> table;
   table.push_back(MakeCommand<NoOptions>(
@@ -124,15 +145,18 @@ std::vector<CommandEntry> MakeTable() {
        .operands = {"<font file>", "<text file>"},
        .summary =
            "List every line of a UTF-8 script wider than the box (240 pixels unless given),\n"
-           "every line with characters that have no code, and, with --lines-per-box, every\n"
-           "text box with more lines than fit.",
+           "every line with characters that have no code or that the font has not drawn,\n"
+           "and, with --lines-per-box, every text box with more lines than fit. A script\n"
+           "whose first line (after comments) is a # command is read as an Atlas script\n"
+           "unless --format plain is given.",
        .example = "kestrin measure font.kft script.txt --table game.tbl --lines-per-box 2"},
       {FontOption("N", &ScriptOptions::font),
        PixelsOption("--box-width", 1, kWidestBox, &ScriptOptions::boxWidth),
        PixelsOption("--spacing", 0, kWidestSpacing, &ScriptOptions::spacing),
        TextOption("--table", "FILE", &ScriptOptions::tablePath),
        TextOption("--codes", "FILE", &ScriptOptions::codesPath),
-       NumberOption("--lines-per-box", 0, kMostLinesPerBox, &ScriptOptions::linesPerBox)},
+       NumberOption("--lines-per-box", 0, kMostLinesPerBox, &ScriptOptions::linesPerBox),
+       FormatOption()},
       [](const Operands& a, const ScriptOptions& o, std::ostream& out, std::ostream& err) {
         return RunMeasure(a[0], a[1], o, out, err);
       }));
@@ -156,17 +180,22 @@ std::vector<CommandEntry> MakeTable() {
        .summary = "Break every line wider than the box at spaces, as many words to a line as fit,\n"
                   "and write the script to output; a word wider than the box is listed as measure\n"
                   "lists it (exit code 1). The break is the file's own line end, or TOKEN, a\n"
-                  "newline token of the codes.",
+                  "newline token of the codes or a line-break entry of the table; in an Atlas\n"
+                  "script the table's line-break entry and a line end. With --lines-per-box, the\n"
+                  "break that starts a message's line N + 1 is --box-break, a box token.",
        .example = "kestrin wrap font.kft script.txt wrapped.txt --box-width 224"},
       {FontOption("N", &ScriptOptions::font),
        PixelsOption("--box-width", 1, kWidestBox, &ScriptOptions::boxWidth),
        PixelsOption("--spacing", 0, kWidestSpacing, &ScriptOptions::spacing),
        TextOption("--table", "FILE", &ScriptOptions::tablePath),
        TextOption("--codes", "FILE", &ScriptOptions::codesPath),
-       TextOption("--newline", "TOKEN", &ScriptOptions::newlineToken)},
+       TextOption("--newline", "TOKEN", &ScriptOptions::newlineToken),
+       NumberOption("--lines-per-box", 1, kMostLinesPerBox, &ScriptOptions::linesPerBox),
+       TextOption("--box-break", "TOKEN", &ScriptOptions::boxBreak), FormatOption()},
       [](const Operands& a, const ScriptOptions& o, std::ostream& out, std::ostream& err) {
         return RunWrap(a[0], a[1], a[2], o, out, err);
-      }));
+      },
+      WrapProblem));
   table.push_back(MakeCommand<GlyphLineOptions>(
       {.name = "glyphs",
        .operands = {"<font file>", "<face file>", "<characters>"},

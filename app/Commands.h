@@ -11,6 +11,7 @@
 
 #include "faces/GlyphImport.h"
 #include "rom/FontPatch.h"
+#include "script/InserterScript.h"
 
 namespace kestrin {
 
@@ -55,10 +56,12 @@ struct ScriptOptions {
   int font = 0;  // 0..2
   int boxWidth = 240;
   int spacing = 0;
-  int linesPerBox = 0;       // measure: 0 checks no boxes
-  std::string tablePath;     // empty: Windows-1252
-  std::string codesPath;     // empty: the built-in codes
-  std::string newlineToken;  // wrap: empty breaks with the file's own line end
+  int linesPerBox = 0;             // measure: 0 checks no boxes
+  std::string tablePath;           // empty: Windows-1252
+  std::string codesPath;           // empty: the built-in codes
+  std::string newlineToken;        // wrap: empty breaks with the file's own line end
+  std::string boxBreak;            // wrap: the box token that starts a new box, with linesPerBox
+  std::optional<ScriptForm> form;  // nothing: as the script's first lines say
 };
 // Lists, in line order, each line of the script wider than the box, each
 // line with characters that have no code and each box with too many lines

@@ -1,5 +1,7 @@
 // measure, render and wrap: the translator's script check, text picture and
 // line wrapping for build scripts, all reading text as the game does.
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/FileIo.h"
 #include "script/ScriptCheck.h"
 #include "script/ScriptLines.h"
+#include "script/ScriptReading.h"
 #include "script/ScriptWrap.h"
 #include "script/TextLayout.h"
 
@@ -43,8 +46,58 @@ void RequireOtherInputs(const std::string& output, const ScriptOptions& options)
   if (!options.codesPath.empty()) RequireOtherFile(output, options.codesPath);
 }
 
-std::string_view Text(const std::vector<std::uint8_t>& bytes) {
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+// The chars of text that the font has not drawn, each once, in order.
+std::vector<GlyphlessChar> GlyphlessChars(const Font& font, std::string_view text,
+                                          const ScriptEncoding& encoding) {
+  const ScriptCheck check =
+      CheckScript(font, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                  encoding, ScriptSettings{std::numeric_limits<std::int64_t>::max(), 0, 0});
+  std::vector<GlyphlessChar> all;
+  for (const Finding& f : check.findings)
+    for (const GlyphlessChar& c : f.glyphless)
+      if (std::none_of(all.begin(), all.end(),
+                       [&c](const GlyphlessChar& g) { return g.code == c.code; }))
+        all.push_back(c);
+  return all;
+}
+
+// A script file with what reading it takes: its form (given, or as its first
+// lines say) and the tables an inserter script names, unless --table is
+// given for the whole script.
+struct ScriptFile {
+  std::vector<std::uint8_t> bytes;
+  ScriptForm form = ScriptForm::Plain;
+  bool formFound = false;  // read as an Atlas script without --format saying so
+  PreparedScript prepared;
+
+  std::string_view Text() const {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+  }
+  // What a summary line adds when the form was found rather than given.
+  std::string FormNote() const { return formFound ? " (read as an Atlas script)" : ""; }
+};
+
+ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
+                          const ScriptInputs& inputs, const ScriptEncoding& base) {
+  ScriptFile file;
+  file.bytes = ReadFileBytes(path);
+  const ScriptForm found = DetectScriptForm(file.Text());
+  file.form = options.form.value_or(found);
+  file.formFound = !options.form && found == ScriptForm::Atlas;
+  file.prepared =
+      PrepareScript(file.Text(), path, file.form, base, inputs.codes, options.tablePath.empty());
+  return file;
+}
+
+// The text of each line-break entry of the tables that read the script.
+bool IsBreakEntry(const std::string& text, const ScriptInputs& inputs, const ScriptFile& file) {
+  const auto has = [&text](const CharTable& table) {
+    return std::any_of(table.breaks.begin(), table.breaks.end(),
+                       [&text](const TableEntry& e) { return e.text == text; });
+  };
+  if (inputs.table && has(*inputs.table)) return true;
+  return std::any_of(file.prepared.tables.begin(), file.prepared.tables.end(),
+                     [&has](const auto& table) { return has(*table); });
 }
 
 // Writes lines to out; a list lost on a full disk must not read as a script
@@ -61,11 +114,13 @@ int RunMeasure(const std::string& fontPath, const std::string& textPath,
   return RunChecked(err, [&] {
     const auto document = ReadFontFile(fontPath);
     RequireFile(textPath, "text file");
-    const ScriptEncoding encoding = ReadScriptInputs(options).Encoding();
+    const ScriptInputs inputs = ReadScriptInputs(options);
+    const ScriptEncoding encoding = inputs.Encoding();
     const ScriptSettings settings{options.boxWidth, options.spacing, options.linesPerBox};
-    const std::vector<std::uint8_t> script = ReadFileBytes(textPath);
+    const ScriptFile file = ReadScriptFile(textPath, options, inputs, encoding);
+    const std::vector<std::uint8_t>& script = file.bytes;
     const ScriptCheck check =
-        CheckScript(document->FontData[options.font], script, encoding, settings);
+        CheckScript(document->FontData[options.font], script, file.prepared.reading, settings);
     // Measured all the same, but a script in another code page is not what
     // the game will show.
     if (!IsUtf8Script(check, script))
@@ -76,7 +131,8 @@ int RunMeasure(const std::string& fontPath, const std::string& textPath,
     for (const Finding& f : check.findings) lines.push_back(FormatFinding(f, options.linesPerBox));
     WriteLines(out, lines);
     if (!check.findings.empty())
-      throw CommandFailure{textPath + ": " + FindingsSummary(check, options.boxWidth)};
+      throw CommandFailure{textPath + ": " + FindingsSummary(check, options.boxWidth) +
+                           file.FormNote()};
   });
 }
 
@@ -87,7 +143,8 @@ int RunRender(const std::string& fontPath, const std::string& text, const std::s
     // The picture must not replace the font file it is drawn from.
     RequireOtherFile(picturePath, fontPath);
     RequireOtherInputs(picturePath, options);
-    const ScriptText script = ReadScriptText(text, ReadScriptInputs(options).Encoding());
+    const ScriptEncoding encoding = ReadScriptInputs(options).Encoding();
+    const ScriptText script = ReadScriptText(text, encoding);
     IndexPicture drawn;
     try {
       drawn = RenderText(document->FontData[options.font], script.lines, options.spacing);
@@ -102,6 +159,10 @@ int RunRender(const std::string& fontPath, const std::string& text, const std::s
     if (!script.unknown.empty())
       err << "kestrin: " << picturePath << ": no code for " << CharacterList(script.unknown)
           << "; drawn as the stand-in char\n";
+    if (const auto glyphless = GlyphlessChars(document->FontData[options.font], text, encoding);
+        !glyphless.empty())
+      err << "kestrin: " << picturePath << ": no glyph for " << GlyphlessList(glyphless)
+          << "; the font draws nothing for them\n";
   });
 }
 
@@ -115,26 +176,43 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     RequireOtherFile(outputPath, fontPath);
     RequireOtherInputs(outputPath, options);
     const ScriptInputs inputs = ReadScriptInputs(options);
+    const ScriptEncoding encoding = inputs.Encoding();
+    const ScriptFile file = ReadScriptFile(scriptPath, options, inputs, encoding);
     if (!options.newlineToken.empty()) {
       const ControlCode* code = inputs.codes.Find(options.newlineToken);
-      if (!code || code->action != CodeAction::Newline)
+      if ((!code || code->action != CodeAction::Newline) &&
+          !IsBreakEntry(options.newlineToken, inputs, file))
         throw CommandUsage{"--newline '" + options.newlineToken + "' is not a newline token" +
+                           (options.codesPath.empty() ? "" : " of " + options.codesPath) +
+                           " or a line-break entry of the table"};
+    }
+    if (!options.boxBreak.empty()) {
+      const ControlCode* code = inputs.codes.Find(options.boxBreak);
+      if (!code || code->action != CodeAction::Box)
+        throw CommandUsage{"--box-break '" + options.boxBreak + "' is not a box token" +
                            (options.codesPath.empty() ? "" : " of " + options.codesPath)};
     }
-    const ScriptEncoding encoding = inputs.Encoding();
     const Font& font = document->FontData[options.font];
-    const std::vector<std::uint8_t> script = ReadFileBytes(scriptPath);
-    const WrapResult wrapped = WrapScript(
-        font, Text(script), encoding, options.boxWidth, options.spacing,
-        options.newlineToken.empty() ? std::nullopt
-                                     : std::optional<std::string_view>(options.newlineToken));
+    WrapSettings settings;
+    settings.boxWidth = options.boxWidth;
+    settings.spacing = options.spacing;
+    if (!options.newlineToken.empty()) settings.newline = options.newlineToken;
+    settings.linesPerBox = options.linesPerBox;
+    settings.boxBreak = options.boxBreak;
+    const WrapResult wrapped = WrapScript(font, file.Text(), file.prepared.reading, settings);
+    if (wrapped.lineWithoutBreak != 0)
+      throw CommandUsage{scriptPath + ": line " + std::to_string(wrapped.lineWithoutBreak) +
+                         " needs a line break, and the table in use there has no line-break "
+                         "entry; give the break with --newline"};
     const std::span<const std::uint8_t> bytes(
         reinterpret_cast<const std::uint8_t*>(wrapped.text.data()), wrapped.text.size());
     WriteFileAtomic(outputPath, bytes);
     // What is still too wide is a word with no space to break at: listed, by
     // the output's own line numbers.
-    const ScriptCheck check =
-        CheckScript(font, bytes, encoding, ScriptSettings{options.boxWidth, options.spacing, 0});
+    const PreparedScript output = PrepareScript(wrapped.text, scriptPath, file.form, encoding,
+                                                inputs.codes, options.tablePath.empty());
+    const ScriptCheck check = CheckScript(font, bytes, output.reading,
+                                          ScriptSettings{options.boxWidth, options.spacing, 0});
     std::vector<std::string> lines;
     for (const Finding& f : check.findings)
       if (f.kind == Finding::Kind::TooWide) lines.push_back(FormatFinding(f, 0));
@@ -142,7 +220,7 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     if (const std::size_t n = lines.size())
       throw CommandFailure{outputPath + ": " + std::to_string(n) + (n == 1 ? " line" : " lines") +
                            " wider than " + std::to_string(options.boxWidth) +
-                           " px with no space to break at"};
+                           " px with no space to break at" + file.FormNote()};
   });
 }
 

@@ -1,0 +1,56 @@
+#include "script/ScriptReading.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "script/ScriptFileError.h"
+
+namespace kestrin {
+namespace {
+
+std::filesystem::path Utf8Path(const std::string& name) {
+  return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+std::string Utf8Name(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
+}
+
+}  // namespace
+
+std::string BesideScript(const std::string& scriptPath, const std::string& name) {
+  const std::filesystem::path file = Utf8Path(name);
+  if (file.is_absolute()) return name;
+  return Utf8Name(Utf8Path(scriptPath).parent_path() / file);
+}
+
+PreparedScript PrepareScript(std::string_view text, const std::string& scriptPath, ScriptForm form,
+                             const ScriptEncoding& base, const ControlCodes& codes,
+                             bool namedTables) {
+  PreparedScript prepared;
+  prepared.reading.form = form;
+  prepared.reading.encoding = &base;
+  if (form != ScriptForm::Atlas || !namedTables) return prepared;
+  const InserterCommands commands = ReadInserterCommands(text, scriptPath);
+  // Every table named is read, as the inserter reads it, used or not.
+  std::vector<const ScriptEncoding*> loaded;
+  for (const NamedTable& named : commands.tables) {
+    const std::string path = BesideScript(scriptPath, named.file);
+    try {
+      prepared.tables.push_back(std::make_unique<CharTable>(ReadCharTable(path)));
+    } catch (const std::exception& e) {
+      throw ScriptFileError(scriptPath, named.line,
+                            "the table \"" + named.file + "\" cannot be read: " + e.what());
+    }
+    prepared.tableFiles.push_back(path);
+    prepared.encodings.push_back(
+        std::make_unique<ScriptEncoding>(prepared.tables.back().get(), codes));
+    loaded.push_back(prepared.encodings.back().get());
+  }
+  for (const TableSwitch& change : commands.switches)
+    prepared.reading.switches.push_back({change.at, loaded[change.table]});
+  return prepared;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,40 @@
+// Everything needed to read one script: its form, and for an inserter script
+// the tables its commands name, read from beside the script.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/CharTable.h"
+#include "script/ControlCodes.h"
+#include "script/InserterScript.h"
+#include "script/ScriptEncoding.h"
+#include "script/ScriptLines.h"
+
+namespace kestrin {
+
+// A script's reading and the encodings it points to.
+struct PreparedScript {
+  ScriptReading reading;
+  std::vector<std::string> tableFiles;  // the tables read for the script's commands, as paths
+  std::vector<std::unique_ptr<CharTable>> tables;
+  std::vector<std::unique_ptr<ScriptEncoding>> encodings;
+};
+
+// How text is read in form: through base from the start. An inserter
+// script's #ACTIVETBL commands switch to the tables its #ADDTBL commands
+// name (every one named is read), relative to the folder of scriptPath and with codes, unless
+// namedTables is false (a table given for the whole script). A table that
+// cannot be read throws ScriptFileError naming scriptPath, the command's
+// line, the table and the reason.
+PreparedScript PrepareScript(std::string_view text, const std::string& scriptPath, ScriptForm form,
+                             const ScriptEncoding& base, const ControlCodes& codes,
+                             bool namedTables);
+
+// The file a script names, relative to the script's folder (an absolute
+// name stays as it is). Both are UTF-8.
+std::string BesideScript(const std::string& scriptPath, const std::string& name);
+
+}  // namespace kestrin
