@@ -198,7 +198,7 @@ TEST_F(TextCommandsTest, WrapBreaksLongLinesAndWritesTheOutputOnly) {
   const Outcome notNewline = RunKestrin({"wrap", font, text, out, "--newline", "<br>"}, dir);
   EXPECT_EQ(notNewline.exitCode, 2);
   EXPECT_EQ(notNewline.err,
-            "kestrin: --newline '<br>' is not a newline token\n"
+            "kestrin: --newline '<br>' is not a newline token or a line-break entry of the table\n"
             "Try 'kestrin --help' for more information.\n");
   EXPECT_FALSE(std::filesystem::exists(out));
   // Nor is the script ever written over.
