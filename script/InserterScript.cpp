@@ -64,6 +64,7 @@ std::optional<Command> ParseCommand(std::string_view line) {
       continue;
     }
     if (c == '"') {
+      argument.clear();  // the spaces before the quotes
       inQuotes = quoted = true;
     } else if (c == ',' || c == ')') {
       if (command.arguments.size() < 2) command.quoted[command.arguments.size()] = quoted;
@@ -71,7 +72,7 @@ std::optional<Command> ParseCommand(std::string_view line) {
       argument.clear();
       quoted = false;
       if (c == ')') return command;
-    } else {
+    } else if (!quoted) {
       argument += c;
     }
   }

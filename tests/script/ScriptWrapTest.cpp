@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "script/ScriptCheck.h"
 #include "script/TextLayout.h"
 #include "tests/script/ScriptSupport.h"
 
@@ -114,6 +116,117 @@ TEST(ScriptWrapTest, WrappedScriptsFitAndGiveTheTextBack) {
         const ScriptText joined = ReadScriptText(longer, encoding);
         EXPECT_GT(LineWidth(TestFont(), joined.lines[0], spacing), box) << longer;
       }
+    }
+    if (HasFailure()) return;
+  }
+}
+
+WrapResult WrapAtlas(std::string_view text, const ScriptEncoding& encoding, std::int64_t box,
+                     int linesPerBox = 0) {
+  WrapSettings settings;
+  settings.boxWidth = box;
+  settings.linesPerBox = linesPerBox;
+  settings.boxBreak = "\\p";
+  return WrapScript(TestFont(), text, ScriptReading{ScriptForm::Atlas, &encoding, {}}, settings);
+}
+
+TEST(ScriptWrapTest, AnInserterScriptBreaksWithTheTablesBreakAndALineEndAndKeepsItsCommands) {
+  // "aaa" is 12 wide, "aaa aaa" 27.
+  const CharTable table = ParseCharTable("61=a\n20= \n23=#\n2F=/\n*FE=<br>\n/FF=<end>\n", "t.tbl");
+  const ScriptEncoding encoding(&table, ParseControlCodes("\\p box\n", "c.txt"));
+  struct Case {
+    const char* name;
+    std::string_view text;
+    int linesPerBox;
+    std::string_view wrapped;
+  };
+  const Case cases[] = {
+      {"commands and comments stay as they are, however long",
+       "#ADDTBL(\"a a a a a a.tbl\", T)\n// aaa aaa aaa aaa\naaa aaa aaa<end>\n", 0,
+       "#ADDTBL(\"a a a a a a.tbl\", T)\n// aaa aaa aaa aaa\naaa aaa<br>\naaa<end>\n"},
+      {"a game line over two lines of the file", "aaa\r\naaa aaa<end>\r\n", 0,
+       "aaa\r\naaa<br>\r\naaa<end>\r\n"},
+      {"no line end where the rest would read as a command, comment or nothing",
+       "aaa #aa<br>aaa //a<br>aaa aaa   \n<end>", 0,
+       "aaa<br>#aa<br>aaa<br>//a<br>aaa aaa<br>  \n<end>"},
+      {"the fourth line of a message starts a new box; a break already there is changed",
+       "aaa aaa aaa<br>\naaa<br>\naaa<end>\naaa<end>\n", 2,
+       "aaa aaa<br>\naaa\\p\naaa<br>\naaa<end>\naaa<end>\n"},
+      {"a new box from a space", "aaa aaa aaa aaa aaa<end>", 2,
+       "aaa aaa<br>\naaa aaa\\p\naaa<end>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WrapAtlas(c.text, encoding, 27, c.linesPerBox).text, c.wrapped);
+  }
+
+  // Without a line-break entry there is nothing to break with.
+  const CharTable bare = ParseCharTable("61=a\n20= \n", "t.tbl");
+  const ScriptEncoding noBreak(&bare, DefaultControlCodes());
+  const WrapResult stuck = WrapAtlas("// x\n\naaa\naaa aaa aaa", noBreak, 27);
+  EXPECT_EQ(stuck.lineWithoutBreak, 4u);
+  EXPECT_EQ(stuck.text, "");
+}
+
+TEST(ScriptWrapTest, WrappedMessagesFitTheirBoxesAndGiveTheTextBack) {
+  const ControlCodes codes = ParseControlCodes("<w> newline\n<e> box\n\\p box\n[N] 20\n", "c.txt");
+  const ScriptEncoding encoding(nullptr, codes);
+  // A line end always follows a letter, so that the box token before it
+  // tells a line end that became one from a space that did.
+  const std::string_view pieces[] = {"a", "aa", "aaa", "W", " ", " ", " ", "[N]", "<e>", "a\n"};
+  std::mt19937 rng(5);
+  for (int round = 0; round < 600; ++round) {
+    std::string text;
+    const int count = static_cast<int>(rng() % 60);
+    for (int k = 0; k < count; ++k) text += pieces[rng() % std::size(pieces)];
+    WrapSettings settings;
+    settings.boxWidth = 10 + rng() % 50;
+    settings.spacing = static_cast<int>(rng() % 3);
+    settings.newline = "<w>";
+    settings.linesPerBox = 1 + static_cast<int>(rng() % 3);
+    settings.boxBreak = "\\p";
+    SCOPED_TRACE(::testing::PrintToString(text) + " box " + std::to_string(settings.boxWidth) +
+                 " spacing " + std::to_string(settings.spacing) + " lines " +
+                 std::to_string(settings.linesPerBox));
+    const ScriptReading reading{ScriptForm::Plain, &encoding, {}};
+    const std::string wrapped = WrapScript(TestFont(), text, reading, settings).text;
+
+    // A line end that became the box token keeps its line end; a space
+    // became either break.
+    std::string unwrapped = wrapped;
+    const auto replaceAll = [&unwrapped](std::string_view from, std::string_view to) {
+      for (std::size_t at = 0; (at = unwrapped.find(from, at)) != std::string::npos;
+           at += to.size())
+        unwrapped.replace(at, from.size(), to);
+    };
+    replaceAll("\\p\n", "\n");
+    replaceAll("\\p", " ");
+    replaceAll("<w>", " ");
+    EXPECT_EQ(unwrapped, text);
+
+    // No box holds more lines than fit.
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(wrapped.data()),
+                                              wrapped.size());
+    const ScriptCheck check = CheckScript(
+        TestFont(), bytes, reading,
+        {std::numeric_limits<std::int64_t>::max(), settings.spacing, settings.linesPerBox});
+    EXPECT_EQ(check.longBoxes, 0u) << wrapped;
+
+    // A break of either kind where a space was came no earlier than needed.
+    const ScriptText lines = ReadScriptText(wrapped, encoding);
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+      const LinePlace& place = lines.places[i];
+      const bool space = wrapped.compare(place.end, 3, "<w>") == 0 ||
+                         (wrapped.compare(place.end, 2, "\\p") == 0 &&
+                          wrapped.compare(place.end + 2, 1, "\n") != 0);
+      if (!space) continue;
+      const std::size_t next = place.end + (wrapped[place.end] == '<' ? 3 : 2);
+      const std::string_view after(wrapped.data() + next);
+      const std::string longer = std::string(wrapped, place.begin, place.end - place.begin) + " " +
+                                 std::string(after.substr(0, after.find_first_of(" \n<\\")));
+      const ScriptText joined = ReadScriptText(longer, encoding);
+      EXPECT_GT(LineWidth(TestFont(), joined.lines[0], settings.spacing), settings.boxWidth)
+          << longer;
     }
     if (HasFailure()) return;
   }
