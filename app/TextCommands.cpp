@@ -25,11 +25,11 @@ struct ScriptInputs {
   ScriptEncoding Encoding() const { return ScriptEncoding(table ? &*table : nullptr, codes); }
 };
 
-ScriptInputs ReadScriptInputs(const ScriptOptions& options) {
+ScriptInputs ReadScriptInputs(const ScriptOptions& options, std::ostream& err) {
   ScriptInputs inputs;
   if (!options.tablePath.empty()) {
     RequireFile(options.tablePath, "table file");
-    inputs.table = ReadCharTable(options.tablePath);
+    inputs.table = ReadTableFile(options.tablePath, err);
   }
   if (!options.codesPath.empty()) {
     RequireFile(options.codesPath, "codes file");
@@ -61,7 +61,7 @@ int RunMeasure(const std::string& fontPath, const std::string& textPath,
   return RunChecked(err, [&] {
     const auto document = ReadFontFile(fontPath);
     RequireFile(textPath, "text file");
-    const ScriptEncoding encoding = ReadScriptInputs(options).Encoding();
+    const ScriptEncoding encoding = ReadScriptInputs(options, err).Encoding();
     const ScriptSettings settings{options.boxWidth, options.spacing, options.linesPerBox};
     const std::vector<std::uint8_t> script = ReadFileBytes(textPath);
     const ScriptCheck check =
@@ -87,7 +87,7 @@ int RunRender(const std::string& fontPath, const std::string& text, const std::s
     // The picture must not replace the font file it is drawn from.
     RequireOtherFile(picturePath, fontPath);
     RequireOtherInputs(picturePath, options);
-    const ScriptText script = ReadScriptText(text, ReadScriptInputs(options).Encoding());
+    const ScriptText script = ReadScriptText(text, ReadScriptInputs(options, err).Encoding());
     IndexPicture drawn;
     try {
       drawn = RenderText(document->FontData[options.font], script.lines, options.spacing);
@@ -114,7 +114,7 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     RequireOtherFile(outputPath, scriptPath);
     RequireOtherFile(outputPath, fontPath);
     RequireOtherInputs(outputPath, options);
-    const ScriptInputs inputs = ReadScriptInputs(options);
+    const ScriptInputs inputs = ReadScriptInputs(options, err);
     if (!options.newlineToken.empty()) {
       const ControlCode* code = inputs.codes.Find(options.newlineToken);
       if (!code || code->action != CodeAction::Newline)
