@@ -61,4 +61,13 @@ int RunChecked(std::ostream& err, const std::function<void()>& body) {
   return kExitFailure;
 }
 
+CharTable ReadTableFile(const std::string& path, std::ostream& err) {
+  CharTable table = ReadCharTable(path);
+  // One write: standard error is unbuffered.
+  std::string notes;
+  for (const std::string& note : TableNotes(table, path)) notes += "kestrin: " + note + "\n";
+  err << notes;
+  return table;
+}
+
 }  // namespace kestrin

@@ -81,7 +81,7 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, Out
       if (!tablePath.empty()) {
         RequireFile(tablePath, "table file");
         RequireOtherFile(picturePath, tablePath);
-        table = ReadCharTable(tablePath);
+        table = ReadTableFile(tablePath, err);
       }
       SaveBdfFile(picturePath, document->FontData[font], table ? &*table : nullptr);
       return;

@@ -28,7 +28,7 @@ int RunGlyphs(const std::string& fontPath, const std::string& facePath,
     std::optional<CharTable> table;
     if (!options.tablePath.empty()) {
       RequireFile(options.tablePath, "table file");
-      table = ReadCharTable(options.tablePath);
+      table = ReadTableFile(options.tablePath, err);
     }
     // Every character is checked before the font changes: all go in or none.
     const CharacterCodes codes = CodesOfCharacters(characters, table ? &*table : nullptr);

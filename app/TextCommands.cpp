@@ -28,11 +28,11 @@ struct ScriptInputs {
   ScriptEncoding Encoding() const { return ScriptEncoding(table ? &*table : nullptr, codes); }
 };
 
-ScriptInputs ReadScriptInputs(const ScriptOptions& options) {
+ScriptInputs ReadScriptInputs(const ScriptOptions& options, std::ostream& err) {
   ScriptInputs inputs;
   if (!options.tablePath.empty()) {
     RequireFile(options.tablePath, "table file");
-    inputs.table = ReadCharTable(options.tablePath);
+    inputs.table = ReadTableFile(options.tablePath, err);
   }
   if (!options.codesPath.empty()) {
     RequireFile(options.codesPath, "codes file");
@@ -78,7 +78,8 @@ struct ScriptFile {
 };
 
 ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
-                          const ScriptInputs& inputs, const ScriptEncoding& base) {
+                          const ScriptInputs& inputs, const ScriptEncoding& base,
+                          std::ostream& err) {
   ScriptFile file;
   file.bytes = ReadFileBytes(path);
   const ScriptForm found = DetectScriptForm(file.Text());
@@ -86,6 +87,12 @@ ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
   file.formFound = !options.form && found == ScriptForm::Atlas;
   file.prepared =
       PrepareScript(file.Text(), path, file.form, base, inputs.codes, options.tablePath.empty());
+  std::string notes;
+  for (std::size_t i = 0; i < file.prepared.tables.size(); ++i)
+    for (const std::string& note :
+         TableNotes(*file.prepared.tables[i], file.prepared.tableFiles[i]))
+      notes += "kestrin: " + note + "\n";
+  err << notes;
   return file;
 }
 
@@ -114,10 +121,10 @@ int RunMeasure(const std::string& fontPath, const std::string& textPath,
   return RunChecked(err, [&] {
     const auto document = ReadFontFile(fontPath);
     RequireFile(textPath, "text file");
-    const ScriptInputs inputs = ReadScriptInputs(options);
+    const ScriptInputs inputs = ReadScriptInputs(options, err);
     const ScriptEncoding encoding = inputs.Encoding();
     const ScriptSettings settings{options.boxWidth, options.spacing, options.linesPerBox};
-    const ScriptFile file = ReadScriptFile(textPath, options, inputs, encoding);
+    const ScriptFile file = ReadScriptFile(textPath, options, inputs, encoding, err);
     const std::vector<std::uint8_t>& script = file.bytes;
     const ScriptCheck check =
         CheckScript(document->FontData[options.font], script, file.prepared.reading, settings);
@@ -143,7 +150,7 @@ int RunRender(const std::string& fontPath, const std::string& text, const std::s
     // The picture must not replace the font file it is drawn from.
     RequireOtherFile(picturePath, fontPath);
     RequireOtherInputs(picturePath, options);
-    const ScriptEncoding encoding = ReadScriptInputs(options).Encoding();
+    const ScriptEncoding encoding = ReadScriptInputs(options, err).Encoding();
     const ScriptText script = ReadScriptText(text, encoding);
     IndexPicture drawn;
     try {
@@ -175,9 +182,9 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     RequireOtherFile(outputPath, scriptPath);
     RequireOtherFile(outputPath, fontPath);
     RequireOtherInputs(outputPath, options);
-    const ScriptInputs inputs = ReadScriptInputs(options);
+    const ScriptInputs inputs = ReadScriptInputs(options, err);
     const ScriptEncoding encoding = inputs.Encoding();
-    const ScriptFile file = ReadScriptFile(scriptPath, options, inputs, encoding);
+    const ScriptFile file = ReadScriptFile(scriptPath, options, inputs, encoding, err);
     if (!options.newlineToken.empty()) {
       const ControlCode* code = inputs.codes.Find(options.newlineToken);
       if ((!code || code->action != CodeAction::Newline) &&

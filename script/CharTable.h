@@ -16,13 +16,28 @@ struct TableEntry {
   std::vector<std::uint8_t> codes;  // first byte first; empty for "/text"
   std::string text;                 // UTF-8, as the script writes it; may be empty
   std::size_t line = 0;             // 1-based, in the table file
+
+  bool operator==(const TableEntry&) const = default;
+};
+
+// A line that reads as an entry of some table but is not one of ours: another
+// tool's entry ("$F0=<color>,%2X", "!C0=[wait]", "@10=x"), or an entry with
+// no text ("20=", most often a space an editor dropped). The user is told.
+struct SkippedLine {
+  enum class Why { OtherTool, NoText };
+  std::size_t line = 0;  // 1-based, in the table file
+  std::string text;      // the line as the file holds it
+  Why why = Why::OtherTool;
+
+  bool operator==(const SkippedLine&) const = default;
 };
 
 // The entries of a table file, each kind in file order.
 struct CharTable {
-  std::vector<TableEntry> chars;   // HEX=text
-  std::vector<TableEntry> breaks;  // *HEX or *HEX=text: line-break codes
-  std::vector<TableEntry> ends;    // /HEX=text or /text: end-of-message codes
+  std::vector<TableEntry> chars;     // HEX=text
+  std::vector<TableEntry> breaks;    // *HEX or *HEX=text: line-break codes
+  std::vector<TableEntry> ends;      // /HEX=text or /text: end-of-message codes
+  std::vector<SkippedLine> skipped;  // in file order
 
   // The text of the first one-byte entry for code, or nothing.
   std::optional<std::string> TextOf(std::uint8_t code) const;
@@ -30,14 +45,23 @@ struct CharTable {
   std::optional<std::vector<std::uint8_t>> CodesOf(std::string_view text) const;
 };
 
-// Reads a table file's bytes (UTF-8, with or without a byte-order mark, LF or
-// CRLF line ends). Blank lines and lines of other kinds (comments, other
-// tools' "$", "!", "@" or "#" lines) are ignored. Throws ScriptFileError,
-// naming file and the line, for an odd number of hex digits, a bad code in a
-// "*" or "/" line, or a byte sequence given twice.
+// Reads a table file's bytes: UTF-8, with or without a byte-order mark, or
+// UTF-16 of either byte order with its byte-order mark; LF or CRLF line ends.
+// A trailing "\n" (one or more) of an entry's text is a dumper's mark for the
+// line ends it writes after the code, not text to match. Blank lines and
+// lines of other kinds (comments, "#" lines) are ignored; other tools' entries
+// and entries with no text are skipped and listed in skipped. Throws
+// ScriptFileError, naming file and the line, for a line that is not UTF-8 (a
+// table in another code page), bad UTF-16, an odd number of hex digits, a bad
+// code in a "*" or "/" line, or a byte sequence given twice.
 CharTable ParseCharTable(std::string_view bytes, const std::string& file);
 
 // Reads the table file at path; file errors are InOutErrors.
 CharTable ReadCharTable(const std::string& path);
+
+// What the user should know of a table read without error, one line each in
+// file order: "game.tbl: line 12 skipped: $F0=<color>,%2X", "game.tbl: line 4
+// skipped: 20= has no text". file is the name to show.
+std::vector<std::string> TableNotes(const CharTable& table, const std::string& file);
 
 }  // namespace kestrin

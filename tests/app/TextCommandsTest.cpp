@@ -166,6 +166,30 @@ TEST_F(TextCommandsTest, MeasureReadsTheScriptThroughTableAndCodes) {
   EXPECT_EQ(usage.exitCode, 2);
 }
 
+TEST_F(TextCommandsTest, MeasureNamesTheTableLinesItSkipsAndRefusesATableNotInUtf8) {
+  // Font 2: 'A' 5, 'B' 7. The end code's "\n" marks are no text: "AB<end>"
+  // is 12 pixels and every character has a code.
+  const std::string table = "41=A\n$F0=<color>,%2X\n20=\n42=B\n/FF=<end>\\n\\n\n";
+  const std::string tablePath = dir.file("game.tbl");
+  WriteBytes(tablePath, std::vector<std::uint8_t>(table.begin(), table.end()));
+  const std::string text = dir.file("script.txt");
+  WriteBytes(text, {'A', 'B', '<', 'e', 'n', 'd', '>', '\n'});
+  const Outcome r = RunKestrin(
+      {"measure", font, text, "--font", "2", "--table", tablePath, "--box-width", "12"}, dir);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "kestrin: " + tablePath + ": line 2 skipped: $F0=<color>,%2X\nkestrin: " +
+                       tablePath + ": line 3 skipped: 20= has no text\n");
+
+  // Shift-JIS: refused before anything is measured.
+  WriteBytes(tablePath, {'4', '1', '=', 'A', '\n', '8', '2', 'A', '0', '=', 0x82, 0xA0, '\n'});
+  const Outcome sjis = RunKestrin({"measure", font, text, "--table", tablePath}, dir);
+  EXPECT_EQ(sjis.exitCode, 1);
+  EXPECT_EQ(sjis.out, "");
+  EXPECT_EQ(sjis.err,
+            "kestrin: " + tablePath + ": line 2 is not UTF-8 (save the table as UTF-8)\n");
+}
+
 TEST_F(TextCommandsTest, WrapBreaksLongLinesAndWritesTheOutputOnly) {
   // Font 1: every char 3 wide; "AAA AAA" is 21 px.
   const std::string script =

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,24 @@
 #include "script/ScriptFileError.h"
 
 namespace kestrin {
+
+// Readable failures for the table's lists.
+void PrintTo(const TableEntry& e, std::ostream* os) {
+  *os << "line " << e.line << ":";
+  for (const std::uint8_t c : e.codes) *os << " " << static_cast<int>(c);
+  *os << " = \"" << e.text << "\"";
+}
+void PrintTo(const SkippedLine& s, std::ostream* os) {
+  *os << "line " << s.line << " skipped" << (s.why == SkippedLine::Why::NoText ? " (no text)" : "")
+      << ": " << s.text;
+}
+
 namespace {
 
 using Codes = std::vector<std::uint8_t>;
 
 struct BadCase {
-  const char* text;
+  std::string text;
   const char* message;
 };
 
@@ -22,7 +35,7 @@ struct BadCase {
 template <class Read>
 void ExpectRefused(const std::vector<BadCase>& cases, Read read) {
   for (const BadCase& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.message);
     try {
       read(c.text);
       ADD_FAILURE() << "no error";
@@ -44,15 +57,18 @@ TEST(CharTableTest, ReadsEveryKindOfLine) {
       "8A8B=ŋ\r\n"
       "3D==\r\n"
       "42=\r\n"
-      "*FE=<br>\r\n"
+      "*FE=<br>\\n\r\n"
       "*fd\r\n"
-      "/FF=<end>\r\n"
+      "/FF=<end>\\n\\n\r\n"
       "/<page>\r\n"
-      "$C0=other tool\r\n"
+      "$C0=<color>,%2X\r\n"
       "!D0=x\r\n"
       "@E0=y\r\n"
       "#F0=z\r\n"
-      "43=a=b",
+      "$ note\r\n"
+      "43=a=b\r\n"
+      "44=\\n\r\n"
+      "45=\\n<\\n>\\n",
       "game.tbl");
   ASSERT_EQ(table.chars.size(), 7u);
   EXPECT_EQ(table.chars[0].codes, Codes{0x41});
@@ -62,8 +78,8 @@ TEST(CharTableTest, ReadsEveryKindOfLine) {
   EXPECT_EQ(table.chars[2].text, "th");
   EXPECT_EQ(table.chars[3].codes, (Codes{0x8A, 0x8B}));
   EXPECT_EQ(table.chars[4].text, "=");
-  EXPECT_EQ(table.chars[5].text, "");
-  EXPECT_EQ(table.chars[6].text, "a=b");
+  EXPECT_EQ(table.chars[5].text, "a=b");
+  EXPECT_EQ(table.chars[6].text, "\\n<\\n>");  // only the trailing marks go
   ASSERT_EQ(table.breaks.size(), 2u);
   EXPECT_EQ(table.breaks[0].codes, Codes{0xFE});
   EXPECT_EQ(table.breaks[0].text, "<br>");
@@ -77,7 +93,84 @@ TEST(CharTableTest, ReadsEveryKindOfLine) {
 
   EXPECT_EQ(table.TextOf(0x81), "ł");
   EXPECT_EQ(table.TextOf(0x8A), std::nullopt);  // only as part of two bytes
+  EXPECT_EQ(table.TextOf(0x42), std::nullopt);  // no text, so no entry
   EXPECT_EQ(table.CodesOf("th"), Codes{0xA0});
+
+  // Other tools' entries and entries with no text are named; comments are not.
+  EXPECT_EQ(TableNotes(table, "game.tbl"), (std::vector<std::string>{
+                                               "game.tbl: line 9 skipped: 42= has no text",
+                                               "game.tbl: line 14 skipped: $C0=<color>,%2X",
+                                               "game.tbl: line 15 skipped: !D0=x",
+                                               "game.tbl: line 16 skipped: @E0=y",
+                                               "game.tbl: line 20 skipped: 44=\\n has no text",
+                                           }));
+  // A skipped entry takes no bytes: the same code may follow with text.
+  const CharTable again = ParseCharTable("20=\n20= \n", "game.tbl");
+  ASSERT_EQ(again.chars.size(), 1u);
+  EXPECT_EQ(again.chars[0].text, " ");
+  EXPECT_EQ(again.skipped, (std::vector<SkippedLine>{{1, "20=", SkippedLine::Why::NoText}}));
+}
+
+// The same table as UTF-16 code units; each kind of file below must read as
+// the UTF-8 one does.
+constexpr char16_t kTableUtf16[] =
+    u"41=A\r\n81=ł\r\nF0=😀\r\n8A8B=ŋ\r\n*FE=<br>\\n\r\n/FF=<end>\r\n$C0=x\r\n20=\r\n";
+constexpr char kTableUtf8[] =
+    "41=A\r\n81=ł\r\nF0=😀\r\n8A8B=ŋ\r\n*FE=<br>\\n\r\n/FF=<end>\r\n$C0=x\r\n20=\r\n";
+
+std::string Utf16Bytes(std::u16string_view units, bool bigEndian) {
+  std::string bytes;
+  for (const char16_t u : units) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    bytes += bigEndian ? hi : lo;
+    bytes += bigEndian ? lo : hi;
+  }
+  return bytes;
+}
+
+TEST(CharTableTest, ReadsUtf16WithItsByteOrderMark) {
+  const CharTable expected = ParseCharTable(kTableUtf8, "game.tbl");
+  ASSERT_EQ(expected.chars.size(), 4u);
+  EXPECT_EQ(expected.chars[2].text, "\xF0\x9F\x98\x80");  // U+1F600, a surrogate pair in UTF-16
+  EXPECT_EQ(expected.skipped.size(), 2u);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + std::string(kTableUtf8)},
+      {"UTF-16 LE", Utf16Bytes(u"\uFEFF" + std::u16string(kTableUtf16), false)},
+      {"UTF-16 BE", Utf16Bytes(u"\uFEFF" + std::u16string(kTableUtf16), true)},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    const CharTable table = ParseCharTable(f.bytes, "game.tbl");
+    EXPECT_EQ(table.chars, expected.chars);
+    EXPECT_EQ(table.breaks, expected.breaks);
+    EXPECT_EQ(table.ends, expected.ends);
+    EXPECT_EQ(table.skipped, expected.skipped);
+  }
+}
+
+TEST(CharTableTest, ATableNotInUtf8OrBadUtf16IsRefusedNamingTheLine) {
+  const auto le = [](std::u16string_view units) { return Utf16Bytes(units, false); };
+  ExpectRefused(
+      {
+          // Windows-1250: ł is B3, and a comment counts too.
+          {"41=A\n; Polish\n81=\xB3\n", "pl.tbl: line 3 is not UTF-8 (save the table as UTF-8)"},
+          {"; \xB9 and \xEA\r\n81=A\n", "pl.tbl: line 1 is not UTF-8 (save the table as UTF-8)"},
+          // Shift-JIS あ, then an entry that would be refused on its own.
+          {"41=A\r\n\r\n82A0=\x82\xA0\r\n412=B\r\n",
+           "pl.tbl: line 3 is not UTF-8 (save the table as UTF-8)"},
+          {"\xFF\xFE" + le(u"41=A\r\n42=\xD83D\r\n"),
+           "pl.tbl: line 2: a lone UTF-16 surrogate (D83D)"},
+          {"\xFF\xFE" + le(u"41=A\r\r\n43=\xDE00"),
+           "pl.tbl: line 3: a lone UTF-16 surrogate (DE00)"},
+          {"\xFE\xFF" + Utf16Bytes(u"41=A\n42=\xD83D\x0041", true),
+           "pl.tbl: line 2: a lone UTF-16 surrogate (D83D)"},
+          {"\xFF\xFE" + le(u"41=A\n42=B\n") + "C",
+           "pl.tbl: line 3: the UTF-16 text ends in half a character (an odd number of bytes)"},
+      },
+      [](const std::string& text) { ParseCharTable(text, "pl.tbl"); });
 }
 
 TEST(CharTableTest, BadLinesNameTheFileAndLine) {
@@ -91,7 +184,7 @@ TEST(CharTableTest, BadLinesNameTheFileAndLine) {
           {"*<br>\n", "game.tbl: line 1: a line-break code must be \"*HEX\" or \"*HEX=text\""},
           {"/ABC=<end>\n", "game.tbl: line 1: \"ABC\" has an odd number of hex digits"},
       },
-      [](const char* text) { ParseCharTable(text, "game.tbl"); });
+      [](const std::string& text) { ParseCharTable(text, "game.tbl"); });
 }
 
 TEST(ControlCodesTest, ReadsTokensAndKeepsTheBuiltInNewline) {
@@ -134,7 +227,7 @@ TEST(ControlCodesTest, BadLinesNameTheFileAndLine) {
           {"[A] Box\n",
            "codes.txt: line 1: \"Box\" is not a width of 0 to 65535 pixels, newline or box"},
       },
-      [](const char* text) { ParseControlCodes(text, "codes.txt"); });
+      [](const std::string& text) { ParseControlCodes(text, "codes.txt"); });
 }
 
 }  // namespace

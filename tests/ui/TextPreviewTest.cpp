@@ -419,9 +419,11 @@ TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
   TextPreviewWindow& preview = OpenPreview();
   const Settings s{.zoom = 1, .box = 100, .linesPerBox = 2};
   Set(preview, s);
-  const std::string table = "61=a\n62=b\n20= \nA0=th\n81=\xC5\x82\n3F=?\n*FE=<br>\n/FF=<end>\n";
+  const std::string table =
+      "61=a\n62=b\n20= \nA0=th\n81=\xC5\x82\n3F=?\n*FE=<br>\n/FF=<end>\n$F0=<color>\n";
   WriteBytes(dir.file("game.tbl"), std::vector<std::uint8_t>(table.begin(), table.end()));
   EXPECT_EQ(preview.TableName->text(), "Windows-1252");
+  EXPECT_FALSE(preview.TableSkipped->isVisible());
   form->SelectChar(0x81);
   EXPECT_EQ(PanelText(0), QString(QChar(0x81)));  // Windows-1252's U+0081
 
@@ -430,6 +432,10 @@ TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
   ASSERT_TRUE(script.AllAnswered());
   EXPECT_EQ(preview.TableName->text(), "game.tbl");
   EXPECT_EQ(PanelText(0), "\u0142");  // the table's text for the char
+  // The line the commands would tell of, under the name.
+  EXPECT_TRUE(preview.TableSkipped->isVisible());
+  EXPECT_EQ(preview.TableSkipped->text(), "1 line skipped");
+  EXPECT_EQ(preview.TableSkipped->toolTip(), "game.tbl: line 9 skipped: $F0=<color>");
 
   preview.CodesText->setPlainText(QStringLiteral("[NAME] 20\n\\p box"));
   EXPECT_FALSE(preview.CodesProblem->isVisible());
@@ -466,6 +472,7 @@ TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
   // Back to Windows-1252.
   QTest::mouseClick(preview.NoTableButton, Qt::LeftButton);
   EXPECT_EQ(preview.TableName->text(), "Windows-1252");
+  EXPECT_FALSE(preview.TableSkipped->isVisible());
   EXPECT_EQ(preview.Items()[0][0], TextItem::Char('t'));
   EXPECT_EQ(PanelText(0), QString(QChar(0x81)));
 
@@ -476,6 +483,15 @@ TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
   ASSERT_EQ(script.Messages().size(), 1u);
   EXPECT_TRUE(script.Messages()[0].contains("bad.tbl: line 1"))
       << script.Messages()[0].toStdString();
+  EXPECT_EQ(preview.TableName->text(), "Windows-1252");
+  // One in Windows-1250 gets the commands' own words.
+  WriteBytes(dir.file("pl.tbl"),
+             std::vector<std::uint8_t>{'4', '1', '=', 'A', '\n', '8', '1', '=', 0xB3, '\n'});
+  script.ChooseFile(QString::fromStdString(dir.file("pl.tbl")));
+  QTest::mouseClick(preview.TableButton, Qt::LeftButton);
+  ASSERT_EQ(script.Messages().size(), 2u);
+  EXPECT_EQ(script.Messages()[1].toStdString(),
+            dir.file("pl.tbl") + ": line 2 is not UTF-8 (save the table as UTF-8)");
   EXPECT_EQ(preview.TableName->text(), "Windows-1252");
 }
 

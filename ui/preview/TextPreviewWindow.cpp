@@ -104,6 +104,10 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
   TableName = new QLabel(QStringLiteral("Windows-1252"), this);
   TableName->setObjectName(QStringLiteral("PreviewTableName"));
   TableName->setTextFormat(Qt::PlainText);
+  TableSkipped = new QLabel(this);
+  TableSkipped->setObjectName(QStringLiteral("PreviewTableSkipped"));
+  TableSkipped->setTextFormat(Qt::PlainText);
+  TableSkipped->hide();
   TableButton = Button("PreviewTableButton", QStringLiteral("Table..."), this);
   NoTableButton = Button("PreviewNoTableButton", QStringLiteral("No Table"), this);
   NoTableButton->setEnabled(false);
@@ -135,6 +139,7 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
   tableRow->addWidget(TableButton);
   tableRow->addWidget(NoTableButton);
   settings->addRow(QStringLiteral("Table"), tableRow);
+  settings->addRow(QString(), TableSkipped);
   settings->addRow(QStringLiteral("Codes"), CodesText);
   settings->addRow(LoadCodesButton);
   settings->addRow(CodesProblem);
@@ -430,9 +435,23 @@ void TextPreviewWindow::ScriptLineChosen(QListWidgetItem* item) {
 
 void TextPreviewWindow::LoadTable(const QString& path) {
   CharTable table = ReadCharTable(LocalPath(path));
+  const QString name = QFileInfo(path).fileName();
+  // Lines the table skipped are what the commands tell on standard error:
+  // counted under the name, listed in the tool tip, the first ones only.
+  const std::vector<std::string> notes = TableNotes(table, name.toStdString());
+  constexpr std::size_t kNotesListed = 20;
+  QStringList listed;
+  for (std::size_t i = 0; i < std::min(notes.size(), kNotesListed); ++i)
+    listed << QString::fromStdString(notes[i]);
+  if (notes.size() > kNotesListed)
+    listed << QStringLiteral("and %1 more").arg(notes.size() - kNotesListed);
+  TableSkipped->setText(notes.size() == 1 ? QStringLiteral("1 line skipped")
+                                          : QStringLiteral("%1 lines skipped").arg(notes.size()));
+  TableSkipped->setToolTip(listed.join(QLatin1Char('\n')));
+  TableSkipped->setVisible(!notes.empty());
   table_ = std::move(table);
   tablePath_ = path;
-  TableName->setText(QFileInfo(path).fileName());
+  TableName->setText(name);
   TableName->setToolTip(path);
   NoTableButton->setEnabled(true);
   MakeEncoding();
@@ -450,6 +469,7 @@ void TextPreviewWindow::ClearTable() {
   tablePath_.clear();
   TableName->setText(QStringLiteral("Windows-1252"));
   TableName->setToolTip(QString());
+  TableSkipped->hide();
   NoTableButton->setEnabled(false);
   MakeEncoding();
   SettingsChanged();

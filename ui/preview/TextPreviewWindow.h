@@ -52,6 +52,7 @@ class TextPreviewWindow : public QWidget {
   QSpinBox* LinesPerBox = nullptr;         // "PreviewLinesPerBox"
   QLineEdit* UnknownChar = nullptr;        // "PreviewUnknownChar"
   QLabel* TableName = nullptr;             // "PreviewTableName": the file, or "Windows-1252"
+  QLabel* TableSkipped = nullptr;          // "PreviewTableSkipped": lines the table skipped
   QPushButton* TableButton = nullptr;      // "PreviewTableButton": "Table..."
   QPushButton* NoTableButton = nullptr;    // "PreviewNoTableButton"
   QPlainTextEdit* CodesText = nullptr;     // "PreviewCodes": one "TOKEN VALUE" a line
