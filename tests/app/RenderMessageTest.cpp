@@ -207,23 +207,40 @@ TEST_F(RenderMessageTest, DrawsTheMessageThatHoldsTheLineInFramedBoxes) {
   EXPECT_TRUE(ReadBytes(fontFile) == EncodeFontFile(*document));
 }
 
-TEST_F(RenderMessageTest, PlainScriptsAndBitmaps) {
-  // Without box tokens or end codes, the box is every --lines-per-box lines
-  // as measure counts them, or the line alone.
-  WriteText(dir.file("plain.txt"), "AB\nBA\nA\nB\n\nW\n");
+TEST_F(RenderMessageTest, PlainScriptsAndScriptsWithoutEndCodes) {
+  const std::string plain = "AB\nBA\nA\nB\n\nW\n";
   const std::string bmp = dir.file("box.bmp");
   struct Case {
+    const char* what;
+    std::string text;
     std::vector<std::string> options;
     std::vector<Box> boxes;
   };
   const Case cases[] = {
-      {{"--line", "4", "--lines-per-box", "2"}, {{{'A'}, {'B'}}}},
-      {{"--line", "4"}, {{{'B'}}}},
-      // The blank line starts no box: the third box is the last line alone.
-      {{"--line", "6", "--lines-per-box", "2"}, {{{'W'}}}},
+      // Without box tokens or end codes, a box is every --lines-per-box
+      // lines as measure counts them, or the line alone; a blank line starts
+      // no box.
+      {"lines per box", plain, {"--line", "4", "--lines-per-box", "2"}, {{{'A'}, {'B'}}}},
+      {"the line alone", plain, {"--line", "4"}, {{{'B'}}}},
+      {"after a blank line", plain, {"--line", "6", "--lines-per-box", "2"}, {{{'W'}}}},
+      // Box tokens without end codes: the box that holds the line alone.
+      {"box tokens",
+       "AB\\pBA\nA\\pB\n",
+       {"--line", "2", "--codes", dir.file("codes.txt")},
+       {{{'B', 'A'}, {'A'}}}},
+      // A line that ends one message and starts the next draws the first.
+      {"two messages on a line",
+       "AB<end>BA\\pB<end>\n",
+       {"--line", "1", "--table", dir.file("game.tbl"), "--codes", dir.file("codes.txt")},
+       {{{'A', 'B'}}}},
+      {"the second message",
+       "AB<end>BA\\pB\nA<end>\n",
+       {"--line", "2", "--table", dir.file("game.tbl"), "--codes", dir.file("codes.txt")},
+       {{{'B', 'A'}}, {{'B'}, {'A'}}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.options[1]);
+    SCOPED_TRACE(c.what);
+    WriteText(dir.file("plain.txt"), c.text);
     std::vector<std::string> args{
         "render", fontFile, bmp,           "--script", dir.file("plain.txt"),
         "--font", "2",      "--box-width", "12"};
