@@ -39,7 +39,8 @@ struct CommandForm {
 struct CommandEntry {
   const char* name = "";        // "insert"
   const char* alias = nullptr;  // "-i", or nullptr
-  // As --help shows them, in order: "<font file>"; the command takes exactly these.
+  // As --help shows them, in order: "<font file>"; the command takes exactly
+  // these, or those of its other form.
   std::vector<const char*> operands = {};
   // The options' names and the values --help shows for them: ("--font", "N");
   // a flag, which takes no value, shows null: ("--advance", nullptr).
