@@ -77,9 +77,27 @@ CommandLine ParseCommand(const CommandEntry& entry, const std::vector<std::strin
     }
     operands.push_back(a);
   }
-  if (operands.size() != entry.operands.size())
-    return Usage("'" + typed + "' takes " + std::to_string(entry.operands.size()) +
-                 " arguments, not " + std::to_string(operands.size()));
+  // The other form, when its first option is given; its options are its own.
+  const CommandForm* form = nullptr;
+  std::string formName = typed;
+  if (const auto& other = entry.otherForm) {
+    if (Option(options, other->options.front())) {
+      form = &*other;
+      formName = typed + " " + other->options.front();
+      for (std::size_t i = 1; i < other->needed; ++i)
+        if (!Option(options, other->options[i]))
+          return Usage("'" + formName + "' needs '" + other->options[i] + "'");
+    } else {
+      for (const char* name : other->options)
+        if (Option(options, name))
+          return Usage("option '" + std::string(name) + "' is for '" + typed + " " +
+                       other->options.front() + "'");
+    }
+  }
+  const std::size_t wanted = form ? form->operands.size() : entry.operands.size();
+  if (operands.size() != wanted)
+    return Usage("'" + formName + "' takes " + std::to_string(wanted) + " arguments, not " +
+                 std::to_string(operands.size()));
   auto read = entry.read(operands, options);
   if (auto* problem = std::get_if<std::string>(&read)) return Usage(std::move(*problem));
   CommandLine line;

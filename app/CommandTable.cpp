@@ -1,7 +1,9 @@
 #include "app/CommandTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 #include "app/CommandOptions.h"
 #include "app/Commands.h"
@@ -61,9 +63,10 @@ std::optional<std::string> ExportProblem(const Operands& operands, const ExportO
   return std::nullopt;
 }
 
+// The picture is the last operand of either form.
 std::optional<std::string> RenderProblem(const Operands& operands, const ScriptOptions&) {
-  if (OutputFormatOf(operands[2], kPictureOutputs)) return std::nullopt;
-  return OutputExtensionProblem(operands[2], kPictureOutputs);
+  if (OutputFormatOf(operands.back(), kPictureOutputs)) return std::nullopt;
+  return OutputExtensionProblem(operands.back(), kPictureOutputs);
 }
 
 // --format: how a script is read.
@@ -162,15 +165,30 @@ std::vector<CommandEntry> MakeTable() {
       }));
   table.push_back(MakeCommand<ScriptOptions>(
       {.name = "render",
-       .operands = {"<font file>", "<text>", "<picture.png>"},
-       .summary = "Draw the text in the font as an indexed PNG (a BMP for a .bmp name); \"\\n\"\n"
-                  "starts a new line.",
-       .example = "kestrin render font.kft \"Hello\\nworld\" hello.png"},
-      {FontOption("N", &ScriptOptions::font),
+       .operands = {"<font file>", "<text>", "<picture>"},
+       .summary =
+           "Draw the text in the font as an indexed PNG (a BMP for a .bmp name); \"\\n\"\n"
+           "starts a new line. With --script, draw the message (up to an end code) that holds\n"
+           "line N of the script, read as measure reads it: its text boxes one under another,\n"
+           "each framed in palette index 1 (2 for a box of more than --lines-per-box lines),\n"
+           "a line wider than the box drawn whole, across the frame.",
+       .example = "kestrin render font.kft \"Hello\\nworld\" hello.png",
+       .otherForm =
+           CommandForm{
+               .operands = {"<font file>", "<picture>"},
+               .options = {"--script", "--line", "--box-width", "--lines-per-box", "--format"},
+               .needed = 2,
+               .example = "kestrin render font.kft msg.png --script script.txt --line 12"}},
+      {TextOption("--script", "FILE", &ScriptOptions::scriptPath),
+       NumberOption("--line", 1, std::numeric_limits<int>::max(), &ScriptOptions::line),
+       PixelsOption("--box-width", 1, kWidestBox, &ScriptOptions::boxWidth),
+       NumberOption("--lines-per-box", 0, kMostLinesPerBox, &ScriptOptions::linesPerBox),
+       FormatOption(), FontOption("N", &ScriptOptions::font),
        PixelsOption("--spacing", 0, kWidestSpacing, &ScriptOptions::spacing),
        TextOption("--table", "FILE", &ScriptOptions::tablePath),
        TextOption("--codes", "FILE", &ScriptOptions::codesPath)},
       [](const Operands& a, const ScriptOptions& o, std::ostream&, std::ostream& err) {
+        if (!o.scriptPath.empty()) return RunRenderMessage(a[0], a[1], o, err);
         return RunRender(a[0], a[1], a[2], o, err);
       },
       RenderProblem));
@@ -237,8 +255,22 @@ std::vector<CommandEntry> MakeTable() {
   return table;
 }
 
-// The command's lines in --help: its name (or alias), operands and options.
-std::string Synopsis(const CommandEntry& entry, const char* name) {
+// An option as a usage line shows it: "--font N", or "--advance" for a flag.
+std::string OptionText(const std::pair<const char*, const char*>& option) {
+  return std::string(option.first) + (option.second ? std::string(" ") + option.second : "");
+}
+
+bool IsFormOption(const CommandEntry& entry, const char* name) {
+  if (!entry.otherForm) return false;
+  const auto& own = entry.otherForm->options;
+  return std::any_of(own.begin(), own.end(),
+                     [name](const char* o) { return std::strcmp(o, name) == 0; });
+}
+
+// A usage line of the command in --help: its name (or alias), operands,
+// the options it needs, then the others in brackets; form is null for the
+// command's own form.
+std::string Synopsis(const CommandEntry& entry, const char* name, const CommandForm* form) {
   const std::string indent(2 + std::strlen(name) + 1, ' ');
   std::string text = "  " + std::string(name);
   std::size_t lineStart = 0;
@@ -251,9 +283,14 @@ std::string Synopsis(const CommandEntry& entry, const char* name) {
       text += " " + item;
     }
   };
-  for (const char* operand : entry.operands) add(operand);
-  for (const auto& [option, value] : entry.options)
-    add(std::string("[") + option + (value ? std::string(" ") + value : std::string()) + "]");
+  for (const char* operand : form ? form->operands : entry.operands) add(operand);
+  if (form) {
+    for (std::size_t i = 0; i < form->options.size(); ++i)
+      if (const auto* option = entry.Option(form->options[i]))
+        add(i < form->needed ? OptionText(*option) : "[" + OptionText(*option) + "]");
+  }
+  for (const auto& option : entry.options)
+    if (!IsFormOption(entry, option.first)) add("[" + OptionText(option) + "]");
   return text;
 }
 
@@ -293,10 +330,13 @@ std::string CommandsHelp() {
     for (std::size_t at = summary.find('\n'); at != std::string::npos;
          at = summary.find('\n', at + 1))
       summary.insert(at + 1, "      ");
-    text += Synopsis(entry, entry.name) + "\n      " + summary +
-            "\n      Example: " + entry.example + "\n";
+    const CommandForm* form = entry.otherForm ? &*entry.otherForm : nullptr;
+    text += Synopsis(entry, entry.name, nullptr) + "\n";
+    if (form) text += Synopsis(entry, entry.name, form) + "\n";
+    text += "      " + summary + "\n      Example: " + entry.example + "\n";
+    if (form && *form->example) text += "      Example: " + std::string(form->example) + "\n";
     if (entry.alias)
-      text += Synopsis(entry, entry.alias) + "\n      The same as " + entry.name + ".\n";
+      text += Synopsis(entry, entry.alias, nullptr) + "\n      The same as " + entry.name + ".\n";
   }
   return text;
 }

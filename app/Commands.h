@@ -62,6 +62,8 @@ struct ScriptOptions {
   std::string newlineToken;        // wrap: empty breaks with the file's own line end
   std::string boxBreak;            // wrap: the box token that starts a new box, with linesPerBox
   std::optional<ScriptForm> form;  // nothing: as the script's first lines say
+  std::string scriptPath;          // render: the script whose message to draw
+  int line = 0;                    // render: the line of the script, 1-based
 };
 // Lists, in line order, each line of the script wider than the box, each
 // line with characters that have no code and each box with too many lines
@@ -70,6 +72,10 @@ int RunMeasure(const std::string& fontPath, const std::string& textPath,
                const ScriptOptions& options, std::ostream& out, std::ostream& err);
 int RunRender(const std::string& fontPath, const std::string& text, const std::string& picturePath,
               const ScriptOptions& options, std::ostream& err);
+// Draws the message of options.scriptPath that holds options.line, its text
+// boxes framed one under another.
+int RunRenderMessage(const std::string& fontPath, const std::string& picturePath,
+                     const ScriptOptions& options, std::ostream& err);
 // Writes the script with its too-wide lines broken at spaces to output;
 // lists the lines that still are (single words) as measure does and fails.
 int RunWrap(const std::string& fontPath, const std::string& scriptPath,

@@ -1,5 +1,6 @@
-// measure, render and wrap: the translator's script check, text picture and
-// line wrapping for build scripts, all reading text as the game does.
+// measure, render and wrap: the translator's script check, text picture (of
+// a text, or of a script's message) and line wrapping for build scripts, all
+// reading text as the game does.
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -9,10 +10,13 @@
 #include "app/CommandInputs.h"
 #include "app/Commands.h"
 #include "bitmap/CharPicture.h"
+#include "bitmap/Dib.h"
 #include "bitmap/PictureFile.h"
 #include "platform/FileIo.h"
+#include "script/MessagePicture.h"
 #include "script/ScriptCheck.h"
 #include "script/ScriptLines.h"
+#include "script/ScriptMessage.h"
 #include "script/ScriptReading.h"
 #include "script/ScriptWrap.h"
 #include "script/TextLayout.h"
@@ -169,6 +173,54 @@ int RunRender(const std::string& fontPath, const std::string& text, const std::s
     if (const auto glyphless = GlyphlessChars(document->FontData[options.font], text, encoding);
         !glyphless.empty())
       err << "kestrin: " << picturePath << ": no glyph for " << GlyphlessList(glyphless)
+          << "; the font draws nothing for them\n";
+  });
+}
+
+int RunRenderMessage(const std::string& fontPath, const std::string& picturePath,
+                     const ScriptOptions& options, std::ostream& err) {
+  return RunChecked(err, [&] {
+    const auto document = ReadFontFile(fontPath);
+    const std::string& scriptPath = options.scriptPath;
+    RequireFile(scriptPath, "script");
+    RequireOtherFile(picturePath, fontPath);
+    RequireOtherFile(picturePath, scriptPath);
+    RequireOtherInputs(picturePath, options);
+    const ScriptInputs inputs = ReadScriptInputs(options, err);
+    const ScriptEncoding encoding = inputs.Encoding();
+    const ScriptFile file = ReadScriptFile(scriptPath, options, inputs, encoding, err);
+    const Font& font = document->FontData[options.font];
+    const auto line = static_cast<std::size_t>(options.line);
+    const ScriptMessage message = FindMessage(font, file.Text(), file.prepared.reading,
+                                              inputs.codes, line, options.linesPerBox);
+    if (line > message.scriptLines)
+      throw CommandUsage{"--line " + std::to_string(line) + " is past the end of " + scriptPath +
+                         ", which has " + std::to_string(message.scriptLines) +
+                         (message.scriptLines == 1 ? " line" : " lines")};
+    if (message.boxes.empty())
+      throw CommandFailure{scriptPath + ": line " + std::to_string(line) +
+                           " has no text of the game on it" + file.FormNote()};
+    const MessageBoxes layout{options.boxWidth, options.spacing, options.linesPerBox};
+    IndexPicture drawn;
+    try {
+      // Sized first: a message too large for a picture file is not drawn at all.
+      const PictureSize size = MessagePictureSize(font, message.boxes, layout);
+      if (size.width > kMaxDibSide || size.height > kMaxDibSide)
+        throw std::length_error("the message is " + std::to_string(size.width) + " x " +
+                                std::to_string(size.height) + " pixels; a picture can be at most " +
+                                std::to_string(kMaxDibSide) + " pixels on a side");
+      drawn = DrawMessage(font, message.boxes, layout);
+    } catch (const std::length_error& e) {
+      throw CommandFailure{picturePath + ": " + e.what()};
+    }
+    SavePictureFile(ValuesDib(drawn.width, drawn.height, drawn.pixels.data(), document->Palette),
+                    picturePath);
+    // Drawn all the same, but the picture is not what the game would show.
+    if (!message.unknown.empty())
+      err << "kestrin: " << picturePath << ": no code for " << CharacterList(message.unknown)
+          << "; drawn as the stand-in char\n";
+    if (!message.glyphless.empty())
+      err << "kestrin: " << picturePath << ": no glyph for " << GlyphlessList(message.glyphless)
           << "; the font draws nothing for them\n";
   });
 }

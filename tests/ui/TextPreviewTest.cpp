@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <filesystem>
 
 #include "FormFixture.h"
 #include "bitmap/Png.h"
@@ -536,11 +537,127 @@ TEST_F(TextPreviewTest, WrapLinesBreaksTheTextBoxAsOneChange) {
   EXPECT_EQ(preview.PlainText(), "aaaa aaaa aaaa\nfits");
 }
 
+TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
+  TextPreviewWindow& preview = OpenPreview();
+  preview.BoxWidth->setValue(50);
+  // The preview's table reads "W" as 'W' (11 px); the script's own table,
+  // in its folder, reads "x" as 'W'. Each is a stranger to the other.
+  const auto write = [this](const std::string& name, const std::string& text) {
+    WriteBytes(dir.file(name), std::vector<std::uint8_t>(text.begin(), text.end()));
+  };
+  std::filesystem::create_directory(dir.file("scripts"));
+  write("preview.tbl", "57=W\n41=A\n3F=?\n/FF=<end>\n");
+  write("scripts/alt.tbl", "57=x\n41=A\n3F=?\n/FF=<end>\n");
+  write("scripts/script.txt",
+        "#VAR(Alt, TABLE)\n"
+        "#ADDTBL(\"alt.tbl\", Alt)\n"
+        "// Read through the preview's table until the switch.\n"
+        "WWWWW<end>\n"
+        "#ACTIVETBL(Alt)\n"
+        "xxxxx<end>\n");
+  preview.LoadTable(QString::fromStdString(dir.file("preview.tbl")));
+  EXPECT_TRUE(preview.CheckScriptButton->toolTip().contains("#ACTIVETBL"));
+  script.ChooseFile(QString::fromStdString(dir.file("scripts/script.txt")));
+  QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
+  ASSERT_TRUE(script.AllAnswered());
+  ASSERT_TRUE(script.Messages().empty());
+  const auto listed = [&preview] {
+    QStringList items;
+    for (int i = 0; i < preview.ScriptLines->count(); ++i)
+      items << preview.ScriptLines->item(i)->text();
+    return items;
+  };
+  EXPECT_EQ(listed(), QStringList({"4: 55 px: WWWWW", "6: 55 px: xxxxx"}));
+  EXPECT_TRUE(preview.ScriptHeading->text().endsWith(
+      "font 1: 2 lines wider than 50 px (read as an Atlas script)"))
+      << preview.ScriptHeading->text().toStdString();
+
+  // Chosen rather than found, it is not said; read as plain lines, the
+  // commands are text and the script's table is not read.
+  preview.ScriptFormChoice->setCurrentText(QStringLiteral("Atlas"));
+  EXPECT_EQ(listed(), QStringList({"4: 55 px: WWWWW", "6: 55 px: xxxxx"}));
+  EXPECT_TRUE(preview.ScriptHeading->text().endsWith("font 1: 2 lines wider than 50 px"));
+  preview.ScriptFormChoice->setCurrentText(QStringLiteral("Plain"));
+  EXPECT_TRUE(listed().first().startsWith("1: ")) << listed().join(" | ").toStdString();
+  EXPECT_TRUE(listed().contains("6: no code for x (U+0078)"));
+  EXPECT_FALSE(preview.ScriptHeading->text().contains("Atlas"));
+  preview.ScriptFormChoice->setCurrentText(QStringLiteral("Automatic"));
+
+  // A table it names that does not read is an error, said in an error box
+  // for the click and in the heading, here for a change to the file.
+  write("scripts/script.txt", "#VAR(Alt, TABLE)\n#ADDTBL(\"gone.tbl\", Alt)\nWWWWW<end>\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ScriptLines->count() == 0; }));
+  EXPECT_TRUE(preview.ScriptHeading->text().contains("script.txt: line 2"))
+      << preview.ScriptHeading->text().toStdString();
+  EXPECT_TRUE(preview.ScriptHeading->text().contains("gone.tbl"));
+  script.ChooseFile(QString::fromStdString(dir.file("scripts/script.txt")));
+  QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_TRUE(script.Messages()[0].contains("gone.tbl")) << script.Messages()[0].toStdString();
+  // Once the table is there, the next check reads it.
+  write("scripts/gone.tbl", "57=W\n/FF=<end>\n");
+  preview.BoxWidth->setValue(60);
+  EXPECT_TRUE(preview.ScriptHeading->text().endsWith("everything fits (read as an Atlas script)"))
+      << preview.ScriptHeading->text().toStdString();
+}
+
+TEST_F(TextPreviewTest, CharsTheFontHasNotDrawnAreListedAndNoLineIsSaidToFit) {
+  TextPreviewWindow& preview = OpenPreview();
+  Prepare([](FontDocument& d) {
+    TestFont(d);
+    d.FontData[0][0xC9] = CharRecord{};  // É: width 0, every pixel 0
+  });
+  preview.Text->setPlainText(QStringLiteral("A\u00C9\u4E2D"));
+  EXPECT_EQ(preview.Unknown->text(),
+            "Characters with no code, drawn as \"?\": \u4E2D (U+4E2D)\nNo glyph: \u00C9 (code C9)");
+  EXPECT_EQ(preview.Summary->text(),
+            "No line is wider than the box yet, but 1 char(s) have no glyph.");
+  preview.BoxWidth->setValue(5);
+  EXPECT_EQ(preview.Summary->text(), "1 line(s) wider than the box. 1 char(s) have no glyph.");
+  preview.BoxWidth->setValue(240);
+
+  // Drawn in the main window, it is no longer listed.
+  form->SelectChar(0xC9);
+  form->SelectColor(3);
+  Stroke(CharImage(), {{10, 10}, {100, 10}});
+  EXPECT_EQ(preview.Unknown->text(), "Characters with no code, drawn as \"?\": \u4E2D (U+4E2D)");
+  EXPECT_EQ(preview.Summary->text(), "Every line fits the box.");
+}
+
+TEST_F(TextPreviewTest, WrapLinesStartsANewBoxWithTheFirstBoxTokenOfTheCodes) {
+  TextPreviewWindow& preview = OpenPreview();
+  // 'a' 4 wide, ' ' 5: "aaaa aaaa" is 37 px.
+  for (const int code : {'a', ' '}) {
+    CharRecord r = Fonts()[0][code];
+    r.Width = static_cast<std::uint8_t>(code == 'a' ? 4 : 5);
+    form->Document().EditChar(0, static_cast<std::uint8_t>(code), r, QStringLiteral("Width"),
+                              MergeKind::None, 0);
+  }
+  preview.BoxWidth->setValue(37);
+  preview.LinesPerBox->setValue(2);
+  const QString text = QStringLiteral("aaaa aaaa aaaa aaaa aaaa aaaa\nfits\\p\nend");
+  preview.CodesText->setPlainText(QStringLiteral("[N] 8\n\\p box\n<page> box"));
+  preview.Text->setPlainText(text);
+  QTest::mouseClick(preview.WrapButton, Qt::LeftButton);
+  // The message's third line starts a box; its fourth is the box's second.
+  EXPECT_EQ(preview.PlainText(), "aaaa aaaa\naaaa aaaa\\paaaa aaaa\nfits\\p\nend");
+  EXPECT_EQ(preview.Summary->text(), "Every line fits the box.");
+  QTest::keyClick(preview.Text, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(preview.PlainText(), text);
+
+  // Without a box token, lines are only broken.
+  preview.CodesText->setPlainText(QStringLiteral("[N] 8"));
+  preview.Text->setPlainText(QStringLiteral("aaaa aaaa aaaa aaaa aaaa"));
+  QTest::mouseClick(preview.WrapButton, Qt::LeftButton);
+  EXPECT_EQ(preview.PlainText(), "aaaa aaaa\naaaa aaaa\naaaa");
+}
+
 TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
   {
     TextPreviewWindow& preview = OpenPreview();
     Set(preview, {.spacing = 2, .zoom = 3, .box = 100, .lineHeight = 14, .linesPerBox = 3});
     preview.UnknownChar->setText(QStringLiteral("*"));
+    preview.ScriptFormChoice->setCurrentIndex(2);
     preview.Text->setPlainText(QStringLiteral("one\u00A0two\nthree"));
     preview.resize(720, 650);
     QPointer<TextPreviewWindow> watched(&preview);
@@ -557,6 +674,7 @@ TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
   EXPECT_EQ(preview.LineHeight->value(), 14);
   EXPECT_EQ(preview.LinesPerBox->value(), 3);
   EXPECT_EQ(preview.UnknownChar->text(), "*");
+  EXPECT_EQ(preview.ScriptFormChoice->currentText(), "Atlas");
   EXPECT_EQ(preview.PlainText(), "one\u00A0two\nthree");
   EXPECT_EQ(preview.Items()[0][3], TextItem::Char(0xA0));  // the no-break space keeps its code
   EXPECT_EQ(preview.size(), QSize(720, 650));

@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "bitmap/CharPicture.h"
@@ -26,6 +28,7 @@
 #include "script/ScriptCheck.h"
 #include "script/ScriptFileError.h"
 #include "script/ScriptLines.h"
+#include "script/ScriptReading.h"
 #include "script/ScriptWrap.h"
 #include "script/TextLayout.h"
 #include "script/Utf8.h"
@@ -52,6 +55,21 @@ void ReplaceText(QPlainTextEdit* box, const QString& text) {
   cursor.select(QTextCursor::Document);
   cursor.insertText(text);
   cursor.endEditBlock();
+}
+
+// The chars of text that the font has not drawn, each once, in order.
+std::vector<GlyphlessChar> TextGlyphless(const Font& font, const std::string& text,
+                                         const ScriptEncoding& encoding) {
+  const ScriptCheck check =
+      CheckScript(font, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                  encoding, ScriptSettings{std::numeric_limits<std::int64_t>::max(), 0, 0});
+  std::vector<GlyphlessChar> all;
+  for (const Finding& f : check.findings)
+    for (const GlyphlessChar& c : f.glyphless)
+      if (std::none_of(all.begin(), all.end(),
+                       [&c](const GlyphlessChar& g) { return g.code == c.code; }))
+        all.push_back(c);
+  return all;
 }
 
 // outer moved by as little as it takes to lie wholly within area, and made
@@ -144,9 +162,30 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
   settings->addRow(LoadCodesButton);
   settings->addRow(CodesProblem);
 
+  ScriptFormChoice = new QComboBox(this);
+  ScriptFormChoice->setObjectName(QStringLiteral("PreviewScriptForm"));
+  ScriptFormChoice->addItems(
+      {QStringLiteral("Automatic"), QStringLiteral("Plain"), QStringLiteral("Atlas")});
+  const QString tables = QStringLiteral(
+      "An Atlas script is read through the table above until its first #ACTIVETBL; from there "
+      "on the tables it names with #ADDTBL, read from the script's folder, win.");
+  ScriptFormChoice->setToolTip(
+      QStringLiteral("How Check Script reads a file. Automatic: as an Atlas script (commands, "
+                     "comments and line ends are not text) when its first line that is neither "
+                     "blank nor a // comment is a # command; else every line end is a line "
+                     "break. ") +
+      tables);
+  settings->addRow(QStringLiteral("Script form"), ScriptFormChoice);
+
   SavePreviewButton = Button("SavePreviewButton", QStringLiteral("Save Preview..."), this);
   CheckScriptButton = Button("CheckScriptButton", QStringLiteral("Check Script..."), this);
+  CheckScriptButton->setToolTip(QStringLiteral("Checks a script file with the settings above. ") +
+                                tables);
   WrapButton = Button("PreviewWrapButton", QStringLiteral("Wrap Lines"), this);
+  WrapButton->setToolTip(
+      QStringLiteral("Breaks the lines wider than the box at spaces. With a box token among the "
+                     "codes, a message's line past the lines of a box starts a new box with the "
+                     "first box token."));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(WrapButton);
   buttons->addWidget(SavePreviewButton);
@@ -196,6 +235,7 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, QWidget* parent)
   connect(LineHeight, &QSpinBox::valueChanged, this, redraw);
   for (QSpinBox* box : {Spacing, BoxWidth, LinesPerBox})
     connect(box, &QSpinBox::valueChanged, this, settingsChanged);
+  connect(ScriptFormChoice, &QComboBox::currentIndexChanged, this, [this] { CheckScriptFile(); });
   connect(UnknownChar, &QLineEdit::textChanged, this, [this] {
     MakeEncoding();
     SettingsChanged();
@@ -310,13 +350,13 @@ void TextPreviewWindow::Redraw() {
   for (std::size_t i = 0; i < marks.size(); ++i)
     marks[i].overflow = boxes.lineInBox[i] > static_cast<std::size_t>(LinesPerBox->value());
   Canvas->Draw(document_.Data(), script.lines, std::move(marks), Layout());
-  ShowSummary();
-  Unknown->setText(
+  unknownNote_ =
       script.unknown.empty()
           ? QString()
           : QStringLiteral("Characters with no code, drawn as \"%1\": %2")
                 .arg(UnknownChar->text().isEmpty() ? QStringLiteral("?") : UnknownChar->text(),
-                     Characters(script.unknown)));
+                     Characters(script.unknown));
+  ShowSummary();
 }
 
 void TextPreviewWindow::CharChanged(int font, int code) {
@@ -337,8 +377,20 @@ void TextPreviewWindow::ShowSummary() {
     tooWide += line.tooWide;
     overflow += line.overflow;
   }
-  QString text = tooWide == 0 ? QStringLiteral("Every line fits the box.")
-                              : QStringLiteral("%1 line(s) wider than the box.").arg(tooWide);
+  // A char the font has not drawn is 0 wide: the lines that hold it are
+  // measured short, so no line can be said to fit while there are any.
+  const std::vector<GlyphlessChar> glyphless = TextGlyphless(
+      document_.Data().FontData[FontChoice->currentIndex()], PlainText().toStdString(), *encoding_);
+  QString text;
+  if (tooWide > 0)
+    text = QStringLiteral("%1 line(s) wider than the box.").arg(tooWide);
+  else if (glyphless.empty())
+    text = QStringLiteral("Every line fits the box.");
+  else
+    text = QStringLiteral("No line is wider than the box yet, but %1 char(s) have no glyph.")
+               .arg(glyphless.size());
+  if (tooWide > 0 && !glyphless.empty())
+    text += QStringLiteral(" %1 char(s) have no glyph.").arg(glyphless.size());
   if (overflow > 0)
     text += QStringLiteral(" %1 line(s) past the %2 lines of their box.")
                 .arg(overflow)
@@ -348,6 +400,11 @@ void TextPreviewWindow::ShowSummary() {
     text +=
         QStringLiteral(" Showing the first %1 of %2 lines.").arg(Canvas->ShownLines()).arg(lines);
   Summary->setText(text);
+  QStringList notes;
+  if (!unknownNote_.isEmpty()) notes << unknownNote_;
+  if (!glyphless.empty())
+    notes << QStringLiteral("No glyph: %1").arg(QString::fromStdString(GlyphlessList(glyphless)));
+  Unknown->setText(notes.join(QLatin1Char('\n')));
 }
 
 void TextPreviewWindow::showEvent(QShowEvent* event) {
@@ -381,27 +438,57 @@ void TextPreviewWindow::CheckScript() {
   if (!OpenScriptDialog.Execute(this)) return;
   script_ = ReadFileBytes(LocalPath(OpenScriptDialog.FileName));
   scriptPath_ = OpenScriptDialog.FileName;
-  CheckScriptFile();
+  // Kept when a table it names does not read: the check runs again once
+  // the table is mended and a setting or the file changes.
+  if (const QString problem = CheckScriptFile(); !problem.isEmpty())
+    throw std::runtime_error(problem.toStdString());
 }
 
-void TextPreviewWindow::CheckScriptFile() {
-  if (scriptPath_.isEmpty()) return;
+QString TextPreviewWindow::CheckScriptFile() {
+  if (scriptPath_.isEmpty()) return {};
   if (!scriptWatcher_->files().contains(scriptPath_) && QFileInfo::exists(scriptPath_))
     scriptWatcher_->addPath(scriptPath_);
+  // Read as measure reads it: the form chosen or found, the tables an Atlas
+  // script names beside it, this window's table before its first switch.
+  const std::string_view text(reinterpret_cast<const char*>(script_.data()), script_.size());
+  const ScriptForm found = DetectScriptForm(text);
+  const int choice = ScriptFormChoice->currentIndex();
+  const ScriptForm form = choice == 1 ? ScriptForm::Plain : choice == 2 ? ScriptForm::Atlas : found;
+  PreparedScript prepared;
+  try {
+    prepared = PrepareScript(text, LocalPath(scriptPath_), form, *encoding_, codes_, true);
+  } catch (const std::exception& e) {
+    const QString problem = QString::fromStdString(e.what());
+    ScriptHeading->setText(problem);
+    ScriptHeading->setStyleSheet(QStringLiteral("color: #c00000"));
+    ScriptHeading->show();
+    ScriptLines->clear();
+    ScriptLines->show();
+    return problem;
+  }
+  // An edit to a table the script reads checks it again too.
+  for (const std::string& table : prepared.tableFiles)
+    if (const QString path = QString::fromStdString(table);
+        !scriptWatcher_->files().contains(path) && QFileInfo::exists(path))
+      scriptWatcher_->addPath(path);
   const ScriptSettings settings{BoxWidth->value(), Spacing->value(), LinesPerBox->value()};
   const ScriptCheck check = kestrin::CheckScript(
-      document_.Data().FontData[FontChoice->currentIndex()], script_, *encoding_, settings);
-  const QString found = QString::fromStdString(FindingsSummary(check, BoxWidth->value()));
+      document_.Data().FontData[FontChoice->currentIndex()], script_, prepared.reading, settings);
+  const QString summary = QString::fromStdString(FindingsSummary(check, BoxWidth->value()));
+  ScriptHeading->setStyleSheet(QString());
   ScriptHeading->setText(
       QStringLiteral(
-          "%1: %2 lines checked in a box of %3 px, %4 lines a box, spacing %5, font %6: %7")
+          "%1: %2 lines checked in a box of %3 px, %4 lines a box, spacing %5, font %6: %7%8")
           .arg(QFileInfo(scriptPath_).fileName())
           .arg(check.scriptLines)
           .arg(BoxWidth->value())
           .arg(LinesPerBox->value())
           .arg(Spacing->value())
           .arg(FontChoice->currentIndex() + 1)
-          .arg(found.isEmpty() ? QStringLiteral("everything fits") : found));
+          .arg(summary.isEmpty() ? QStringLiteral("everything fits") : summary)
+          .arg(choice == 0 && found == ScriptForm::Atlas
+                   ? QStringLiteral(" (read as an Atlas script)")
+                   : QString()));
   ScriptHeading->show();
   ScriptLines->clear();
   ScriptLines->show();
@@ -415,6 +502,7 @@ void TextPreviewWindow::CheckScriptFile() {
   // page, say).
   if (!IsUtf8Script(check, script_))
     ScriptLines->addItem(QStringLiteral("The file is not all UTF-8."));
+  return {};
 }
 
 void TextPreviewWindow::ScriptLineChosen(QListWidgetItem* item) {
@@ -488,9 +576,21 @@ void TextPreviewWindow::LoadCodes() {
 
 void TextPreviewWindow::WrapLines() {
   const std::string text = PlainText().toStdString();
-  const WrapResult wrapped = WrapScript(document_.Data().FontData[FontChoice->currentIndex()], text,
-                                        *encoding_, BoxWidth->value(), Spacing->value());
-  if (wrapped.breaks > 0) ReplaceText(Text, QString::fromStdString(wrapped.text));
+  WrapSettings settings;
+  settings.boxWidth = BoxWidth->value();
+  settings.spacing = Spacing->value();
+  // With a box token, a message's lines go on in a new box where one is full.
+  const auto box = std::find_if(codes_.codes.begin(), codes_.codes.end(),
+                                [](const ControlCode& c) { return c.action == CodeAction::Box; });
+  if (box != codes_.codes.end() && LinesPerBox->value() > 0) {
+    settings.linesPerBox = LinesPerBox->value();
+    settings.boxBreak = box->token;
+  }
+  const WrapResult wrapped =
+      WrapScript(document_.Data().FontData[FontChoice->currentIndex()], text,
+                 ScriptReading{ScriptForm::Plain, encoding_.get(), {}}, settings);
+  if (wrapped.breaks > 0 || wrapped.boxBreaks > 0)
+    ReplaceText(Text, QString::fromStdString(wrapped.text));
 }
 
 void TextPreviewWindow::PlaceOnScreen() {
@@ -531,6 +631,8 @@ void TextPreviewWindow::Restore() {
   BoxWidth->setValue(settings.value(QStringLiteral("boxWidth"), 240).toInt());
   LineHeight->setValue(settings.value(QStringLiteral("lineHeight"), 12).toInt());
   LinesPerBox->setValue(settings.value(QStringLiteral("linesPerBox"), 2).toInt());
+  ScriptFormChoice->setCurrentIndex(
+      std::clamp(settings.value(QStringLiteral("scriptForm"), 0).toInt(), 0, 2));
   UnknownChar->setText(
       settings.value(QStringLiteral("unknownChar"), QStringLiteral("?")).toString());
   CodesText->setPlainText(settings.value(QStringLiteral("codes")).toString());
@@ -554,6 +656,7 @@ void TextPreviewWindow::Remember() const {
   settings.setValue(QStringLiteral("boxWidth"), BoxWidth->value());
   settings.setValue(QStringLiteral("lineHeight"), LineHeight->value());
   settings.setValue(QStringLiteral("linesPerBox"), LinesPerBox->value());
+  settings.setValue(QStringLiteral("scriptForm"), ScriptFormChoice->currentIndex());
   settings.setValue(QStringLiteral("unknownChar"), UnknownChar->text());
   settings.setValue(QStringLiteral("codes"), CodesText->toPlainText());
   settings.setValue(QStringLiteral("table"), tablePath_);

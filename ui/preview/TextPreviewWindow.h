@@ -66,6 +66,8 @@ class TextPreviewWindow : public QWidget {
   QPushButton* SavePreviewButton = nullptr;
   QPushButton* CheckScriptButton = nullptr;
   QPushButton* WrapButton = nullptr;  // "PreviewWrapButton": "Wrap Lines"
+  // "PreviewScriptForm": how Check Script reads a file: Automatic, Plain, Atlas.
+  QComboBox* ScriptFormChoice = nullptr;
 
   FileDialog SavePreviewDialog;
   FileDialog OpenScriptDialog;
@@ -106,7 +108,9 @@ class TextPreviewWindow : public QWidget {
   void MakeEncoding();
   void CharChanged(int font, int code);
   void ShowSummary();
-  void CheckScriptFile();
+  // Checks the script file again; what stands in the way of reading it (a
+  // table it names that does not read) is shown and returned, else "".
+  QString CheckScriptFile();
   void Restore();
   void Remember() const;
   // Puts the window wholly on the main window's screen: beside the main
@@ -121,6 +125,7 @@ class TextPreviewWindow : public QWidget {
   std::unique_ptr<ScriptEncoding> encoding_;
   QString scriptPath_;  // the file Check Script checks, once chosen
   std::vector<std::uint8_t> script_;
+  QString unknownNote_;  // the characters of the text with no code, as the Unknown label says
   QFileSystemWatcher* scriptWatcher_ = nullptr;
   bool opened_ = false;
   bool remembered_ = false;  // a place from the last time
