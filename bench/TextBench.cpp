@@ -1,7 +1,19 @@
 // The script check over a 100,000-line script: with Windows-1252 and the
-// built-in codes, with a 300-entry table and 20 codes, and wrapping it;
-// beside the least any pass over the same bytes costs: counting their line
-// feeds.
+// built-in codes, with a 300-entry table and 20 codes, the same lines as an
+// inserter script, and wrapping it; beside the least any pass over the same
+// bytes costs: counting their line feeds. And what each check builds first.
+//
+// Medians of CPU time, pinned to one core (taskset -c 1; 3 rounds of 2 x 5
+// repetitions on a 2-core Xeon shared with other builds), before the check
+// measured through its walk and after:
+//                                    before     after
+//   BM_Measure                       11.7 ms    11.2 ms
+//   BM_MeasureWithTableAndCodes      33.7 ms    12.5 ms   2.9x plain, now 1.12x
+//   BM_MeasureInserterScript         37.2 ms    14.3 ms   1.10x the plain script
+//                                                         through the table, now 1.14x
+//   BM_Wrap                          32.7 ms    33.4 ms
+//   BM_MakeMeasuringWalk (135 states)     -     38 us
+//   BM_MakeMeasuringWalk (363 states)     -    102 us
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "script/InserterScript.h"
 #include "script/ScriptCheck.h"
 #include "script/ScriptWrap.h"
 
@@ -112,11 +125,42 @@ const ControlCodes& BenchCodes() {
   return codes;
 }
 
-void CheckBench(benchmark::State& state, const ScriptEncoding& encoding) {
-  const auto& script = Script();
+// The same lines as an inserter script: in messages of one or two lines,
+// the lines of a message joined by the table's line-break entry and the
+// message ended by its end entry, each on a line of the file, with a comment
+// and a command now and then.
+const std::vector<std::uint8_t>& InserterScript() {
+  static const std::vector<std::uint8_t> script = [] {
+    const auto& plain = Script();
+    std::string text = "#VAR(Main, TABLE)\n#ADDTBL(\"bench.tbl\", Main)\n#ACTIVETBL(Main)\n\n";
+    std::mt19937 rng(3);
+    std::size_t at = 0;
+    for (int message = 0; at < plain.size(); ++message) {
+      if (message % 500 == 0) {
+        text += "// Block " + std::to_string(message / 500) + "\n";
+        text += "#JMP($" + std::to_string(0x10000 + message * 4) + ")\n";
+      }
+      const int lines = 1 + static_cast<int>(rng() % 2);
+      for (int line = 0; line < lines && at < plain.size(); ++line) {
+        const std::size_t next = static_cast<std::size_t>(
+            std::find(plain.begin() + static_cast<std::ptrdiff_t>(at), plain.end(), '\n') -
+            plain.begin());
+        text.append(plain.begin() + static_cast<std::ptrdiff_t>(at),
+                    plain.begin() + static_cast<std::ptrdiff_t>(next));
+        at = next + 1;
+        text += line + 1 < lines && at < plain.size() ? "<br>\n" : "<end>\n\n";
+      }
+    }
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+  }();
+  return script;
+}
+
+void CheckBench(benchmark::State& state, const std::vector<std::uint8_t>& script,
+                const ScriptReading& reading) {
   std::size_t findings = 0;
   for (auto _ : state) {
-    const ScriptCheck check = CheckScript(BenchFont(), script, encoding, {480, 1, 2});
+    const ScriptCheck check = CheckScript(BenchFont(), script, reading, {480, 1, 2});
     findings = check.findings.size();
     benchmark::DoNotOptimize(findings);
   }
@@ -125,14 +169,60 @@ void CheckBench(benchmark::State& state, const ScriptEncoding& encoding) {
 }
 
 void BM_Measure(benchmark::State& state) {
-  CheckBench(state, ScriptEncoding(nullptr, DefaultControlCodes()));
+  const ScriptEncoding encoding(nullptr, DefaultControlCodes());
+  CheckBench(state, Script(), {ScriptForm::Plain, &encoding, {}});
 }
 BENCHMARK(BM_Measure)->Unit(benchmark::kMicrosecond);
 
 void BM_MeasureWithTableAndCodes(benchmark::State& state) {
-  CheckBench(state, ScriptEncoding(&BenchTable(), BenchCodes()));
+  const ScriptEncoding encoding(&BenchTable(), BenchCodes());
+  CheckBench(state, Script(), {ScriptForm::Plain, &encoding, {}});
 }
 BENCHMARK(BM_MeasureWithTableAndCodes)->Unit(benchmark::kMicrosecond);
+
+// The same game lines as an inserter script, whose #ACTIVETBL chooses the table.
+void BM_MeasureInserterScript(benchmark::State& state) {
+  const ScriptEncoding encoding(&BenchTable(), BenchCodes());
+  const auto& script = InserterScript();
+  const std::string_view text(reinterpret_cast<const char*>(script.data()), script.size());
+  ScriptReading reading{ScriptForm::Atlas, &encoding, {}};
+  for (const TableSwitch& s : ReadInserterCommands(text, "bench.txt").switches)
+    reading.switches.push_back({s.at, &encoding});
+  CheckBench(state, script, reading);
+}
+BENCHMARK(BM_MeasureInserterScript)->Unit(benchmark::kMicrosecond);
+
+// A table of 20,902 CJK characters, each three bytes of UTF-8 for two codes:
+// 363 states of the walk, more than any table of letters makes.
+const CharTable& CjkTable() {
+  static const CharTable table = [] {
+    std::string text;
+    char line[64];
+    for (char32_t c = 0x4E00; c <= 0x9FA5; ++c) {
+      std::snprintf(line, sizeof line, "%04X=%s\n", static_cast<unsigned>(c - 0x4E00 + 0x8000),
+                    ToUtf8(c).c_str());
+      text += line;
+    }
+    return ParseCharTable(text, "cjk.tbl");
+  }();
+  return table;
+}
+
+// What each check builds before it reads the text: the walk with the font's
+// widths, for the table of letters and for the CJK table.
+void BM_MakeMeasuringWalk(benchmark::State& state) {
+  const ScriptEncoding encoding(state.range(0) ? &CjkTable() : &BenchTable(), BenchCodes());
+  std::vector<std::int64_t> widths(encoding.ItemCount());
+  for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = static_cast<std::int64_t>(i % 9);
+  std::size_t states = 0;
+  for (auto _ : state) {
+    const MeasuringWalk walk = encoding.MakeMeasuringWalk(widths);
+    states = walk.depth.size();
+    benchmark::DoNotOptimize(walk.cells.data());
+  }
+  state.counters["states"] = static_cast<double>(states);
+}
+BENCHMARK(BM_MakeMeasuringWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Wrap(benchmark::State& state) {
   const auto& script = Script();

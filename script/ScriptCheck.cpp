@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -19,6 +22,41 @@ std::size_t LineEndsIn(std::string_view text, std::size_t from, std::size_t to) 
   for (std::size_t i = from; i < to; ++i)
     if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++n;
   return n;
+}
+
+// Where a second walk over the rest of a line can start: right after a byte
+// that ends every item, about halfway to the line's end; or nullptr when the
+// rest is too short to share.
+const unsigned char* SecondWalkStart(const unsigned char* p, const unsigned char* end,
+                                     const std::array<std::uint8_t, 256>& closes) {
+  constexpr std::ptrdiff_t kShortest = 16, kFarthest = 256;
+  const unsigned char* const limit = p + std::min(end - p, kFarthest);
+  const unsigned char* lineEnd = p;
+  // Eight bytes at a time: the lowest high bit of has(x, b) marks the first b
+  // in x exactly.
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  const auto has = [](std::uint64_t x, unsigned char b) {
+    const std::uint64_t v = x ^ (kOnes * b);
+    return (v - kOnes) & ~v & kHighs;
+  };
+  for (;; lineEnd += 8) {
+    if (limit - lineEnd < 8) {
+      while (lineEnd != limit && *lineEnd != '\n' && *lineEnd != '\r') ++lineEnd;
+      break;
+    }
+    std::uint64_t x;
+    std::memcpy(&x, lineEnd, 8);
+    if (const std::uint64_t found = has(x, '\n') | has(x, '\r')) {
+      lineEnd += (std::endian::native == std::endian::little ? std::countr_zero(found)
+                                                             : std::countl_zero(found)) /
+                 8;
+      break;
+    }
+  }
+  if (lineEnd - p < kShortest) return nullptr;
+  for (const unsigned char* q = p + (lineEnd - p) / 2; q != lineEnd; ++q)
+    if (closes[*q]) return q + 1;
+  return nullptr;
 }
 
 // Measures each game line as it goes by; keeps where each stands for the
@@ -44,9 +82,16 @@ struct Measurer {
         check(check_) {}
 
   std::vector<LinePlace> places;
-  std::array<std::int64_t, 256> byteStep{};  // the step of a plain byte's char
-  std::array<std::int16_t, 256> byteCode{};  // its code, or -1
-  std::array<std::uint8_t, 256> plain{};     // 1 for the bytes that are one drawn char each
+  // The walk through an encoding with this font's widths; the chars the
+  // font has not drawn are left to the slow way, where they are noted.
+  struct Walk {
+    const ScriptEncoding* encoding;
+    MeasuringWalk walk;
+    std::array<std::int64_t, 256> byteStep{};  // the step of a plain byte's char
+    std::array<std::uint8_t, 256> plain{};     // 1 for the bytes that are one item each
+  };
+  std::vector<std::unique_ptr<Walk>> walks;  // each encoding's, made when first used
+  const Walk* walk = nullptr;
   std::int64_t sum = 0;
   UnknownCharList all;
   UnknownCharList onLine;
@@ -57,16 +102,37 @@ struct Measurer {
   std::size_t glyphlessLine = 0;
   std::vector<GlyphlessChar> glyphless;
 
-  // The fast paths take only the bytes that are one drawn char each; a char
-  // the font has not drawn goes the slow way, where it is noted.
   void UseEncoding(const ScriptEncoding& encoding) {
-    for (int b = 0; b < 256; ++b) {
-      const int code = encoding.SimpleCode(static_cast<unsigned char>(b));
-      const bool simple = code >= 0 && !undrawn[static_cast<std::size_t>(code)];
-      plain[b] = simple;
-      byteCode[b] = static_cast<std::int16_t>(simple ? code : -1);
-      byteStep[b] = simple ? step[static_cast<std::size_t>(code)] : 0;
+    for (const auto& w : walks)
+      if (w->encoding == &encoding) {
+        walk = w.get();
+        return;
+      }
+    std::vector<std::int64_t> itemWidth(encoding.ItemCount(), -1);
+    for (std::size_t i = 0; i < itemWidth.size(); ++i) {
+      const Match item = encoding.Item(i);
+      if (item.kind == MatchKind::Blank) itemWidth[i] = item.width + std::int64_t{spacing};
+      if (item.kind != MatchKind::Chars) continue;
+      std::int64_t width = 0;
+      for (const std::uint8_t c : item.codes) {
+        if (undrawn[c]) {
+          width = -1;
+          break;
+        }
+        width += step[c];
+      }
+      itemWidth[i] = width;
     }
+    auto made = std::make_unique<Walk>();
+    made->encoding = &encoding;
+    made->walk = encoding.MakeMeasuringWalk(itemWidth);
+    for (std::size_t b = 0; b < 256; ++b) {
+      const std::uint32_t cell = made->walk.cells[b];
+      made->plain[b] = !(cell & kWalkEvent) && (cell & kWalkRowMask) == 0;
+      made->byteStep[b] = made->plain[b] ? cell >> kWalkWidthShift : 0;
+    }
+    walk = made.get();
+    walks.push_back(std::move(made));
   }
   void EncodingChanged(const ScriptEncoding& encoding) { UseEncoding(encoding); }
 
@@ -80,61 +146,80 @@ struct Measurer {
     sum += step[code];
     if (undrawn[code]) Glyphless(code, begin, end);
   }
-  // The sum kept in a register over a run of plain chars.
+  // Takes the items that the walk settles, with the sum in a register, and
+  // returns where the first item it leaves to the slow way starts.
   const unsigned char* Run(const unsigned char* p, const unsigned char* end,
-                           const ScriptEncoding& encoding, const unsigned char*) {
+                           const ScriptEncoding& encoding, const unsigned char*, Match& next) {
+    const std::uint32_t* const cells = walk->walk.cells.data();
+    const auto& plain = walk->plain;
+    const auto& byteStep = walk->byteStep;
     std::int64_t s = sum;
-    for (;;) {
-      // Eight bytes at a time while all of them are plain chars: no branch
-      // for each byte, and eight sums that do not wait for each other.
-      while (end - p >= 8) {
-        if ((plain[p[0]] & plain[p[1]] & plain[p[2]] & plain[p[3]] & plain[p[4]] & plain[p[5]] &
-             plain[p[6]] & plain[p[7]]) == 0)
-          break;
-        s += (byteStep[p[0]] + byteStep[p[1]]) + (byteStep[p[2]] + byteStep[p[3]]) +
-             (byteStep[p[4]] + byteStep[p[5]]) + (byteStep[p[6]] + byteStep[p[7]]);
-        p += 8;
-      }
-      if (!encoding.HasTable()) {
-        // Without a table a run stops at a line's end or a UTF-8 letter,
-        // which the byte loop reaches soonest.
-        while (p < end && plain[*p]) {
-          s += byteStep[*p];
-          ++p;
-        }
-        sum = s;
-        return p;
-      }
-      // Then the chars that one byte or two decide (a table's two-letter
-      // entries, a UTF-8 letter), two at a time: the second char's step is
-      // looked up for both places it can start at before the first's length
-      // is known, so each pair of chars waits on one lookup, not two.
-      int steps = 0;
-      while (steps < 8 && end - p >= 4) {
-        const std::uint16_t first = encoding.PairStep(p[0], p[1]);
-        const std::uint16_t afterOne = encoding.PairStep(p[1], p[2]);
-        const std::uint16_t afterTwo = encoding.PairStep(p[2], p[3]);
-        // Chosen by a mask, not a branch that would guess the length.
-        const auto two = static_cast<std::uint16_t>(-((first >> 1) & 1));
-        const auto second = static_cast<std::uint16_t>((afterOne & ~two) | (afterTwo & two));
-        if ((first == 0) | (second == 0) | undrawn[first >> 2] | undrawn[second >> 2]) break;
-        s += step[first >> 2] + step[second >> 2];
-        p += (first & 3) + (second & 3);
-        steps += 2;
-      }
-      if (steps >= 8) continue;
-      // One char where two could not be taken; eight plain bytes may follow.
-      const std::uint16_t one = end - p >= 2 ? encoding.PairStep(p[0], p[1]) : 0;
-      if (one == 0 || undrawn[one >> 2]) break;
-      s += step[one >> 2];
-      p += one & 3;
+    // Eight bytes at a time while all of them are one item each: no branch
+    // for each byte, and eight sums that do not wait for each other.
+    while (end - p >= 8) {
+      if ((plain[p[0]] & plain[p[1]] & plain[p[2]] & plain[p[3]] & plain[p[4]] & plain[p[5]] &
+           plain[p[6]] & plain[p[7]]) == 0)
+        break;
+      s += (byteStep[p[0]] + byteStep[p[1]]) + (byteStep[p[2]] + byteStep[p[3]]) +
+           (byteStep[p[4]] + byteStep[p[5]]) + (byteStep[p[6]] + byteStep[p[7]]);
+      p += 8;
     }
-    if (end - p == 1 && plain[*p]) {
-      s += byteStep[*p];
-      ++p;
+    // Each step of a walk waits for the one before, so a second walk takes
+    // the second half of the line at the same time, from right after a byte
+    // that ends every item.
+    std::uint32_t row = 0;
+    if (const unsigned char* mid = SecondWalkStart(p, end, walk->walk.closes)) {
+      const unsigned char* q = mid;
+      std::uint32_t rowB = 0;
+      std::int64_t sB = 0;
+      while (p != mid && q != end) {
+        const std::uint32_t a = cells[row + *p], b = cells[rowB + *q];
+        if ((a | b) & kWalkEvent) break;
+        s += a >> kWalkWidthShift;
+        row = a & kWalkRowMask;
+        ++p;
+        sB += b >> kWalkWidthShift;
+        rowB = b & kWalkRowMask;
+        ++q;
+      }
+      if (const std::uint32_t event = WalkTo(cells, p, mid, row, s))
+        return Stop(p, end, row, event, s, encoding, next);
+      // The first walk has reached the second's start, at the root.
+      s += sB;
+      p = q;
+      row = rowB;
     }
+    const std::uint32_t event = WalkTo(cells, p, end, row, s);
+    // At the text's end the item read so far ends.
+    return Stop(p, end, row, event ? event : kWalkStop, s, encoding, next);
+  }
+  static std::uint32_t WalkTo(const std::uint32_t* cells, const unsigned char*& p,
+                              const unsigned char* stop, std::uint32_t& row, std::int64_t& s) {
+    for (; p != stop; ++p) {
+      const std::uint32_t cell = cells[row + *p];
+      if (cell & kWalkEvent) return cell;
+      s += cell >> kWalkWidthShift;
+      row = cell & kWalkRowMask;
+    }
+    return 0;
+  }
+  // Where the walk stopped: the bytes read so far make whole items up to
+  // where its stop leaves them; else the undecided item goes the slow way
+  // from its first byte.
+  const unsigned char* Stop(const unsigned char* p, const unsigned char* end, std::uint32_t row,
+                            std::uint32_t event, std::int64_t s, const ScriptEncoding& encoding,
+                            Match& next) {
+    const std::size_t state = row >> 8;
+    const std::int64_t stop = walk->walk.stopWidth[state];
     sum = s;
-    return p;
+    if ((event & kWalkStop) && stop >= 0) {
+      sum += stop;
+      return p - walk->walk.stopBack[state];
+    }
+    // The walk has read the item this far: the rest of its matching starts here.
+    const unsigned char* const from = p - walk->walk.depth[state];
+    if (p != end) next = encoding.MatchAfter(static_cast<std::uint32_t>(state), from, p, end);
+    return from;
   }
   void Chars(std::span<const std::uint8_t> codes, std::size_t begin, std::size_t end) {
     for (const std::uint8_t c : codes) sum += step[c];

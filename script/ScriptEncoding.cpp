@@ -40,9 +40,10 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
     return n;
   };
   const auto addAction = [this](MatchKind kind, std::uint16_t width,
-                                std::span<const std::uint8_t> drawn) {
+                                std::span<const std::uint8_t> drawn, std::size_t length) {
     actions_.push_back({kind, width, static_cast<std::uint32_t>(codePool_.size()),
-                        static_cast<std::uint32_t>(drawn.size())});
+                        static_cast<std::uint32_t>(drawn.size()),
+                        static_cast<std::uint32_t>(length)});
     codePool_.insert(codePool_.end(), drawn.begin(), drawn.end());
     return static_cast<std::int32_t>(actions_.size() - 1);
   };
@@ -54,7 +55,7 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
     const MatchKind kind = code.action == CodeAction::Width     ? MatchKind::Blank
                            : code.action == CodeAction::Newline ? MatchKind::Newline
                                                                 : MatchKind::Box;
-    build[n].token = addAction(kind, code.width, {});
+    build[n].token = addAction(kind, code.width, {}, code.token.size());
   }
 
   // Entries in the table file's order, so that of two with the same text the
@@ -90,7 +91,8 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
     const std::int32_t n = nodeFor(e.entry->text);
     if (build[n].entry >= 0) continue;
     build[n].entry =
-        addAction(e.kind, 0, e.kind == MatchKind::Chars ? e.entry->codes : std::vector<uint8_t>{});
+        addAction(e.kind, 0, e.kind == MatchKind::Chars ? e.entry->codes : std::vector<uint8_t>{},
+                  e.entry->text.size());
   }
 
   // Flattened: each node's edges side by side, sorted by byte.
@@ -108,13 +110,13 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
   }
   // The best match on the way to each node: the longest token, else the
   // longest entry. Children come after their parents in build order.
+  std::vector<std::uint32_t> depth(build.size(), 0);
   {
     struct Best {
       std::int32_t token = -1, entry = -1;
       std::uint32_t tokenLength = 0, entryLength = 0;
     };
     std::vector<Best> best(build.size());
-    std::vector<std::uint32_t> depth(build.size(), 0);
     for (std::size_t i = 0; i < build.size(); ++i) {
       if (build[i].token >= 0) best[i].token = build[i].token, best[i].tokenLength = depth[i];
       if (build[i].entry >= 0) best[i].entry = build[i].entry, best[i].entryLength = depth[i];
@@ -153,45 +155,7 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
       simple_[b] = codePool_[action.codesBegin];
   }
 
-  // Two bytes decide most matches of a table with two-letter entries: the
-  // answer for each second byte after a first byte that starts longer ones.
-  quickRow_.fill(-1);
-  quick_.assign(256, 0);
-  const auto single = [this](const Node& node) -> std::uint32_t {
-    if (node.token >= 0 || node.entry < 0) return 0;
-    const Action& action = actions_[static_cast<std::size_t>(node.entry)];
-    if (action.kind != MatchKind::Chars || action.codesCount != 1) return 0;
-    return std::uint32_t{codePool_[action.codesBegin]} << 8;
-  };
-  for (int b = 0; b < 256; ++b) {
-    if (b == '\n' || b == '\r' || rootChild_[b] < 0) continue;
-    const Node& first = nodes_[static_cast<std::size_t>(rootChild_[b])];
-    if (first.edgeCount == 0 || first.token >= 0) continue;
-    const std::uint32_t alone = single(first);
-    quickRow_[b] = static_cast<std::int32_t>(quick_.size() / 256);
-    for (int next = 0; next < 256; ++next) {
-      const std::int32_t child = Child(first, static_cast<unsigned char>(next));
-      std::uint32_t answer = alone ? alone | 1 : 0;
-      if (child >= 0) {
-        const Node& second = nodes_[static_cast<std::size_t>(child)];
-        const std::uint32_t two = single(second);
-        answer = second.edgeCount == 0 && two ? two | 2 : 0;
-      }
-      quick_.push_back(answer);
-    }
-  }
-
-  pairs_.assign(256 * 256, 0);
-  for (int b = 0; b < 256; ++b) {
-    std::uint16_t* row = pairs_.data() + 256 * b;
-    if (simple_[b] >= 0) {
-      std::fill(row, row + 256, static_cast<std::uint16_t>(simple_[b] << 2 | 1));
-    } else if (quickRow_[b] > 0) {
-      const std::uint32_t* answers = quick_.data() + 256 * static_cast<std::size_t>(quickRow_[b]);
-      for (int next = 0; next < 256; ++next)
-        row[next] = static_cast<std::uint16_t>((answers[next] >> 8) << 2 | (answers[next] & 0xFF));
-    }
-  }
+  BuildWalk(depth);
 
   standIn_ = {0x3F};
   if (!standIn.empty()) {
@@ -200,6 +164,176 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
     if (m.kind == MatchKind::Chars && m.length == standIn.size() && !m.codes.empty())
       standIn_.assign(m.codes.begin(), m.codes.end());
   }
+}
+
+void ScriptEncoding::BuildWalk(const std::vector<std::uint32_t>& depth) {
+  // The states, nearest to the root first: most text passes only those, and
+  // a state's row is made from the rows of states nearer than it.
+  std::vector<std::int32_t> stateOf(nodes_.size(), -1);
+  std::vector<std::int32_t> states{0};
+  std::vector<std::string> path{""};  // each state's bytes from the root
+  stateOf[0] = 0;
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    const Node& node = nodes_[static_cast<std::size_t>(states[i])];
+    for (std::uint32_t e = node.edgesBegin; e < node.edgesBegin + node.edgeCount; ++e) {
+      const std::int32_t child = edgeTargets_[e];
+      if (nodes_[static_cast<std::size_t>(child)].edgeCount == 0) continue;
+      if (states.size() == kMostWalkStates) break;
+      stateOf[static_cast<std::size_t>(child)] = static_cast<std::int32_t>(states.size());
+      states.push_back(child);
+      path.push_back(path[i] + static_cast<char>(edgeBytes_[e]));
+    }
+  }
+
+  const std::size_t items = actions_.size();
+  chainBegin_ = {0};
+  chainItems_.clear();
+  // The chain of a list of items, or -1 when chains can be numbered no further.
+  const auto chainOf = [&](const std::vector<std::int32_t>& list) -> std::int64_t {
+    if (list.size() == 1) return list[0] + 1;
+    const std::size_t id = 1 + items + chainBegin_.size() - 1;
+    if (list.empty() || id > kChainMask) return list.empty() ? 0 : -1;
+    chainItems_.insert(chainItems_.end(), list.begin(), list.end());
+    chainBegin_.push_back(static_cast<std::uint32_t>(chainItems_.size()));
+    return static_cast<std::int64_t>(id);
+  };
+  const auto addItems = [&](std::uint32_t chain, std::vector<std::int32_t>& list) {
+    if (chain == 0) return;
+    if (chain <= items) return list.push_back(static_cast<std::int32_t>(chain - 1));
+    const std::size_t j = chain - 1 - items;
+    list.insert(list.end(), chainItems_.begin() + chainBegin_[j],
+                chainItems_.begin() + chainBegin_[j + 1]);
+  };
+  // The chain of stop's items and then cell's, made once for each pair.
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::int64_t> joins;
+  const auto joined = [&](std::uint32_t stop, std::uint32_t cell) {
+    if (cell & kWalkEvent) return std::int64_t{-1};
+    const auto key = std::make_pair(stop, cell & kChainMask);
+    const auto found = joins.find(key);
+    if (found != joins.end()) return found->second;
+    std::vector<std::int32_t> list;
+    addItems(key.first, list);
+    addItems(key.second, list);
+    return joins[key] = chainOf(list);
+  };
+  // Reads text from the root through the rows made so far, adding the items
+  // it settles to list; the state it ends in, or -1 when it meets an event.
+  const auto reread = [&](std::string_view text, std::vector<std::int32_t>& list) {
+    std::uint32_t state = 0;
+    for (const char ch : text) {
+      const std::uint32_t cell = walk_[state * 256 + static_cast<unsigned char>(ch)];
+      if (cell & kWalkEvent) return std::int64_t{-1};
+      if (cell & kWalkStop) addItems(static_cast<std::uint32_t>(walkStop_[state]), list);
+      addItems(cell & kChainMask, list);
+      state = cell >> kNextShift & kStateMask;
+    }
+    return std::int64_t{state};
+  };
+  // The cell for the byte that leads to child, whose bytes are text: a
+  // state, or, at a leaf, its best match, and the bytes after that match
+  // read again from the root.
+  const auto onto = [&](std::int32_t child, std::string_view text) -> std::uint32_t {
+    const Node& node = nodes_[static_cast<std::size_t>(child)];
+    if (node.edgeCount != 0) {
+      const std::int32_t state = stateOf[static_cast<std::size_t>(child)];
+      return state < 0 ? kWalkEvent : static_cast<std::uint32_t>(state) << kNextShift;
+    }
+    if (node.best < 0) return kWalkEvent;
+    std::vector<std::int32_t> list{node.best};
+    const std::int64_t state = reread(text.substr(node.bestLength), list);
+    const std::int64_t chain = state < 0 ? -1 : chainOf(list);
+    if (chain < 0) return kWalkEvent;
+    return static_cast<std::uint32_t>(state) << kNextShift | static_cast<std::uint32_t>(chain);
+  };
+
+  walk_.assign(states.size() * 256, kWalkEvent | kWalkStop);
+  walkDepth_.assign(states.size(), 0);
+  walkStop_.assign(states.size(), -1);
+  walkStopBack_.assign(states.size(), 0);
+  walkStop_[0] = 0;  // between items there is nothing to stop
+  for (std::size_t k = 0; k < states.size(); ++k) {
+    const auto n = static_cast<std::size_t>(states[k]);
+    const Node& node = nodes_[n];
+    walkDepth_[k] = depth[n];
+    walkStopBack_[k] = depth[n];
+    std::uint32_t* row = walk_.data() + k * 256;
+    if (k > 0 && node.best >= 0) {
+      // Where the text goes no further from here: the best match so far,
+      // then its following bytes read again. A byte that does not go on
+      // is read after that stop.
+      std::vector<std::int32_t> list{node.best};
+      const std::int64_t rest = reread(std::string_view(path[k]).substr(node.bestLength), list);
+      const std::int64_t chain = rest < 0 ? -1 : chainOf(list);
+      if (chain >= 0) {
+        walkStop_[k] = static_cast<std::int32_t>(chain);
+        walkStopBack_[k] = walkDepth_[static_cast<std::size_t>(rest)];
+        const std::uint32_t* after = walk_.data() + rest * 256;
+        for (std::size_t b = 0; b < 256; ++b) {
+          std::uint32_t cell = after[b];
+          if (cell & kWalkStop) {
+            // Where that state stops too, its stop's items come first.
+            const std::int64_t both = joined(static_cast<std::uint32_t>(walkStop_[rest]), cell);
+            cell = both < 0 ? kWalkEvent : (cell & ~kChainMask) | static_cast<std::uint32_t>(both);
+          }
+          row[b] = cell | kWalkStop;
+        }
+      }
+    }
+    for (std::uint32_t e = node.edgesBegin; e < node.edgesBegin + node.edgeCount; ++e) {
+      const unsigned char b = edgeBytes_[e];
+      if (b == '\n' || b == '\r') continue;  // the scan's own
+      row[b] = onto(edgeTargets_[e], path[k] + static_cast<char>(b));
+      if (k == 0 && (row[b] & kWalkEvent)) row[b] |= kWalkStop;
+    }
+  }
+  walkCloses_.fill(1);
+  for (std::size_t i = 0; i < walk_.size(); ++i)
+    if (!(walk_[i] & kWalkEvent) && (walk_[i] >> kNextShift & kStateMask) != 0)
+      walkCloses_[i % 256] = 0;
+}
+
+MeasuringWalk ScriptEncoding::MakeMeasuringWalk(std::span<const std::int64_t> itemWidth) const {
+  // Each chain's width, and as a cell holds it: too wide for a cell is
+  // kTooWide, which no sum of two brings under the limit.
+  constexpr std::uint32_t kTooWide = 1u << 24;
+  const std::size_t items = actions_.size();
+  std::vector<std::int64_t> width(1 + items + chainBegin_.size() - 1, 0);
+  for (std::size_t i = 0; i < items; ++i) width[1 + i] = itemWidth[i] < 0 ? -1 : itemWidth[i];
+  for (std::size_t j = 0; j + 1 < chainBegin_.size(); ++j) {
+    std::int64_t& sum = width[1 + items + j];
+    for (std::uint32_t i = chainBegin_[j]; i < chainBegin_[j + 1] && sum >= 0; ++i) {
+      const std::int64_t w = itemWidth[static_cast<std::size_t>(chainItems_[i])];
+      sum = w < 0 ? -1 : sum + w;
+    }
+  }
+  std::vector<std::uint32_t> capped(width.size());
+  const auto cap = [](std::int64_t w) {
+    return w >= 0 && w <= kMostWalkWidth ? static_cast<std::uint32_t>(w) : kTooWide;
+  };
+  std::transform(width.begin(), width.end(), capped.begin(), cap);
+
+  const std::size_t states = walkDepth_.size();
+  MeasuringWalk walk;
+  walk.cells.resize(states * 256);
+  walk.depth = walkDepth_;
+  walk.stopBack = walkStopBack_;
+  walk.closes = walkCloses_;
+  walk.stopWidth.assign(states, -1);
+  const std::uint32_t* const chainWidth = capped.data();
+  for (std::size_t k = 0; k < states; ++k) {
+    if (walkStop_[k] >= 0) walk.stopWidth[k] = width[static_cast<std::size_t>(walkStop_[k])];
+    const std::uint32_t stop = cap(walk.stopWidth[k]);
+    const std::uint32_t* from = walk_.data() + k * 256;
+    std::uint32_t* to = walk.cells.data() + k * 256;
+    for (std::size_t b = 0; b < 256; ++b) {
+      const std::uint32_t cell = from[b];
+      const std::uint32_t sum = ((cell & kWalkStop) ? stop : 0) + chainWidth[cell & kChainMask];
+      const bool event = (cell & kWalkEvent) || sum > kMostWalkWidth;
+      to[b] = event ? kWalkEvent | (cell & kWalkStop)
+                    : sum << kWalkWidthShift | (cell >> kNextShift & kStateMask) << 8;
+    }
+  }
+  return walk;
 }
 
 }  // namespace kestrin

@@ -37,6 +37,37 @@ enum class MatchKind : std::uint8_t {
   Box,      // a box token or an end-of-message code
 };
 
+// The walk of ScriptEncoding::MakeMeasuringWalk: for each state, 256 cells,
+// one for each byte that can come next, each a 32-bit word:
+//   bits 0..16   the next state's first cell (state * 256)
+//   bits 17..29  the width of the items that the byte ends
+//   bit 30       the walk may stop before the byte: the state's stop
+//   bit 31       an event: the walk cannot take the byte (a line end, a
+//                character with no code, an item the walk is not to
+//                measure, a state past the last)
+// An event's next state is the root, so cells read past one stay inside.
+constexpr std::uint32_t kWalkEvent = 1u << 31;
+constexpr std::uint32_t kWalkStop = 1u << 30;
+constexpr std::uint32_t kWalkWidthShift = 17;
+constexpr std::uint32_t kWalkRowMask = (1u << kWalkWidthShift) - 1;
+constexpr std::int64_t kMostWalkWidth = (1 << 13) - 1;
+constexpr std::size_t kMostWalkStates = (kWalkRowMask + 1) / 256;  // 512: 512 KiB of cells
+
+struct MeasuringWalk {
+  std::vector<std::uint32_t> cells;
+  // For each state: the bytes of the undecided item read so far, where the
+  // walk steps back to on an event; and its stop, for an event with
+  // kWalkStop and for the text's end: the width of the items that the bytes
+  // read so far make (-1 when the walk must step back instead), and the
+  // bytes it leaves to read again.
+  std::vector<std::uint32_t> depth;
+  std::vector<std::int64_t> stopWidth;
+  std::vector<std::uint32_t> stopBack;
+  // 1 for the bytes after which the walk is always at the root, wherever it
+  // was: a walk may start right after one as well as from where it stands.
+  std::array<std::uint8_t, 256> closes{};
+};
+
 struct Match {
   MatchKind kind = MatchKind::None;
   std::size_t length = 0;  // bytes of text taken
@@ -53,45 +84,45 @@ class ScriptEncoding {
   // What the text at [p, end) starts with; p < end. Line breaks are the
   // caller's: they never match.
   Match MatchAt(const unsigned char* p, const unsigned char* end) const {
-    if (*p == '\n' || *p == '\r') return {};
-    std::int32_t n = rootChild_[*p];
-    if (n < 0) return {};
-    // Each node knows the best match of the text that leads to it, so the
-    // walk only has to go as deep as the text allows.
-    const unsigned char* q = p + 1;
-    while (q != end) {
-      const Node& node = nodes_[static_cast<std::size_t>(n)];
-      if (node.edgeCount == 0) break;
-      const std::int32_t child = Child(node, *q);
-      if (child < 0) break;
-      n = child;
-      ++q;
+    return MatchAfter(0, p, p, end);
+  }
+  // The same when the walk (see MakeMeasuringWalk) has read [from, p) and is
+  // in state.
+  Match MatchAfter(std::uint32_t state, const unsigned char* from, const unsigned char* p,
+                   const unsigned char* end) const {
+    // The first item the walk settles is the longest match; where the walk
+    // has an event, the trie decides.
+    for (;; ++p) {
+      const std::uint32_t cell = p == end ? kWalkStop : walk_[state * 256 + *p];
+      if (!(cell & (kWalkStop | kWalkEvent)) && (cell & kChainMask) == 0) {
+        state = cell >> kNextShift & kStateMask;
+        continue;
+      }
+      std::int64_t chain = cell & kChainMask;
+      if (cell & kWalkStop) chain = walkStop_[state];
+      if (cell & kWalkEvent && !(cell & kWalkStop)) chain = -1;
+      if (chain <= 0) return TrieMatchAt(from, end);
+      const std::int32_t item = FirstItem(static_cast<std::uint32_t>(chain));
+      return MakeMatch(item, actions_[static_cast<std::size_t>(item)].length);
     }
-    const Node& last = nodes_[static_cast<std::size_t>(n)];
-    if (last.best < 0) return {};
-    return MakeMatch(last.best, last.bestLength);
   }
 
   // The code of byte b when that byte alone is always that one code (no
   // longer entry or token starts with it), or -1.
   int SimpleCode(unsigned char b) const { return simple_[b]; }
 
-  // Where two bytes decide the match: when the text at [p, end) starts with
-  // one char code matched from one or two bytes and no token, (length |
-  // code << 8); else 0, and MatchAt must decide.
-  std::uint32_t QuickMatch(const unsigned char* p, const unsigned char* end) const {
-    const std::int32_t row = quickRow_[*p];
-    if (row <= 0 || end - p < 2) return 0;
-    return quick_[static_cast<std::size_t>(row) * 256 + p[1]];
-  }
+  // The items the text can match (tokens and entries), by number.
+  std::size_t ItemCount() const { return actions_.size(); }
+  // Item i as a match of no length.
+  Match Item(std::size_t i) const { return MakeMatch(static_cast<std::int32_t>(i), 0); }
 
-  // QuickMatch and SimpleCode in one step for two bytes of text (b1 any
-  // byte when b0 alone decides): (code << 2 | length), or 0 when MatchAt
-  // must decide. No branch tells the two kinds apart, which lets a run of
-  // mixed one- and two-byte chars go through without mispredictions.
-  std::uint16_t PairStep(unsigned char b0, unsigned char b1) const {
-    return pairs_[std::size_t{b0} << 8 | b1];
-  }
+  // The longest-match walk as an automaton, for a sink that only adds up
+  // the items' widths: its states are the places inside an item not yet
+  // decided (the trie's nodes that have children; the root, between items,
+  // is state 0); each byte of text leads from one state to the next and
+  // may settle items. itemWidth[i] is item i's width, or negative for an
+  // item the walk must leave to the slow way.
+  MeasuringWalk MakeMeasuringWalk(std::span<const std::int64_t> itemWidth) const;
 
   std::span<const std::uint8_t> StandIn() const { return standIn_; }
   // The text of the table's first line-break entry that has one, or "".
@@ -112,6 +143,7 @@ class ScriptEncoding {
     MatchKind kind;
     std::uint16_t width;
     std::uint32_t codesBegin, codesCount;
+    std::uint32_t length;  // of its text
   };
 
   std::int32_t Child(const Node& node, unsigned char b) const {
@@ -121,6 +153,30 @@ class ScriptEncoding {
       if (first[i] == b) return edgeTargets_[node.edgesBegin + i];
     return -1;
   }
+  Match TrieMatchAt(const unsigned char* p, const unsigned char* end) const {
+    if (*p == '\n' || *p == '\r') return {};
+    std::int32_t n = rootChild_[*p];
+    if (n < 0) return {};
+    // Each node knows the best match of the text that leads to it, so the
+    // walk only has to go as deep as the text allows.
+    const unsigned char* q = p + 1;
+    while (q != end) {
+      const Node& node = nodes_[static_cast<std::size_t>(n)];
+      if (node.edgeCount == 0) break;
+      const std::int32_t child = Child(node, *q);
+      if (child < 0) break;
+      n = child;
+      ++q;
+    }
+    const Node& last = nodes_[static_cast<std::size_t>(n)];
+    if (last.best < 0) return {};
+    return MakeMatch(last.best, last.bestLength);
+  }
+  std::int32_t FirstItem(std::uint32_t chain) const {
+    if (chain <= actions_.size()) return static_cast<std::int32_t>(chain - 1);
+    return chainItems_[chainBegin_[chain - 1 - actions_.size()]];
+  }
+  void BuildWalk(const std::vector<std::uint32_t>& depth);
   Match MakeMatch(std::int32_t action, std::size_t length) const {
     const Action& a = actions_[static_cast<std::size_t>(action)];
     return Match{a.kind, length,
@@ -136,9 +192,19 @@ class ScriptEncoding {
   std::vector<Action> actions_;
   std::vector<std::uint8_t> codePool_;
   std::array<std::int16_t, 256> simple_{};
-  std::array<std::int32_t, 256> quickRow_{};
-  std::vector<std::uint32_t> quick_;  // row 0: no answers
-  std::vector<std::uint16_t> pairs_;  // 256 x 256
+  // The walk's cells without widths, 256 a state: kWalkEvent, kWalkStop,
+  // the next state << kNextShift and the chain of the items that the byte
+  // ends. Chain 0 is none, 1 + i is item i alone, the others are listed.
+  static constexpr std::uint32_t kNextShift = 20;
+  static constexpr std::uint32_t kChainMask = (1u << kNextShift) - 1;
+  static constexpr std::uint32_t kStateMask = 0x3FF;
+  std::vector<std::uint32_t> walk_;
+  std::vector<std::uint32_t> walkDepth_;
+  std::vector<std::int32_t> walkStop_;  // the chain of each state's stop, or -1
+  std::vector<std::uint32_t> walkStopBack_;
+  std::array<std::uint8_t, 256> walkCloses_{};
+  std::vector<std::uint32_t> chainBegin_;  // of the listed chains, in chainItems_
+  std::vector<std::int32_t> chainItems_;
   std::vector<std::uint8_t> standIn_;
   std::string firstBreak_;
   bool hasTable_ = false;

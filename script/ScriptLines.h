@@ -39,9 +39,12 @@ struct ScriptReading {
 //   sink.LineStart(scriptLine, at)      a game line begins at byte at, on
 //                                       1-based line scriptLine of the text
 //   sink.Char(code, begin, end)         one char, from text [begin, end)
-//   sink.Run(p, end, encoding, begin)   optional: takes the chars of one byte
-//                                       each (SimpleCode) from p on, and
-//                                       returns where they end
+//   sink.Run(p, end, encoding, begin, next)
+//                                       optional: takes the items it can
+//                                       from p on, and returns where the
+//                                       first it leaves starts; it may set
+//                                       next to that item's match when it
+//                                       knows it
 //   sink.Chars(codes, begin, end)       the chars of one table entry
 //   sink.Blank(width, begin, end)       a width token
 //   sink.Unknown(c, scriptLine)         a character with no code; its
@@ -91,10 +94,12 @@ std::size_t ScanScript(std::string_view text, const ScriptReading& reading, Sink
         continue;
       }
     }
-    // Most of a script is chars that are one byte each: a run of them first.
+    // Most of a script is items the sink can take by the run.
+    Match known;  // the item at p, when the run has found it
     if (lineOpen) {
-      if constexpr (requires { sink.Run(p, end, *encoding, begin); }) {
-        p = sink.Run(p, end, *encoding, begin);
+      const unsigned char* const runFrom = p;
+      if constexpr (requires { sink.Run(p, end, *encoding, begin, known); }) {
+        p = sink.Run(p, end, *encoding, begin, known);
       } else {
         int code;
         while (p < end && (code = encoding->SimpleCode(*p)) >= 0) {
@@ -102,6 +107,8 @@ std::size_t ScanScript(std::string_view text, const ScriptReading& reading, Sink
           ++p;
         }
       }
+      // An inserter script's game line may go on in the file's next line.
+      tail = tail || p != runFrom;
       if (p == end) break;
     }
     const unsigned char b = *p;
@@ -126,19 +133,14 @@ std::size_t ScanScript(std::string_view text, const ScriptReading& reading, Sink
     if (!lineOpen) {
       sink.LineStart(scriptLine, at(p));
       lineOpen = true;
+      continue;  // the line's first items are a run like the others
     }
-    if (const int code = encoding->SimpleCode(b); code >= 0) {
+    if (const int code = encoding->SimpleCode(b); code >= 0 && known.length == 0) {
       sink.Char(static_cast<std::uint8_t>(code), at(p), at(p) + 1);
       ++p;
       continue;
     }
-    if (const std::uint32_t quick = encoding->QuickMatch(p, end)) {
-      const std::size_t length = quick & 0xFF;
-      sink.Char(static_cast<std::uint8_t>(quick >> 8), at(p), at(p) + length);
-      p += length;
-      continue;
-    }
-    const Match m = encoding->MatchAt(p, end);
+    const Match m = known.length != 0 ? known : encoding->MatchAt(p, end);
     switch (m.kind) {
       case MatchKind::None: {
         std::size_t pos = at(p);

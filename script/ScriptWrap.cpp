@@ -71,7 +71,7 @@ struct Wrapper {
   }
   // Over a run of plain chars, the sums are kept in registers.
   const unsigned char* Run(const unsigned char* p, const unsigned char* end,
-                           const ScriptEncoding& encoding, const unsigned char* textBegin) {
+                           const ScriptEncoding& encoding, const unsigned char* textBegin, Match&) {
     std::int64_t s = sum;
     std::size_t n = items;
     int code;

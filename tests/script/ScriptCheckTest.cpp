@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "script/InserterScript.h"
 #include "script/ScriptFileError.h"
 #include "script/TextLayout.h"
 #include "tests/script/ScriptSupport.h"
@@ -39,25 +44,120 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
   return {text.begin(), text.end()};
 }
 
-// The check written the slow way: read the whole text, measure each line,
-// then place the lines in boxes.
-ScriptCheck Reference(const Font& font, std::string_view script, const ScriptEncoding& encoding,
+// What the scan tells a sink that takes no runs: every item with its bytes,
+// matched one at a time.
+struct SlowReading {
+  struct Item {
+    TextItem item;
+    std::size_t begin, end;
+    bool standIn;
+  };
+  struct Line {
+    LinePlace place;
+    std::vector<Item> items;
+  };
+  std::vector<Line> lines;
+  std::vector<std::pair<std::size_t, char32_t>> unknown;  // script line, character
+  bool standInNext = false;
+
+  void LineStart(std::size_t scriptLine, std::size_t at) {
+    lines.push_back({{scriptLine, at, at, LineEnd::EndOfText}, {}});
+  }
+  void Char(std::uint8_t code, std::size_t begin, std::size_t end) {
+    lines.back().items.push_back({TextItem::Char(code), begin, end, false});
+  }
+  void Chars(std::span<const std::uint8_t> codes, std::size_t begin, std::size_t end) {
+    const bool standIn = std::exchange(standInNext, false);
+    for (const std::uint8_t c : codes)
+      lines.back().items.push_back({TextItem::Char(c), begin, end, standIn});
+  }
+  void Blank(std::uint16_t width, std::size_t begin, std::size_t end) {
+    lines.back().items.push_back({TextItem::Blank(width), begin, end, false});
+  }
+  void Unknown(char32_t c, std::size_t scriptLine) {
+    unknown.emplace_back(scriptLine, c);
+    standInNext = true;
+  }
+  void LineEnd(LineEnd how, std::size_t at, std::size_t) {
+    lines.back().place.end = at;
+    lines.back().place.ending = how;
+  }
+};
+
+// The check worked out from the slow reading: each finding from the items
+// and places, then all of them in line order.
+ScriptCheck SlowCheck(const Font& font, std::string_view script, const ScriptReading& reading,
                       const ScriptSettings& s) {
-  const ScriptText text = ReadScriptText(script, encoding);
+  SlowReading read;
   ScriptCheck check;
-  check.scriptLines = text.scriptLines;
-  check.unknown = text.unknown;
-  std::string_view body = script;
-  for (std::size_t i = 0; i < text.lines.size(); ++i) {
-    const std::int64_t width = LineWidth(font, text.lines[i], s.spacing);
+  check.scriptLines = ScanScript(script, reading, read);
+  const auto lineOf = [script](std::size_t at) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < at; ++i)
+      line += script[i] == '\n' || (script[i] == '\r' && script.substr(i, 2) != "\r\n");
+    return line;
+  };
+  std::vector<std::pair<std::size_t, GlyphlessChar>> glyphless;  // script line, char
+  for (const SlowReading::Line& line : read.lines) {
+    std::int64_t sum = 0;
+    for (const SlowReading::Item& i : line.items) {
+      sum += ItemWidth(font, i.item) + std::int64_t{s.spacing};
+      if (!i.item.blank && !i.standIn && !IsDrawn(font[i.item.code]))
+        glyphless.push_back(
+            {lineOf(i.begin), {ValidUtf8(script.substr(i.begin, i.end - i.begin)), i.item.code}});
+    }
+    const std::int64_t width = sum > 0 ? sum - s.spacing : 0;
     if (width <= s.boxWidth) continue;
     Finding f;
-    f.line = text.places[i].scriptLine;
+    f.line = line.place.scriptLine;
     f.width = width;
-    f.text =
-        ValidUtf8(body.substr(text.places[i].begin, text.places[i].end - text.places[i].begin));
+    f.text = ValidUtf8(GameLineText(script, line.place, reading.form));
     check.findings.push_back(f);
   }
+  UnknownCharList all;
+  for (std::size_t i = 0; i < read.unknown.size(); ++i) {
+    all.Add(read.unknown[i].second);
+    if (i > 0 && read.unknown[i].first == read.unknown[i - 1].first) continue;
+    Finding f;
+    f.kind = Finding::Kind::NoCode;
+    f.line = read.unknown[i].first;
+    UnknownCharList onLine;
+    for (std::size_t j = i; j < read.unknown.size() && read.unknown[j].first == f.line; ++j)
+      onLine.Add(read.unknown[j].second);
+    f.characters = onLine.Take();
+    check.findings.push_back(f);
+  }
+  check.unknown = all.Take();
+  for (std::size_t i = 0; i < glyphless.size(); ++i) {
+    if (i > 0 && glyphless[i].first == glyphless[i - 1].first) continue;
+    Finding f;
+    f.kind = Finding::Kind::NoGlyph;
+    f.line = glyphless[i].first;
+    for (std::size_t j = i; j < glyphless.size() && glyphless[j].first == f.line; ++j)
+      if (std::ranges::find(f.glyphless, glyphless[j].second.code, &GlyphlessChar::code) ==
+          f.glyphless.end())
+        f.glyphless.push_back(glyphless[j].second);
+    check.findings.push_back(f);
+  }
+  std::vector<LinePlace> places;
+  for (const SlowReading::Line& line : read.lines) places.push_back(line.place);
+  if (s.linesPerBox > 0)
+    for (const TextBox& box : PlaceInBoxes(places, s.linesPerBox).boxes)
+      if (box.lineCount > static_cast<std::size_t>(s.linesPerBox)) {
+        Finding f;
+        f.kind = Finding::Kind::LongBox;
+        f.line = places[box.firstLine].scriptLine;
+        f.boxLines = box.lineCount;
+        check.findings.push_back(f);
+      }
+  std::ranges::stable_sort(check.findings, {}, [](const Finding& f) {
+    return std::make_pair(f.line, static_cast<int>(f.kind));
+  });
+  for (const Finding& f : check.findings)
+    ++(f.kind == Finding::Kind::TooWide   ? check.tooWide
+       : f.kind == Finding::Kind::NoCode  ? check.noCode
+       : f.kind == Finding::Kind::NoGlyph ? check.noGlyph
+                                          : check.longBoxes);
   return check;
 }
 
@@ -168,37 +268,76 @@ TEST(ScriptCheckTest, InvalidUtf8IsMeasuredAsTheStandInAndShownAsU_FFFD) {
   EXPECT_EQ(check.unknown, std::vector<char32_t>{kReplacementCharacter});
 }
 
-TEST(ScriptCheckTest, WidthsMatchTheSlowWayOnRandomScripts) {
-  const CharTable table =
-      ParseCharTable("61=a\n57=W\n69=i\n20= \nA0=aW\nA1=Wi\n8A8B=é\n3F=?\n*FE=<br>\n", "t.tbl");
-  const ControlCodes codes = ParseControlCodes("[N] 20\n{w} 0\n\\p box\n", "c.txt");
+void ExpectSameCheck(const ScriptCheck& got, const ScriptCheck& want, int linesPerBox) {
+  EXPECT_EQ(got.scriptLines, want.scriptLines);
+  EXPECT_EQ(got.unknown, want.unknown);
+  EXPECT_EQ(Listed(got, linesPerBox), Listed(want, linesPerBox));
+  EXPECT_EQ(std::tie(got.tooWide, got.noCode, got.noGlyph, got.longBoxes),
+            std::tie(want.tooWide, want.noCode, want.noGlyph, want.longBoxes));
+}
+
+// The check's own walk against the scan's matching item by item, on random
+// scripts (plain and inserter scripts that switch tables) through tables
+// whose entries overlap, with chars the font has not drawn, widths too wide
+// for the walk, a table with more states than the walk keeps, and each
+// script cut short at every byte of its last few.
+TEST(ScriptCheckTest, MeasuresAsTheSlowReadingOnRandomScripts) {
+  const CharTable table = ParseCharTable(
+      "61=a\n57=W\n69=i\n20= \nA0=aW\nA1=Wi\n8A8B=é\n3F=?\n*FE=<br>\nA2=aWiW\nA3=Wia\n00=[\n"
+      "A4=[N\n0D=\xE2\x82\xAC\n",
+      "t.tbl");
+  // Each letter of a..h and every four of them: more states than the walk keeps.
+  std::string many = "61=a\n62=b\n63=c\n64=d\n65=e\n66=f\n67=g\n68=h\n20= \n/FF=<end>\n";
+  for (int i = 0; i < 8 * 8 * 8 * 8; ++i) {
+    char line[16];
+    std::snprintf(line, sizeof line, "%04X=%c%c%c%c\n", 0x1000 + i, 'a' + i % 8, 'a' + i / 8 % 8,
+                  'a' + i / 64 % 8, 'a' + i / 512);
+    many += line;
+  }
+  const CharTable large = ParseCharTable(many, "large.tbl");
+  const ControlCodes codes = ParseControlCodes("[N] 20\n{w} 0\n\\p box\n{huge} 60000\n", "c.txt");
   const ScriptEncoding encodings[] = {ScriptEncoding(&table, codes), ScriptEncoding(nullptr, codes),
-                                      Default()};
+                                      Default(), ScriptEncoding(&large, codes)};
   const std::string_view pieces[] = {
-      "a",    "W",    "i",        " ",    "Hello", "aW",  "Wi",  "aWiWaWia", "\n",
-      "\r\n", "\r",   "\t",       "\0"sv, "é",     "ü",   "€",   "中",       "😀",
-      "\xFF", "\x80", "\xE2\x82", "<br>", "[N]",   "{w}", "\\p", "\\n",      "\xEF\xBB\xBF"};
+      "a",   "W",    "i",     " ",     "Hello",       "aW",       "Wi",   "aWiWaWia",
+      "\n",  "\r\n", "\r",    "\t",    "\0"sv,        "é",        "ü",    "€",
+      "中",  "😀",    "\xFF",  "\x80",  "\xE2",        "\xE2\x82", "<br>", "[N]",
+      "{w}", "\\p",  "\\n",   "[",     "[N",          "{huge}",   "abc",  "hgf",
+      "bad", "abcd", "hhhhh", "<end>", "\xEF\xBB\xBF"};
+  const std::string_view inserterPieces[] = {
+      "#ACTIVETBL(T)\n", "#ACTIVETBL(L)\n", "// aW\n", "#W16($10)\n", "  \n", "\n"};
   std::mt19937 rng(7);
-  for (int round = 0; round < 600; ++round) {
-    std::string script;
+  for (int round = 0; round < 480; ++round) {
+    const bool inserter = round % 2 == 1;
+    std::string script = inserter ? "#ADDTBL(\"t.tbl\", T)\n#ADDTBL(\"l.tbl\", L)\n" : "";
     const int count = static_cast<int>(rng() % 60);
-    for (int k = 0; k < count; ++k) script += pieces[rng() % std::size(pieces)];
-    if (rng() % 4 == 0 && !script.empty()) script.resize(rng() % script.size());
+    for (int k = 0; k < count; ++k)
+      script += inserter && rng() % 6 == 0 ? inserterPieces[rng() % std::size(inserterPieces)]
+                                           : pieces[rng() % std::size(pieces)];
     const ScriptSettings settings{static_cast<std::int64_t>(rng() % 80),
-                                  static_cast<int>(rng() % 4), 0};
-    const ScriptEncoding& encoding = encodings[round % 3];
-    SCOPED_TRACE(::testing::PrintToString(script) + " spacing " + std::to_string(settings.spacing) +
-                 " box " + std::to_string(settings.boxWidth));
-    const ScriptCheck got = Check(script, encoding, settings);
-    const ScriptCheck want = Reference(TestFont(), script, encoding, settings);
-    EXPECT_EQ(got.scriptLines, want.scriptLines);
-    EXPECT_EQ(got.unknown, want.unknown);
-    std::vector<std::string> gotWide, wantWide;
-    for (const Finding& f : got.findings)
-      if (f.kind == Finding::Kind::TooWide) gotWide.push_back(FormatFinding(f, 0));
-    for (const Finding& f : want.findings) wantWide.push_back(FormatFinding(f, 0));
-    EXPECT_EQ(gotWide, wantWide);
-    if (HasFailure()) return;
+                                  rng() % 10 == 0 ? 5000 : static_cast<int>(rng() % 4),
+                                  static_cast<int>(rng() % 3)};
+    // The large table, slow to build a walk for, in one round of sixteen.
+    const std::size_t which = round % 32 >= 30 ? 3 : round / 2 % 3;
+    const ScriptEncoding& encoding = encodings[which];
+    // The last bytes cut off one by one, down to nothing for short scripts.
+    for (std::size_t cut = 0; cut <= std::min<std::size_t>(script.size(), 8); ++cut) {
+      const std::string_view text = std::string_view(script).substr(0, script.size() - cut);
+      ScriptReading reading{inserter ? ScriptForm::Atlas : ScriptForm::Plain, &encoding, {}};
+      if (inserter) {
+        const InserterCommands commands = ReadInserterCommands(text, "s.txt");
+        for (const TableSwitch& s : commands.switches)
+          reading.switches.push_back({s.at, commands.tables[s.table].file == "t.tbl"
+                                                ? &encodings[0]
+                                                : &encodings[which == 3 ? 3 : 1]});
+      }
+      SCOPED_TRACE(::testing::PrintToString(std::string(text)) + " encoding " +
+                   std::to_string(which) + " spacing " + std::to_string(settings.spacing) +
+                   " box " + std::to_string(settings.boxWidth));
+      ExpectSameCheck(CheckScript(TestFont(), Bytes(text), reading, settings),
+                      SlowCheck(TestFont(), text, reading, settings), settings.linesPerBox);
+      if (HasFailure()) return;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -207,7 +208,17 @@ TEST(ScriptLinesTest, MatchesThePlainReadingOnRandomTexts) {
       "ŋ",     "ł",        "é",    "中",   "\n",           "\r\n", "\r",       "<br>",
       "<end>", "<page>",   "\\p",  "\\n",  "<nl>",         "[P",   "[PLAYER]", "{wait}",
       "<b",    "[PLAY",    "\xFF", "\xC5", "\xEF\xBB\xBF", "?",    "\\",       "<",
-      "{",     "\xE2\x82", "\0"sv};
+      "{",     "\xE2\x82", "\0"sv, "bcd",  "gh",           "fa"};
+  // Every four of the letters a..h: more states than the encoding's walk keeps.
+  std::string many = "61=a\n62=b\n63=c\n64=d\n65=e\n66=f\n67=g\n68=h\n";
+  for (int i = 0; i < 8 * 8 * 8 * 8; ++i) {
+    char line[16];
+    std::snprintf(line, sizeof line, "%04X=%c%c%c%c\n", 0x1000 + i, 'a' + i % 8, 'a' + i / 8 % 8,
+                  'a' + i / 64 % 8, 'a' + i / 512);
+    many += line;
+  }
+  const CharTable large = ParseCharTable(many, "large.tbl");
+  const ScriptEncoding withLarge(&large, f.codes);
   std::mt19937 rng(5);
   for (int round = 0; round < 1500; ++round) {
     std::string text;
@@ -217,6 +228,8 @@ TEST(ScriptLinesTest, MatchesThePlainReadingOnRandomTexts) {
     SCOPED_TRACE(::testing::PrintToString(text));
     ExpectSame(text, ReadScriptText(text, f.withTable), PlainRead(text, &f.table, f.codes));
     ExpectSame(text, ReadScriptText(text, f.withoutTable), PlainRead(text, nullptr, f.codes));
+    if (round % 10 == 0)
+      ExpectSame(text, ReadScriptText(text, withLarge), PlainRead(text, &large, f.codes));
     if (HasFailure()) return;
   }
 }
