@@ -31,11 +31,18 @@ struct ExportOptions {
 struct GlyphLineOptions {
   int font = 0;
   int size = GlyphSettings().size;
-  int baseline = GlyphSettings().baseline;
+  bool fitSize = false;  // --size fit
+  int baseline = kOwnBaseline;
   int ink = GlyphSettings().ink;
   int gap = GlyphSettings().gap;
   bool advance = false;
-  std::string table;  // empty: Windows-1252
+  std::string table;    // empty: Windows-1252
+  std::string preview;  // empty: into the font file
+
+  static constexpr int kOwnBaseline = -1;  // no --baseline: the font's own
+};
+struct NewOptions {
+  bool force = false;
 };
 constexpr int kLargestGlyphSize = 255;
 constexpr int kLargestInk = 15;
@@ -88,6 +95,30 @@ std::optional<std::string> WrapProblem(const Operands&, const ScriptOptions& opt
   if (!options.boxBreak.empty() && options.linesPerBox == 0)
     return std::optional<std::string>("--box-break needs --lines-per-box");
   return std::nullopt;
+}
+
+// --size: fit, or a number of pixels.
+OptionRule<GlyphLineOptions> GlyphSizeOption() {
+  return {"--size", "PX|fit", [](const std::string& text, GlyphLineOptions& options) {
+            if (text == "fit") {
+              options.fitSize = true;
+              return std::optional<std::string>();
+            }
+            const auto n = ReadNumber(text, 1, kLargestGlyphSize);
+            if (!n)
+              return std::optional<std::string>(
+                  "--size must be fit or a number of pixels from 1 to " +
+                  std::to_string(kLargestGlyphSize) + ", not '" + text + "'");
+            options.size = *n;
+            return std::optional<std::string>();
+          }};
+}
+
+// The preview is a picture, by its name.
+std::optional<std::string> GlyphsProblem(const Operands&, const GlyphLineOptions& options) {
+  if (options.preview.empty() || OutputFormatOf(options.preview, kPictureOutputs))
+    return std::nullopt;
+  return OutputExtensionProblem(options.preview, kPictureOutputs);
 }
 
 std::vector<CommandEntry> MakeTable() {
@@ -214,33 +245,51 @@ std::vector<CommandEntry> MakeTable() {
         return RunWrap(a[0], a[1], a[2], o, out, err);
       },
       WrapProblem));
+  table.push_back(MakeCommand<NewOptions>(
+      {.name = "new",
+       .operands = {"<font file>"},
+       .summary = "Write a new font file: every char of the three fonts empty with width 0, and\n"
+                  "the default palette. An existing file is replaced only with --force.",
+       .example = "kestrin new font.kft"},
+      {FlagOption("--force", &NewOptions::force)},
+      [](const Operands& a, const NewOptions& o, std::ostream&, std::ostream& err) {
+        return RunNew(a[0], o.force, err);
+      }));
   table.push_back(MakeCommand<GlyphLineOptions>(
       {.name = "glyphs",
        .operands = {"<font file>", "<face file>", "<characters>"},
-       .summary = "Draw the characters' glyphs from a font file FreeType reads (TrueType,\n"
-                  "OpenType, BDF, PCF) into the chars of their codes: outlines at --size\n"
-                  "pixels (12), standing on row --baseline (9), set pixels of value --ink (1);\n"
-                  "each width fitted with a gap of --gap pixels (1), or with --advance the\n"
-                  "glyph's advance. A glyph cut by the cell gives a warning.",
-       .example = "kestrin glyphs font.kft DejaVuSans.ttf \"ąęłż\" --table polish.tbl"},
-      {FontOption("N", &GlyphLineOptions::font),
-       PixelsOption("--size", 1, kLargestGlyphSize, &GlyphLineOptions::size),
+       .summary =
+           "Draw the characters' glyphs from a font file FreeType reads (TrueType,\n"
+           "OpenType, BDF, PCF) into the chars of their codes: outlines at --size\n"
+           "pixels (12; fit: the largest from 6 to 16 at which every glyph fits the cell\n"
+           "and no two are alike), standing on row --baseline (the font's own, or 9), set\n"
+           "pixels of value --ink (1); each width fitted with a gap of --gap pixels (1),\n"
+           "or with --advance the glyph's advance. With --preview, the font file stays as\n"
+           "it is and a picture (PNG or BMP) shows the new chars beside their base letters.\n"
+           "Glyphs cut by the cell and letters that come out the same give warnings.",
+       .example = "kestrin glyphs font.kft DejaVuSans.ttf \"ąęłż\" --table polish.tbl --size fit"},
+      {FontOption("N", &GlyphLineOptions::font), GlyphSizeOption(),
        RangeOption("--baseline", "ROW", "a row", 0, kCellHeight, &GlyphLineOptions::baseline),
        RangeOption("--ink", "V", "a pixel value", 1, kLargestInk, &GlyphLineOptions::ink),
        PixelsOption("--gap", 0, kWidestGap, &GlyphLineOptions::gap),
        FlagOption("--advance", &GlyphLineOptions::advance),
-       TextOption("--table", "FILE", &GlyphLineOptions::table)},
+       TextOption("--table", "FILE", &GlyphLineOptions::table),
+       TextOption("--preview", "PICTURE", &GlyphLineOptions::preview)},
       [](const Operands& a, const GlyphLineOptions& o, std::ostream&, std::ostream& err) {
         GlyphOptions options;
         options.font = o.font;
+        options.ownBaseline = o.baseline == GlyphLineOptions::kOwnBaseline;
+        options.fitSize = o.fitSize;
         options.settings = {.size = o.size,
-                            .baseline = o.baseline,
+                            .baseline = options.ownBaseline ? kDefaultBaseline : o.baseline,
                             .ink = o.ink,
                             .gap = o.gap,
                             .advance = o.advance};
         options.tablePath = o.table;
+        options.previewPath = o.preview;
         return RunGlyphs(a[0], a[1], a[2], options, err);
-      }));
+      },
+      GlyphsProblem));
   table.push_back(MakeCommand<GlyphLineOptions>(
       {.name = "fit-widths",
        .operands = {"<font file>"},

@@ -85,13 +85,22 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
 // Sets each char of the font with ink to its fitted width (gap 0..7).
 int RunFitWidths(const std::string& fontPath, int font, int gap, std::ostream& err);
 // Brings the glyphs of characters (UTF-8) from a face file into the font,
-// all or none; one warning line on err for each glyph the cell cuts.
+// all or none, or with a preview path writes a picture of them (a PNG or
+// BMP by its name) and changes nothing. On err: a note of the baseline and
+// size it chose, then a warning line for each glyph the cell cuts and for
+// each set of letters that come out the same.
 struct GlyphOptions {
   int font = 0;
   GlyphSettings settings;
-  std::string tablePath;  // empty: Windows-1252
+  bool ownBaseline = false;  // the font's own baseline rather than settings.baseline
+  bool fitSize = false;      // the largest size that fits rather than settings.size
+  std::string tablePath;     // empty: Windows-1252
+  std::string previewPath;   // empty: into the font file
 };
 int RunGlyphs(const std::string& fontPath, const std::string& facePath,
               const std::string& characters, const GlyphOptions& options, std::ostream& err);
+// Writes a new font file: every char empty with width 0, the default palette.
+// An existing file is refused unless force.
+int RunNew(const std::string& fontPath, bool force, std::ostream& err);
 
 }  // namespace kestrin

@@ -1,15 +1,44 @@
-// glyphs and fit-widths: new letters from a face file, and widths that fit
-// the letters, for build scripts.
+// glyphs, fit-widths and new: new letters from a face file, widths that fit
+// the letters, and an empty font file to start from, for build scripts.
+#include <filesystem>
+#include <memory>
 #include <optional>
+#include <system_error>
 
 #include "app/CommandInputs.h"
 #include "app/Commands.h"
+#include "bitmap/CharPicture.h"
+#include "bitmap/PictureFile.h"
 #include "faces/FaceFile.h"
+#include "faces/FontBaseline.h"
+#include "faces/GlyphNotes.h"
+#include "faces/GlyphPreview.h"
+#include "faces/SizeFit.h"
 #include "font/FontFile.h"
 #include "script/CharTable.h"
 #include "script/Utf8.h"
 
 namespace kestrin {
+
+namespace {
+
+// The preview as an 8-bit picture in its own colours.
+Dib PreviewDib(const IndexPicture& picture, const PaletteColors& palette) {
+  Dib dib = ValuesDib(picture.width, picture.height, picture.pixels.data(), palette);
+  for (int index = 0; index <= kPreviewMark; ++index) {
+    const TColor c = PreviewColor(static_cast<std::uint8_t>(index), palette);
+    dib.Colors()[static_cast<std::size_t>(index)] = RgbQuad{BlueOf(c), GreenOf(c), RedOf(c), 0};
+  }
+  return dib;
+}
+
+std::string Lines(const std::vector<std::string>& notes, const std::string& prefix) {
+  std::string text;
+  for (const std::string& note : notes) text += prefix + note + "\n";
+  return text;
+}
+
+}  // namespace
 
 int RunFitWidths(const std::string& fontPath, int font, int gap, std::ostream& err) {
   return RunChecked(err, [&] {
@@ -30,26 +59,82 @@ int RunGlyphs(const std::string& fontPath, const std::string& facePath,
       RequireFile(options.tablePath, "table file");
       table = ReadTableFile(options.tablePath, err);
     }
+    const std::string& preview = options.previewPath;
+    if (!preview.empty()) {
+      RequireOtherFile(preview, fontPath);
+      RequireOtherFile(preview, facePath);
+      if (table) RequireOtherFile(preview, options.tablePath);
+    }
+    const CharTable* codesTable = table ? &*table : nullptr;
+    Font& font = document->FontData[options.font];
     // Every character is checked before the font changes: all go in or none.
-    const CharacterCodes codes = CodesOfCharacters(characters, table ? &*table : nullptr);
+    const CharacterCodes codes = CodesOfCharacters(characters, codesTable);
     if (!codes.uncoded.empty())
       throw CommandFailure{(table ? options.tablePath + ": no code for "
                                   : std::string("no Windows-1252 code for ")) +
                            CharacterList(codes.uncoded) +
                            (table ? "" : "; give a table file with --table")};
+
+    std::string notes;  // one write at the end: standard error is unbuffered
+    GlyphSettings settings = options.settings;
+    if (options.ownBaseline) {
+      const FontBaseline baseline = BaselineOfFont(font, codesTable);
+      settings.baseline = baseline.row;
+      notes += "kestrin: baseline " + std::to_string(baseline.row) +
+               (baseline.own ? ", the font's own\n"
+                             : ", the default: font " + std::to_string(options.font + 1) +
+                                   " has too few letters drawn to tell its own\n");
+    }
     FaceFile face(facePath);
-    const GlyphImport import = RenderGlyphs(face, codes.coded, options.settings);
+    GlyphImport import;
+    if (options.fitSize) {
+      SizeFit fit = FitGlyphSize(face, codes.coded, settings);
+      if (fit.import.missing.empty() && !fit.fits) {
+        std::string problems;
+        for (const std::string& problem : fit.problems)
+          problems += (problems.empty() ? "" : "; ") + problem;
+        throw CommandFailure{facePath + ": no size " +
+                             (face.Scalable() ? "from " + std::to_string(kSmallestFitSize) +
+                                                    " to " + std::to_string(kLargestFitSize) + " px"
+                                              : "of the face") +
+                             " puts every letter inside the 8 x 12 cell on baseline " +
+                             std::to_string(settings.baseline) + " with no two alike; at " +
+                             std::to_string(fit.size) + " px, the closest: " + problems};
+      }
+      settings.size = fit.size;
+      import = std::move(fit.import);
+      if (import.missing.empty())
+        notes += "kestrin: size " + std::to_string(fit.size) + " px, the largest that fits\n";
+    } else {
+      import = RenderGlyphs(face, codes.coded, settings);
+    }
     if (!import.missing.empty())
       throw CommandFailure{facePath + ": no glyph for " + CharacterList(import.missing)};
-    ApplyGlyphs(document->FontData[options.font], import.glyphs);
-    SaveFontFile(fontPath, *document);
-    // One write for all the warnings: standard error is unbuffered.
-    std::string warnings;
-    for (const ImportedGlyph& glyph : import.glyphs)
-      if (glyph.cut)
-        warnings += "kestrin: " + facePath + ": the glyph of " + CharacterList({glyph.character}) +
-                    " is cut by the 8 x 12 cell\n";
-    err << warnings;
+
+    ApplyGlyphs(font, import.glyphs);
+    notes += Lines(CutNotes(import.glyphs), "kestrin: " + facePath + ": ");
+    notes += Lines(AlikeNotes(import.glyphs), "kestrin: ");
+    notes += Lines(FontAlikeNotes(import.glyphs, font, codesTable), "kestrin: ");
+    if (preview.empty()) {
+      SaveFontFile(fontPath, *document);
+    } else {
+      const auto pairs = PreviewPairs(import.glyphs, font, codesTable);
+      SavePictureFile(PreviewDib(DrawGlyphPreview(pairs, settings.baseline), document->Palette),
+                      preview);
+    }
+    err << notes;
+  });
+}
+
+int RunNew(const std::string& fontPath, bool force, std::ostream& err) {
+  return RunChecked(err, [&] {
+    std::error_code ec;
+    const auto status = std::filesystem::status(fontPath, ec);
+    if (std::filesystem::is_directory(status))
+      throw CommandFailure{fontPath + ": is a folder; give the name of the font file to write"};
+    if (std::filesystem::exists(status) && !force)
+      throw CommandFailure{fontPath + ": the file exists already; give --force to replace it"};
+    SaveFontFile(fontPath, *std::make_unique<FontDocument>());
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BDF_H
 
 #include <cstdlib>
 
@@ -40,6 +41,22 @@ std::uint8_t PixelOf(const unsigned char* row, int col, unsigned char mode, int 
   }
 }
 
+// The character set of a bitmap face whose codes are not Unicode, by its
+// CHARSET_REGISTRY and CHARSET_ENCODING, with its codes made the ones glyphs
+// are found by; null when it is none of ours. name is the face's set, if it
+// names one.
+const CharacterSet* UseCharacterSet(FT_Face face, std::string& name) {
+  const char* encoding = nullptr;
+  const char* registry = nullptr;
+  if (FT_Get_BDF_Charset_ID(face, &encoding, &registry) != 0 || !registry || !encoding)
+    return nullptr;
+  name = std::string(registry) + "-" + encoding;
+  const CharacterSet* set = FindCharacterSet(registry, encoding);
+  if (!set || face->num_charmaps < 1 || FT_Set_Charmap(face, face->charmaps[0]) != 0)
+    return nullptr;
+  return set;
+}
+
 }  // namespace
 
 FaceFile::FaceFile(const std::string& path) : path_(path) {
@@ -49,15 +66,20 @@ FaceFile::FaceFile(const std::string& path) : path_(path) {
     FT_Done_FreeType(library_);
     throw FaceError(path + ": not a font file FreeType can read: " + FreeTypeMessage(error));
   }
-  // Characters are Unicode. A face whose codes are of another character set
-  // (a BDF of ISO 8859-2, say) would give other letters than those asked
-  // for under the same codes, so it is refused.
+  // Characters are Unicode. A bitmap face of another character set (ISO
+  // 8859-2, say) is read through that set's codes; one of a set we cannot
+  // turn into Unicode would give other letters than those asked for, so it
+  // is refused.
   if (FT_Select_Charmap(face_, FT_ENCODING_UNICODE) != 0) {
-    FT_Done_Face(face_);
-    FT_Done_FreeType(library_);
-    throw FaceError(path +
-                    ": its glyphs are not by Unicode character, so the characters asked "
-                    "for cannot be found in it");
+    std::string set;
+    charset_ = UseCharacterSet(face_, set);
+    if (!charset_) {
+      FT_Done_Face(face_);
+      FT_Done_FreeType(library_);
+      throw FaceError(path + ": its glyphs are not by Unicode character" +
+                      (set.empty() ? std::string() : " but by the codes of " + set) +
+                      ", so the characters asked for cannot be found in it");
+    }
   }
 }
 
@@ -88,8 +110,19 @@ void FaceFile::UseSize(int pixels) {
                     " px: " + FreeTypeMessage(error));
 }
 
+std::vector<int> FaceFile::StrikeHeights() const {
+  std::vector<int> heights;
+  if (!Scalable())
+    for (int i = 0; i < face_->num_fixed_sizes; ++i)
+      heights.push_back(face_->available_sizes[i].height);
+  return heights;
+}
+
 unsigned FaceFile::GlyphIndex(char32_t c) const {
-  return face_->charmap ? FT_Get_Char_Index(face_, c) : 0;
+  if (!face_->charmap) return 0;
+  if (!charset_) return FT_Get_Char_Index(face_, c);
+  const auto code = CodeInSet(*charset_, c);
+  return code ? FT_Get_Char_Index(face_, *code) : 0;
 }
 
 GlyphImage FaceFile::Render(char32_t c, unsigned index, int ink) const {

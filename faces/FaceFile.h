@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "faces/CharacterSets.h"
 #include "faces/GlyphImage.h"
 
 struct FT_LibraryRec_;
@@ -14,7 +16,8 @@ namespace kestrin {
 class FaceFile {
  public:
   // Opens the first face of the file; a FaceError naming it when FreeType
-  // cannot read it.
+  // cannot read it, or when its glyphs are by codes that are neither Unicode
+  // nor of a character set of CharacterSets().
   explicit FaceFile(const std::string& path);
   ~FaceFile();
   FaceFile(const FaceFile&) = delete;
@@ -26,6 +29,8 @@ class FaceFile {
   // An outline face is rendered at pixels from now on; a bitmap face uses its
   // strike of that height, or its first one.
   void UseSize(int pixels);
+  // The heights of a bitmap face's strikes, in its order; none for an outline face.
+  std::vector<int> StrikeHeights() const;
 
   // The face's glyph for c, or 0 when it has none.
   unsigned GlyphIndex(char32_t c) const;
@@ -41,6 +46,7 @@ class FaceFile {
   std::string path_;
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* face_ = nullptr;
+  const CharacterSet* charset_ = nullptr;  // the codes of a face not by Unicode
 };
 
 }  // namespace kestrin

@@ -26,7 +26,7 @@ struct ImportedGlyph {
   char32_t character = 0;
   std::uint8_t code = 0;
   CharRecord record = {};
-  bool cut = false;  // some of its ink fell outside the cell
+  CellCut cut;  // what of its ink fell outside the cell
 };
 
 struct GlyphImport {

@@ -112,7 +112,7 @@ TEST(CommandLineTest, UsageErrorsExitTwoWithOneLineAndAHintAndWriteNothing) {
       {{"glyphs", font, "/f.ttf", "A", "--advance=1"}, "option '--advance' takes no value"},
       {{"glyphs", font, "/f.ttf", "A", "--advance", "--advance"}, "option '--advance' given twice"},
       {{"glyphs", font, "/f.ttf", "A", "--size", "0"},
-       "--size must be a number of pixels from 1 to 255, not '0'"},
+       "--size must be fit or a number of pixels from 1 to 255, not '0'"},
       {{"glyphs", font, "/f.ttf", "A", "--baseline", "13"},
        "--baseline must be a row from 0 to 12"},
       {{"glyphs", font, "/f.ttf", "A", "--ink", "0"}, "--ink must be a pixel value from 1 to 15"},

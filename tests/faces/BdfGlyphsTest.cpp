@@ -3,12 +3,12 @@
 // plain reading of the same BDF glyphs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "FaceFiles.h"
 #include "TempDir.h"
 #include "faces/FaceError.h"
 #include "faces/GlyphImport.h"
@@ -16,59 +16,10 @@
 namespace kestrin {
 namespace {
 
+using test::BdfGlyph;
+using test::BdfText;
 using test::TempDir;
 using test::WriteBytes;
-
-// One BDF glyph: its box (BBX width height xoff yoff), advance and pixels.
-struct BdfGlyph {
-  char32_t encoding;
-  int width, height, xoff, yoff;
-  int dwidth;
-  std::vector<std::uint8_t> values;  // height rows of width values, top row first
-};
-
-std::string Hex(unsigned value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*X", digits, value);
-  return text;
-}
-
-// A BDF font of bpp bits a pixel holding glyphs.
-std::string BdfText(int bpp, const std::vector<BdfGlyph>& glyphs) {
-  int left = 0, bottom = 0, right = 1, top = 1;
-  for (const BdfGlyph& g : glyphs) {
-    left = std::min(left, g.xoff);
-    bottom = std::min(bottom, g.yoff);
-    right = std::max(right, g.xoff + g.width);
-    top = std::max(top, g.yoff + g.height);
-  }
-  std::string s = "STARTFONT 2.3\nFONT -Test-Test-Medium-R-Normal--12-120-75-75-P-60-ISO10646-1\n";
-  s += "SIZE 12 75 75 " + std::to_string(bpp) + "\n";
-  s += "FONTBOUNDINGBOX " + std::to_string(right - left) + " " + std::to_string(top - bottom) +
-       " " + std::to_string(left) + " " + std::to_string(bottom) + "\n";
-  s += "STARTPROPERTIES 4\nFONT_ASCENT " + std::to_string(top) + "\nFONT_DESCENT " +
-       std::to_string(-bottom) + "\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n";
-  s += "ENDPROPERTIES\nCHARS " + std::to_string(glyphs.size()) + "\n";
-  for (const BdfGlyph& g : glyphs) {
-    s += "STARTCHAR g" + std::to_string(g.encoding) + "\nENCODING " + std::to_string(g.encoding) +
-         "\nSWIDTH 500 0\nDWIDTH " + std::to_string(g.dwidth) + " 0\nBBX " +
-         std::to_string(g.width) + " " + std::to_string(g.height) + " " + std::to_string(g.xoff) +
-         " " + std::to_string(g.yoff) + "\nBITMAP\n";
-    const int bytes = (g.width * bpp + 7) / 8;
-    for (int row = 0; row < g.height; ++row) {
-      std::vector<std::uint8_t> line(static_cast<std::size_t>(bytes));
-      for (int col = 0; col < g.width; ++col) {
-        const int bit = col * bpp;  // from the left, the top bits first
-        line[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(
-            g.values[static_cast<std::size_t>(row * g.width + col)] << (8 - bpp - bit % 8));
-      }
-      for (const std::uint8_t b : line) s += Hex(b, 2);
-      s += "\n";
-    }
-    s += "ENDCHAR\n";
-  }
-  return s + "ENDFONT\n";
-}
 
 // The cell the BDF glyph should give: its pixel (col, row) at
 // x = xoff + col, y = baseline - (yoff + height) + row, 1-bit pixels as ink.
@@ -82,7 +33,11 @@ ImportedGlyph Expected(const BdfGlyph& g, int bpp, const GlyphSettings& settings
       if (bpp == 1) value = settings.ink;
       const int x = g.xoff + col, y = settings.baseline - (g.yoff + g.height) + row;
       if (x < 0 || x > 7 || y < 0 || y > 11) {
-        e.cut = true;
+        // How far out of the cell, on each side, the farthest ink lies.
+        e.cut.top = std::max(e.cut.top, -y);
+        e.cut.bottom = std::max(e.cut.bottom, y - 11);
+        e.cut.left = std::max(e.cut.left, -x);
+        e.cut.right = std::max(e.cut.right, x - 7);
         continue;
       }
       e.record.Pixels[8 * y + x] = static_cast<std::uint8_t>(value);
@@ -159,7 +114,7 @@ TEST_F(BdfGlyphsTest, EveryPixelLandsWhereItsBoxPutsIt) {
         EXPECT_EQ(got.code, 255 - i);
         EXPECT_EQ(got.record, expected.record);
         EXPECT_EQ(got.cut, expected.cut);
-        cut += got.cut;
+        cut += got.cut.Any() ? 1 : 0;
       }
       // The boxes reach out of the cell often, but not always.
       EXPECT_GT(cut, 10);
@@ -196,24 +151,6 @@ TEST_F(BdfGlyphsTest, ABoxWithNoBitmapHasNoInk) {
   expected.record.Width = 7;  // no ink: the advance
   EXPECT_EQ(import.glyphs[0].record, expected.record);
   EXPECT_FALSE(import.glyphs[0].cut);
-}
-
-// Under another character set's codes the glyphs are other letters (0xA1 is
-// "Ą" in ISO 8859-2, not "¡"): such a face is refused, not read wrongly.
-TEST_F(BdfGlyphsTest, AFaceOfAnotherCharacterSetIsRefused) {
-  std::string text = BdfText(1, {{0xA1, 2, 2, 0, 0, 3, {1, 1, 1, 1}}});
-  for (const auto& [from, to] :
-       {std::pair{"ISO10646-1", "ISO8859-2"}, std::pair{"\"ISO10646\"", "\"ISO8859\""},
-        std::pair{"ENCODING \"1\"", "ENCODING \"2\""}})
-    text.replace(text.find(from), std::string(from).size(), to);
-  const std::string path = dir.file("latin2.bdf");
-  WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
-  try {
-    FaceFile face(path);
-    ADD_FAILURE() << "read";
-  } catch (const FaceError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u) << e.what();
-  }
 }
 
 TEST_F(BdfGlyphsTest, AFileFreeTypeCannotReadIsRefusedByName) {

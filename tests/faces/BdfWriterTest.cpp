@@ -42,10 +42,10 @@ TEST(BdfWriterTest, AGreymapFontOfTwoBitsAPixel) {
   auto font = std::make_unique<OneFont>();
   CharRecord& a = font->chars['A'];
   a.Width = 6;
-  a.Pixels[0] = 3;           // row 0: 11 00 00 00 00 00 00 00
-  a.Pixels[7] = 1;           //        ... 01 at the right end
-  a.Pixels[8 * 11 + 1] = 2;  // row 11: 00 10 ...
-  a.Pixels[8 * 5 + 4] = 1;   // row 5: 00 00 00 00 01 ...
+  a.Pixels[0] = 3;               // row 0: 11 00 00 00 00 00 00 00
+  a.Pixels[7] = 1;               //        ... 01 at the right end
+  a.Pixels[8 * 11 + 1] = 2;      // row 11: 00 10 ...
+  a.Pixels[8 * 5 + 4] = 1;       // row 5: 00 00 00 00 01 ...
   font->chars[0xE9].Width = 12;  // é, no ink
   const std::string bdf = EncodeBdf(font->chars, nullptr, "my-font");
   EXPECT_EQ(bdf.substr(0, bdf.find("STARTCHAR")),

@@ -169,9 +169,9 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
         "pal.act", "pal.rgb", "pal.pal", "pal.gpl", "f.TTF", "f.pcf.gz"})
     WriteBytes(files.file(name), {});
   std::filesystem::create_directory(files.file("sub"));
-  const std::set<std::string> commands = {"insert", "-i",     "extract",   "export",
-                                          "import", "patch",  "measure",   "render",
-                                          "wrap",   "glyphs", "fit-widths"};
+  const std::set<std::string> commands = {"insert", "-i",    "extract", "export",
+                                          "import", "patch", "measure", "render",
+                                          "wrap",   "new",   "glyphs",  "fit-widths"};
   struct Case {
     std::vector<std::string> words;
     std::set<std::string> offered;
@@ -195,7 +195,12 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
       {{"kestrin", "glyphs", "a.kft", ""}, {"s.bdf", "f.TTF", "f.pcf.gz", "sub"}},
       {{"kestrin", "glyphs", "--advance", "a.kft", ""}, {"s.bdf", "f.TTF", "f.pcf.gz", "sub"}},
       {{"kestrin", "glyphs", "a.kft", "f.TTF", ""}, {}},  // the characters
-      {{"kestrin", "glyphs", "a.kft", "--size", ""}, {}},
+      {{"kestrin", "glyphs", "a.kft", "--size", ""}, {"fit"}},
+      {{"kestrin", "glyphs", "a.kft", "--preview", ""}, {"s.png", "s.bmp", "sub"}},
+      {{"kestrin", "glyphs", "a.kft", "--baseline", ""}, {}},
+      {{"kestrin", "new", ""}, {"a.kft", "B.KFT", "sub"}},
+      {{"kestrin", "new", "--force", ""}, {"a.kft", "B.KFT", "sub"}},
+      {{"kestrin", "new", "a.kft", ""}, {}},
       {{"kestrin", "fit-widths", "--gap", "2", ""}, {"a.kft", "B.KFT", "sub"}},
       {{"kestrin", "import", ""}, {"s.png", "s.bmp", "sub"}},
       {{"kestrin", "patch", "a.kft", "game.gba", ""}, {"p.ips", "p.bps", "sub"}},

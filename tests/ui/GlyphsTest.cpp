@@ -14,6 +14,10 @@
 
 #include "FormFixture.h"
 #include "faces/GlyphImport.h"
+#include "faces/GlyphNotes.h"
+#include "faces/GlyphPreview.h"
+#include "faces/SizeFit.h"
+#include "ui/glyphs/GlyphCells.h"
 #include "ui/glyphs/ImportGlyphsDialog.h"
 #include "ui/preview/TextPreviewWindow.h"
 
@@ -58,10 +62,12 @@ class GlyphsTest : public FormTest {
   }
 };
 
-// The colour the preview must show for cell i's pixel (x, y): the cell drawn
-// three times over, 16 a row, 28 x 40 pixels apart from (2, 2).
-QRgb PreviewPixel(const QImage& picture, int i, int x, int y) {
-  return picture.pixel(2 + 28 * (i % 16) + 3 * x + 1, 2 + 40 * (i / 16) + 3 * y + 1) & 0xFFFFFF;
+// Where the preview shows pixel (x, y) of pair i's new cell (of its base
+// letter's, with base): cells four times over, 6 pairs a row, 84 x 64 pixels
+// apart from (8, 8), the new cell 36 pixels right of the base letter's. One
+// pixel into the block, clear of the baseline drawn over its top row.
+QPoint PreviewPlace(int i, int x, int y, bool base = false) {
+  return {8 + 84 * (i % 6) + (base ? 0 : 36) + 4 * x + 1, 8 + 64 * (i / 6) + 4 * y + 1};
 }
 
 TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
@@ -74,7 +80,7 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
   Click(Sq1(), Qt::LeftButton, {8, 8});
   const auto before = FontBytes();
   const std::string table = dir.file("polish.tbl");
-  const std::string text = "81=\xC4\x85\n88=\xC5\x82\n";
+  const std::string text = "61=a\n6C=l\n81=\xC4\x85\n88=\xC5\x82\n";
   WriteBytes(table, std::vector<std::uint8_t>(text.begin(), text.end()));
   Trigger("ViewTextPreviewAction");
   Preview()->LoadTable(QString::fromStdString(table));
@@ -126,20 +132,54 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
     EXPECT_EQ(Differences(picture.convertToFormat(QImage::Format_RGB32),
                           d.CellsPicture().convertToFormat(QImage::Format_RGB32)),
               0);
+    // Each new cell beside the font's own a and l, the width's bar under it.
+    const std::uint8_t bases[] = {'a', 'l'};
     for (int i = 0; i < 2; ++i) {
       const ImportedGlyph& want = expected.glyphs[static_cast<std::size_t>(i)];
       EXPECT_EQ(d.Glyphs()[static_cast<std::size_t>(i)].record, want.record) << i;
+      const CharRecord& base = Fonts()[1][bases[i]];
       int wrong = 0;
       for (int y = 0; y < kCellHeight; ++y)
-        for (int x = 0; x < kCellWidth; ++x)
-          wrong += PreviewPixel(picture, i, x, y) != Shown(want.record.Pixels[8 * y + x]);
+        for (int x = 0; x < kCellWidth; ++x) {
+          const QPoint at = PreviewPlace(i, x, y), baseAt = PreviewPlace(i, x, y, true);
+          wrong += (picture.pixel(at) & 0xFFFFFF) != Shown(want.record.Pixels[8 * y + x]);
+          wrong += (picture.pixel(baseAt) & 0xFFFFFF) != Shown(base.Pixels[8 * y + x]);
+        }
       EXPECT_EQ(wrong, 0) << i;
-      // The width's bar under the cell: 3 pixels a column.
-      const int barY = 2 + 3 * 12 + 1;
-      const int x0 = 2 + 28 * i;
-      EXPECT_EQ(picture.pixel(x0 + 3 * want.record.Width - 1, barY) & 0xFFFFFF, 0xFF0000u);
-      EXPECT_NE(picture.pixel(x0 + 3 * want.record.Width, barY) & 0xFFFFFF, 0xFF0000u);
+      const int barY = 8 + 48 + 2, x0 = 8 + 84 * i + 36;
+      EXPECT_EQ(picture.pixel(x0 + 4 * want.record.Width - 1, barY) & 0xFFFFFF, 0xFF0000u);
+      EXPECT_NE(picture.pixel(x0 + 4 * want.record.Width, barY) & 0xFFFFFF, 0xFF0000u);
+      // The baseline, row 10, across the pair and past it on either side.
+      for (const int x : {8 + 84 * i - 2, 8 + 84 * i + 20, x0 + 33})
+        EXPECT_EQ(picture.pixel(x, 8 + 40) & 0xFFFFFF, 0xFF0000u) << x;
     }
+
+    // The sample line: each letter after its base letter, drawn three times
+    // over in the font as it will be.
+    EXPECT_EQ(d.SampleEdit->text(), QStringLiteral("a\u0105l\u0142"));
+    const QImage sample = d.SamplePicture();
+    const CharRecord* line[] = {&Fonts()[1]['a'], &expected.glyphs[0].record, &Fonts()[1]['l'],
+                                &expected.glyphs[1].record};
+    int pen = 0, wrong = 0;
+    for (const CharRecord* r : line) {
+      for (int y = 0; y < kCellHeight; ++y)
+        for (int x = 0; x < std::min<int>(r->Width, kCellWidth); ++x)
+          wrong += (sample.pixel(3 * (pen + x) + 1, 3 * y + 1) & 0xFFFFFF) !=
+                   Shown(r->Pixels[8 * y + x]);
+      pen += r->Width;
+    }
+    EXPECT_EQ(sample.size(), QSize(3 * pen, 3 * 12));
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(Differences(d.Sample->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                          sample.convertToFormat(QImage::Format_RGB32)),
+              0);
+    // The user's own text stays, and is offered again.
+    QTest::keyClicks(d.SampleEdit, QStringLiteral("la"));
+    EXPECT_EQ(d.SampleEdit->text(), QStringLiteral("a\u0105l\u0142la"));
+    d.SizeSpin->setValue(11);
+    d.SizeSpin->setValue(10);
+    EXPECT_EQ(d.SampleEdit->text(), QStringLiteral("a\u0105l\u0142la"));
+    EXPECT_GT(d.SamplePicture().width(), sample.width());
     Ok(d)->click();
   });
 
@@ -160,7 +200,9 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
     EXPECT_EQ(d.FaceEdit->text(), kDejaVuSans);
     EXPECT_EQ(d.CharactersEdit->text(), QStringLiteral("\u0105\u0142"));
     EXPECT_EQ(d.SizeSpin->value(), 10);
+    EXPECT_EQ(d.BaselineSpin->value(), 10);  // chosen, not the font's own
     EXPECT_EQ(d.GapSpin->value(), 2);
+    EXPECT_EQ(d.SampleEdit->text(), QStringLiteral("a\u0105l\u0142la"));
     EXPECT_TRUE(d.Ready());
     d.AdvanceRadio->setChecked(true);
     EXPECT_FALSE(d.GapSpin->isEnabled());
@@ -189,13 +231,99 @@ TEST_F(GlyphsTest, AFontFileThatCannotBeReadOrLacksAGlyphCannotBeAccepted) {
     EXPECT_EQ(d.Problem->text(), QStringLiteral("The font file has no glyph for \u0081 (U+0081)."));
     d.CharactersEdit->setText(QStringLiteral("iW"));  // W is wider than the cell at 12 pixels
     EXPECT_TRUE(Ok(d)->isEnabled());
-    EXPECT_EQ(d.Problem->text(), "2 chars to bring in; cut by the cell: W (U+0057).");
+    EXPECT_TRUE(d.Problem->text().startsWith("2 chars to bring in.\nW (U+0057): "))
+        << d.Problem->text().toStdString();
+    EXPECT_TRUE(d.Problem->text().endsWith(" cut at the right")) << d.Problem->text().toStdString();
     // The OK button of a dialog whose choices stand in the way does nothing.
     d.CharactersEdit->clear();
     Ok(d)->click();
     EXPECT_TRUE(d.isVisible());
   });
   EXPECT_EQ(form->Document().History().count(), 0);
+}
+
+// The baseline starts at the font's own and says so; Fit chooses the size;
+// cut and look-alike letters are named under the preview before OK.
+TEST_F(GlyphsTest, TheDialogStartsOnTheFontsBaselineFitsTheSizeAndNamesLookAlikes) {
+  Open();
+  Prepare([](FontDocument& d) {
+    for (auto& f : d.FontData)
+      for (CharRecord& r : f) r = CharRecord{};
+    for (const char letter : std::string("aceHILT")) {  // standing on row 10
+      CharRecord& r = d.FontData[0][static_cast<std::uint8_t>(letter)];
+      for (int y = 4; y <= 9; ++y) r.Pixels[8 * y + 1] = 1;
+      r.Width = 3;
+    }
+  });
+  const std::u32string letters = U"\u00C9\u00C8\u00CA\u00CB\u00CE\u00CF";
+  std::vector<CharacterCode> coded;
+  for (const char32_t c : letters) coded.push_back({c, CodeOfCharacter(c, nullptr).value()});
+  FaceFile face(kDejaVuSans);
+  ImportGlyphs([&](ImportGlyphsDialog& d) {
+    EXPECT_EQ(d.BaselineSpin->value(), 10);
+    EXPECT_EQ(d.BaselineNote->text(), "Baseline 10, the font's own");
+    d.FaceEdit->setText(QString::fromLatin1(kDejaVuSans));
+    d.CharactersEdit->setText(QString::fromStdU32String(letters));
+
+    // At 12 pixels the accents are cut and what is left is alike.
+    GlyphSettings settings;
+    settings.baseline = 10;
+    GlyphImport at12 = RenderGlyphs(face, coded, settings);
+    auto font = std::make_unique<FontDocument>(Doc());
+    ApplyGlyphs(font->FontData[0], at12.glyphs);
+    QString notes = QStringLiteral("6 chars to bring in.");
+    for (const auto& list : {CutNotes(at12.glyphs), AlikeNotes(at12.glyphs),
+                             FontAlikeNotes(at12.glyphs, font->FontData[0], nullptr)})
+      for (const std::string& note : list) notes += "\n" + QString::fromStdString(note);
+    EXPECT_TRUE(d.Ready());
+    EXPECT_EQ(d.Problem->text(), notes);
+    EXPECT_TRUE(notes.contains(QStringLiteral("come out the same"))) << notes.toStdString();
+
+    // Fit: the largest size at which they fit on the font's baseline.
+    const SizeFit fit = FitGlyphSize(face, coded, settings);
+    ASSERT_TRUE(fit.fits);
+    d.FitCheck->setChecked(true);
+    EXPECT_FALSE(d.SizeSpin->isEnabled());
+    EXPECT_EQ(d.SizeSpin->value(), fit.size);
+    EXPECT_EQ(
+        d.Problem->text(),
+        QStringLiteral("6 chars to bring in at %1 px, the largest size that fits.").arg(fit.size));
+    ASSERT_EQ(d.Glyphs().size(), fit.import.glyphs.size());
+    for (std::size_t i = 0; i < fit.import.glyphs.size(); ++i)
+      EXPECT_EQ(d.Glyphs()[i].record, fit.import.glyphs[i].record) << i;
+
+    // Another baseline is the user's, and the note says where the font's is;
+    // on row 9 no size fits, and the closest is named.
+    d.BaselineSpin->setValue(9);
+    EXPECT_EQ(d.BaselineNote->text(), "The font's own baseline is 10");
+    settings.baseline = 9;
+    const SizeFit none = FitGlyphSize(face, coded, settings);
+    ASSERT_FALSE(none.fits);
+    QString closest = QStringLiteral(
+                          "No size from 6 to 16 px puts every letter inside the cell with no two "
+                          "alike. At %1 px, the closest:")
+                          .arg(none.size);
+    for (const std::string& problem : none.problems)
+      closest += "\n" + QString::fromStdString(problem);
+    EXPECT_EQ(d.Problem->text(), closest);
+    EXPECT_FALSE(Ok(d)->isEnabled());
+    EXPECT_EQ(d.SizeSpin->value(), none.size);
+    EXPECT_FALSE(d.Choices().ownBaseline);
+    d.BaselineSpin->setValue(10);
+    EXPECT_EQ(d.BaselineNote->text(), "Baseline 10, the font's own");
+    EXPECT_TRUE(d.Choices().ownBaseline);
+    EXPECT_TRUE(d.Ready());
+  });
+  // The next time Fit is offered again, on the baseline of the font then.
+  Prepare([](FontDocument& d) {
+    for (CharRecord& r : d.FontData[0]) r = CharRecord{};
+  });
+  ImportGlyphs([&](ImportGlyphsDialog& d) {
+    EXPECT_TRUE(d.FitCheck->isChecked());
+    EXPECT_EQ(d.BaselineSpin->value(), 9);
+    EXPECT_EQ(d.BaselineNote->text(),
+              "Baseline 9, the default: the font has too few letters drawn to tell its own");
+  });
 }
 
 TEST_F(GlyphsTest, FitWidthAndFitAllWidthsAreOneStepEach) {

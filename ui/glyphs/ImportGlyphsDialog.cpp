@@ -11,11 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "faces/FaceError.h"
+#include "faces/GlyphNotes.h"
+#include "faces/GlyphPreview.h"
+#include "faces/SizeFit.h"
+#include "script/ScriptLines.h"
 #include "script/Utf8.h"
 #include "ui/dialogs/FormFields.h"
 #include "ui/glyphs/GlyphCells.h"
@@ -37,12 +43,29 @@ QString Listed(const std::vector<char32_t>& characters) {
   return QString::fromStdString(CharacterList(characters));
 }
 
+// Each note on a line of its own after text.
+QString WithNotes(QString text, const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) text += QStringLiteral("\n") + QString::fromStdString(note);
+  return text;
+}
+
+// A font as a value of its own, to try the glyphs in.
+struct FontCopy {
+  Font chars;
+};
+
 }  // namespace
 
-ImportGlyphsDialog::ImportGlyphsDialog(const PaletteColors& palette, const CharTable* table,
-                                       FileDialog& faceDialog, const GlyphChoices& choices,
-                                       QWidget* parent)
-    : QDialog(parent), palette_(palette), table_(table), faceDialog_(faceDialog) {
+ImportGlyphsDialog::ImportGlyphsDialog(const Font& font, const PaletteColors& palette,
+                                       const CharTable* table, FileDialog& faceDialog,
+                                       const GlyphChoices& choices, QWidget* parent)
+    : QDialog(parent),
+      font_(font),
+      palette_(palette),
+      table_(table),
+      faceDialog_(faceDialog),
+      followOwn_(choices.ownBaseline),
+      sampleOwn_(!choices.sample.isEmpty()) {
   setObjectName(QStringLiteral("ImportGlyphsDialog"));
   setWindowTitle(QStringLiteral("Import Glyphs"));
 
@@ -57,7 +80,23 @@ ImportGlyphsDialog::ImportGlyphsDialog(const PaletteColors& palette, const CharT
   const GlyphSettings& s = choices.settings;
   SizeSpin = SpinBox("GlyphSizeSpin", 1, 255, s.size, this);
   SizeSpin->setSuffix(QStringLiteral(" px"));
+  FitCheck = new QCheckBox(QStringLiteral("Fit"), this);
+  FitCheck->setObjectName(QStringLiteral("GlyphFitCheck"));
+  FitCheck->setChecked(choices.fitSize);
+  FitCheck->setToolTip(QStringLiteral("The largest size from %1 to %2 px at which every letter "
+                                      "stands inside the cell and no two come out the same")
+                           .arg(kSmallestFitSize)
+                           .arg(kLargestFitSize));
+  auto* sizeRow = new QHBoxLayout;
+  sizeRow->addWidget(SizeSpin);
+  sizeRow->addWidget(FitCheck);
+  sizeRow->addStretch(1);
   BaselineSpin = SpinBox("GlyphBaselineSpin", 0, kCellHeight, s.baseline, this);
+  BaselineNote = new QLabel(this);
+  BaselineNote->setObjectName(QStringLiteral("GlyphBaselineNote"));
+  auto* baselineRow = new QHBoxLayout;
+  baselineRow->addWidget(BaselineSpin);
+  baselineRow->addWidget(BaselineNote, 1);
   InkSpin = SpinBox("GlyphInkSpin", 1, 15, s.ink, this);
   FittedRadio = new QRadioButton(QStringLiteral("&Fitted, with a gap of"), this);
   FittedRadio->setObjectName(QStringLiteral("GlyphFittedRadio"));
@@ -86,8 +125,12 @@ ImportGlyphsDialog::ImportGlyphsDialog(const PaletteColors& palette, const CharT
   auto* faceLabel = new QLabel(QStringLiteral("Font &file:"), this);
   faceLabel->setBuddy(FaceEdit);
   form->addRow(faceLabel, faceRow);
-  form->addRow(QStringLiteral("&Size (outlines):"), SizeSpin);
-  form->addRow(QStringLiteral("&Baseline row:"), BaselineSpin);
+  auto* sizeLabel = new QLabel(QStringLiteral("&Size (outlines):"), this);
+  sizeLabel->setBuddy(SizeSpin);
+  form->addRow(sizeLabel, sizeRow);
+  auto* baselineLabel = new QLabel(QStringLiteral("&Baseline row:"), this);
+  baselineLabel->setBuddy(BaselineSpin);
+  form->addRow(baselineLabel, baselineRow);
   form->addRow(QStringLiteral("&Ink value:"), InkSpin);
   form->addRow(QStringLiteral("Width:"), widthRow);
   form->addRow(QStringLiteral("&Characters:"), CharactersEdit);
@@ -99,7 +142,28 @@ ImportGlyphsDialog::ImportGlyphsDialog(const PaletteColors& palette, const CharT
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(Cells);
   scroll->setWidgetResizable(true);
-  scroll->setMinimumSize(DrawGlyphCells({}, palette_).width() + 24, 2 * kGlyphCellPitchY + 24);
+  const IndexPicture fullRow = DrawGlyphPreview(
+      std::vector<PreviewPair>(static_cast<std::size_t>(2 * kPreviewPairsPerRow)), 0);
+  scroll->setMinimumSize(fullRow.width + 24, fullRow.height + 24);
+
+  SampleEdit = new QLineEdit(choices.sample, this);
+  SampleEdit->setObjectName(QStringLiteral("GlyphSampleEdit"));
+  SampleEdit->setToolTip(
+      QStringLiteral("A line to try the new letters in; empty: each letter "
+                     "after its base letter"));
+  auto* sampleLabel = new QLabel(QStringLiteral("Sa&mple:"), this);
+  sampleLabel->setBuddy(SampleEdit);
+  auto* sampleRow = new QHBoxLayout;
+  sampleRow->addWidget(sampleLabel);
+  sampleRow->addWidget(SampleEdit, 1);
+  Sample = new QLabel(this);
+  Sample->setObjectName(QStringLiteral("GlyphSample"));
+  Sample->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  auto* sampleScroll = new QScrollArea(this);
+  sampleScroll->setWidget(Sample);
+  sampleScroll->setWidgetResizable(true);
+  sampleScroll->setFixedHeight(kSampleZoom * kCellHeight + 24);
+
   Problem = new QLabel(this);
   Problem->setObjectName(QStringLiteral("GlyphProblem"));
   Problem->setWordWrap(true);
@@ -108,6 +172,8 @@ ImportGlyphsDialog::ImportGlyphsDialog(const PaletteColors& palette, const CharT
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(scroll, 1);
+  layout->addLayout(sampleRow);
+  layout->addWidget(sampleScroll);
   layout->addWidget(Problem);
   layout->addWidget(Buttons);
 
@@ -116,9 +182,19 @@ ImportGlyphsDialog::ImportGlyphsDialog(const PaletteColors& palette, const CharT
   connect(BrowseButton, &QPushButton::clicked, this, [this] { Guarded(this, [&] { Browse(); }); });
   for (QLineEdit* edit : {FaceEdit, CharactersEdit})
     connect(edit, &QLineEdit::textChanged, this, &ImportGlyphsDialog::Refresh);
-  for (QSpinBox* box : {SizeSpin, BaselineSpin, InkSpin, GapSpin})
+  for (QSpinBox* box : {SizeSpin, InkSpin, GapSpin})
     connect(box, &QSpinBox::valueChanged, this, &ImportGlyphsDialog::Refresh);
-  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{FittedRadio, TableCheck})
+  // A baseline the user sets follows the font's own again once it is that.
+  connect(BaselineSpin, &QSpinBox::valueChanged, this, [this](int row) {
+    followOwn_ = row == own_.row;
+    Refresh();
+  });
+  connect(SampleEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    sampleOwn_ = !text.isEmpty();
+    Refresh();
+  });
+  for (QAbstractButton* button :
+       std::initializer_list<QAbstractButton*>{FittedRadio, TableCheck, FitCheck})
     connect(button, &QAbstractButton::toggled, this, &ImportGlyphsDialog::Refresh);
   Refresh();
 }
@@ -135,6 +211,9 @@ GlyphChoices ImportGlyphsDialog::Choices() const {
   choices.settings.gap = GapSpin->value();
   choices.settings.advance = AdvanceRadio->isChecked();
   choices.throughTable = !table_ || TableCheck->isChecked();
+  choices.fitSize = FitCheck->isChecked();
+  choices.ownBaseline = followOwn_;
+  choices.sample = sampleOwn_ ? SampleEdit->text() : QString();
   return choices;
 }
 
@@ -144,18 +223,62 @@ void ImportGlyphsDialog::Browse() {
   if (faceDialog_.Execute(this)) FaceEdit->setText(faceDialog_.FileName);
 }
 
-void ImportGlyphsDialog::Show(const QString& problem, bool ready) {
+void ImportGlyphsDialog::ShowBaseline(const CharTable* table) {
+  own_ = BaselineOfFont(font_, table);
+  if (followOwn_ && BaselineSpin->value() != own_.row) {
+    const QSignalBlocker quiet(BaselineSpin);
+    BaselineSpin->setValue(own_.row);
+  }
+  if (own_.own)
+    BaselineNote->setText(BaselineSpin->value() == own_.row
+                              ? QStringLiteral("Baseline %1, the font's own").arg(own_.row)
+                              : QStringLiteral("The font's own baseline is %1").arg(own_.row));
+  else
+    BaselineNote->setText(
+        followOwn_ ? QStringLiteral("Baseline %1, the default: the font has too few letters "
+                                    "drawn to tell its own")
+                         .arg(own_.row)
+                   : QStringLiteral("The font has too few letters drawn to tell its own baseline"));
+}
+
+void ImportGlyphsDialog::Show(const QString& text, bool ready, std::vector<ImportedGlyph> glyphs) {
   ready_ = ready;
-  if (!ready) glyphs_.clear();
-  picture_ = DrawGlyphCells(glyphs_, palette_);
+  glyphs_ = std::move(glyphs);
+  const CharTable* table = TableCheck->isChecked() ? table_ : nullptr;
+  auto after = std::make_unique<FontCopy>();
+  std::copy(std::begin(font_), std::end(font_), std::begin(after->chars));
+  ApplyGlyphs(after->chars, glyphs_);
+  picture_ = PreviewImage(
+      DrawGlyphPreview(PreviewPairs(glyphs_, after->chars, table), BaselineSpin->value()),
+      palette_);
   Cells->setPixmap(QPixmap::fromImage(picture_));
-  Problem->setText(problem);
+
+  if (!sampleOwn_) {
+    std::vector<CharacterCode> characters;
+    for (const ImportedGlyph& glyph : glyphs_) characters.push_back({glyph.character, glyph.code});
+    SampleEdit->setText(QString::fromStdString(SampleText(characters, table)));
+  }
+  samplePicture_ = QImage();
+  try {
+    const ScriptText sample = ReadScriptText(SampleEdit->text().toStdString(),
+                                             ScriptEncoding(table, DefaultControlCodes()));
+    const IndexPicture drawn = RenderText(after->chars, sample.lines, 0);
+    if (!drawn.Empty()) samplePicture_ = SampleImage(drawn, palette_);
+  } catch (const std::exception&) {
+    // A line too long to draw shows nothing.
+  }
+  Sample->setPixmap(QPixmap::fromImage(samplePicture_));
+  Problem->setText(text);
   Buttons->button(QDialogButtonBox::Ok)->setEnabled(ready);
 }
 
 void ImportGlyphsDialog::Refresh() {
-  const GlyphChoices choices = Choices();
+  GlyphChoices choices = Choices();
   GapSpin->setEnabled(!choices.settings.advance);
+  SizeSpin->setEnabled(!choices.fitSize);
+  const CharTable* table = TableCheck->isChecked() ? table_ : nullptr;
+  ShowBaseline(table);
+  choices.settings.baseline = BaselineSpin->value();
   if (choices.face.isEmpty()) return Show(QStringLiteral("Choose a font file."), false);
   if (choices.face != facePath_) {
     face_.reset();
@@ -169,7 +292,6 @@ void ImportGlyphsDialog::Refresh() {
   }
   if (choices.characters.isEmpty())
     return Show(QStringLiteral("Type the characters to bring in."), false);
-  const CharTable* table = TableCheck->isChecked() ? table_ : nullptr;
   const CharacterCodes codes = CodesOfCharacters(choices.characters.toStdString(), table);
   if (!codes.uncoded.empty())
     return Show((table ? QStringLiteral("The table has no code for ")
@@ -177,8 +299,29 @@ void ImportGlyphsDialog::Refresh() {
                     Listed(codes.uncoded) + QStringLiteral("."),
                 false);
   GlyphImport import;
+  QString size;
   try {
-    import = RenderGlyphs(*face_, codes.coded, choices.settings);
+    if (choices.fitSize) {
+      SizeFit fit = FitGlyphSize(*face_, codes.coded, choices.settings);
+      if (fit.import.missing.empty()) {
+        const QSignalBlocker quiet(SizeSpin);
+        SizeSpin->setValue(fit.size);
+        if (!fit.fits)
+          return Show(WithNotes(QStringLiteral("No size %1 puts every letter inside the cell with "
+                                               "no two alike. At %2 px, the closest:")
+                                    .arg(face_->Scalable() ? QStringLiteral("from %1 to %2 px")
+                                                                 .arg(kSmallestFitSize)
+                                                                 .arg(kLargestFitSize)
+                                                           : QStringLiteral("of the font file"))
+                                    .arg(fit.size),
+                                fit.problems),
+                      false, std::move(fit.import.glyphs));
+        size = QStringLiteral(" at %1 px, the largest size that fits").arg(fit.size);
+      }
+      import = std::move(fit.import);
+    } else {
+      import = RenderGlyphs(*face_, codes.coded, choices.settings);
+    }
   } catch (const std::exception& e) {
     return Show(QString::fromLocal8Bit(e.what()), false);
   }
@@ -186,16 +329,18 @@ void ImportGlyphsDialog::Refresh() {
     return Show(QStringLiteral("The font file has no glyph for ") + Listed(import.missing) +
                     QStringLiteral("."),
                 false);
-  glyphs_ = std::move(import.glyphs);
-  std::vector<char32_t> cut;
-  for (const ImportedGlyph& glyph : glyphs_)
-    if (glyph.cut) cut.push_back(glyph.character);
-  const QString count = glyphs_.size() == 1 ? QStringLiteral("1 char")
-                                            : QStringLiteral("%1 chars").arg(glyphs_.size());
-  Show(cut.empty() ? count + QStringLiteral(" to bring in.")
-                   : count + QStringLiteral(" to bring in; cut by the cell: ") + Listed(cut) +
-                         QStringLiteral("."),
-       true);
+  auto after = std::make_unique<FontCopy>();
+  std::copy(std::begin(font_), std::end(font_), std::begin(after->chars));
+  ApplyGlyphs(after->chars, import.glyphs);
+  std::vector<std::string> notes = CutNotes(import.glyphs);
+  for (std::string& note : AlikeNotes(import.glyphs)) notes.push_back(std::move(note));
+  for (std::string& note : FontAlikeNotes(import.glyphs, after->chars, table))
+    notes.push_back(std::move(note));
+  const QString count = import.glyphs.size() == 1
+                            ? QStringLiteral("1 char")
+                            : QStringLiteral("%1 chars").arg(import.glyphs.size());
+  Show(WithNotes(count + QStringLiteral(" to bring in") + size + QStringLiteral("."), notes), true,
+       std::move(import.glyphs));
 }
 
 }  // namespace kestrin

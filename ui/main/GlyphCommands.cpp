@@ -25,8 +25,8 @@ void TMainForm::EditFitAllWidthsActionExecute() {
 }
 
 void TMainForm::EditImportGlyphsActionExecute() {
-  ImportGlyphsDialog dialog(document_->Palette(), PreviewTable(), OpenFaceDialog, ImportChoices,
-                            this);
+  ImportGlyphsDialog dialog(document_->Data().FontData[CurFont], document_->Palette(),
+                            PreviewTable(), OpenFaceDialog, ImportChoices, this);
   const bool accepted = dialog.exec() == QDialog::Accepted && dialog.Ready();
   ImportChoices = dialog.Choices();
   if (!accepted) return;
