@@ -1,12 +1,11 @@
 #include "platform/BackgroundFileWriter.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <exception>
 #include <utility>
 
 #include "platform/FileIo.h"
+#include "platform/SystemFile.h"
 
 namespace kestrin {
 
@@ -61,8 +60,8 @@ void BackgroundFileWriter::Run() {
     try {
       if (request.write) {
         WriteFileAtomic(request.path, request.bytes);
-      } else if (std::remove(request.path.c_str()) != 0 && errno != ENOENT) {
-        failure = FileErrorText("File access denied", request.path, errno);
+      } else {
+        sys::RemoveFileIfThere(request.path);
       }
     } catch (const std::exception& e) {
       failure = e.what();

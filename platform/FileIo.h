@@ -42,16 +42,23 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::uint64_t o
 // the target's folder that is flushed and then renamed over the target, and
 // the folder is flushed after the rename, so that the new file survives a
 // power cut; a failure leaves the old file whole and no temporary file
-// behind. The temporary file has no name until it is complete where the file
-// system allows (O_TMPFILE), so that even a killed program leaves none; see
-// Interruption.h for the signals that end a program. The new file keeps the old one's permission
-// bits; a symbolic link is written through and stays a link; a target that is not writable is
-// refused with "File access denied". Should flushing the folder itself fail
-// (an I/O error), that is reported too, though the new contents are in place.
+// behind. Where the file system allows (Linux's O_TMPFILE) the temporary file
+// has no name until it is complete, so that even a killed program leaves
+// none. Elsewhere it is a hidden file beside the target; on Windows one that a
+// killed program left (".<name>.kestrin-XXXXXX.tmp", open in no process) is
+// removed by the next atomic write into that folder. See Interruption.h for
+// what ends a program from outside. The new file keeps the old one's
+// permissions (mode bits; on Windows its hidden and system attributes); a
+// symbolic link is written through and stays a link; a target that is not
+// writable (read-only) is refused with "File access denied". Should flushing
+// the folder itself fail (an I/O error), that is reported too, though the new
+// contents are in place.
 void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> data);
 
-// Builds the error text for path: "<words>: <path>" plus the system's reason.
-std::string FileErrorText(const char* words, const std::string& path, int errnoValue = 0);
+// Builds the error text for path: "<words>: <path>", then the system's reason
+// in brackets when one is given.
+std::string FileErrorText(const char* words, const std::string& path,
+                          const std::string& reason = {});
 
 namespace testing {
 // When set, WriteFileAtomic and PatchFileAtomic fail with "Disk full" after
@@ -59,12 +66,14 @@ namespace testing {
 // the patch bytes it writes over its copy). Tests use it to show that a
 // write that fails halfway leaves the target intact.
 extern std::optional<std::size_t> FailWriteAfter;
+#ifndef _WIN32
 // When set, opening a temporary file without a name (O_TMPFILE) fails with
 // this errno, as on a file system that has no such files: the writes then
 // use a named temporary file throughout.
 extern std::optional<int> UnnamedTempFileError;
 // Whether the last atomic write's temporary file began without a name.
 extern std::atomic<bool> LastTempFileUnnamed;
+#endif
 }  // namespace testing
 
 }  // namespace kestrin

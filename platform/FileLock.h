@@ -1,8 +1,9 @@
 // An exclusive lock on a file that the system lets go of when the program
-// ends, however it ends (a crash or SIGKILL included): how one running editor
+// ends, however it ends (a crash, SIGKILL or TerminateProcess included): how one running editor
 // tells the others that its files are in use.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,9 +30,11 @@ class FileLock {
   const std::string& Path() const { return path_; }
 
  private:
-  FileLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  // A descriptor, or a handle on Windows.
+  using Native = std::intptr_t;
+  FileLock(Native file, std::string path) : file_(file), path_(std::move(path)) {}
 
-  int fd_ = -1;
+  Native file_ = -1;
   std::string path_;
 };
 

@@ -16,11 +16,12 @@ struct FilePatch {
 
 // Replaces the file at path with a copy of itself in which each patch's bytes
 // stand at its offset (later patches win where they overlap). The copy is
-// made in the same folder by the kernel: a reflink (FICLONE) where the file
-// system shares blocks, else copy_file_range, else a read and write loop.
+// made in the same folder by the kernel on Linux: a reflink (FICLONE) where
+// the file system shares blocks, else copy_file_range; else (and on Windows)
+// by a read and write loop.
 // Only the patch bytes are then written into it; it is flushed, renamed over
 // the file, and the folder is flushed. The guarantees of WriteFileAtomic
-// hold: the mode bits are kept, a symbolic link is written through and stays
+// hold: the permissions are kept, a symbolic link is written through and stays
 // a link, a failure leaves the file whole and no temporary file behind.
 //
 // Errors (InOutError naming the file): "File not found" when there is no

@@ -1,8 +1,7 @@
 #include "TempDir.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -10,40 +9,66 @@
 
 namespace kestrin::test {
 
+std::filesystem::path Utf8Path(const std::string& path) {
+  return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+namespace {
+
+std::string Utf8Text(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
 TempDir::TempDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "kestrin-test-XXXXXX").string();
-  if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = tmpl;
+  // A random name, made only if no other test has it: as mkdtemp does, on
+  // every system.
+  static std::mt19937_64 random(std::random_device{}() ^
+                                std::chrono::steady_clock::now().time_since_epoch().count());
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path candidate =
+        base / ("kestrin-test-" + std::to_string(random() % 1'000'000'000'000u));
+    std::error_code ec;
+    if (std::filesystem::create_directory(candidate, ec)) {
+      path_ = Utf8Text(candidate);
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a temporary folder in " + Utf8Text(base));
 }
 
 TempDir::~TempDir() {
   std::error_code ec;
   // Give back write permission first so that read-only fixtures can go.
-  for (auto& e : std::filesystem::recursive_directory_iterator(path_, ec))
+  const std::filesystem::path folder = Utf8Path(path_);
+  for (auto& e : std::filesystem::recursive_directory_iterator(folder, ec))
     std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ec);
-  std::filesystem::remove_all(path_, ec);
+  std::filesystem::remove_all(folder, ec);
 }
 
 std::vector<std::string> TempDir::entries() const {
   std::vector<std::string> names;
-  for (auto& e : std::filesystem::directory_iterator(path_))
-    names.push_back(e.path().filename().string());
+  for (auto& e : std::filesystem::directory_iterator(Utf8Path(path_)))
+    names.push_back(Utf8Text(e.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(Utf8Path(path), std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::ifstream in(Utf8Path(path), std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("cannot read " + path);
   // One read of the whole file: ROM images are megabytes.
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(in.tellg()));

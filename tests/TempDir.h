@@ -1,13 +1,20 @@
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test, removed with everything in it afterwards, and
+// the file helpers the tests share. Paths are UTF-8 strings.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace kestrin::test {
 
+// A path given as UTF-8, as the program keeps paths, for std::filesystem:
+// on Windows a plain string would be read in the ANSI code page.
+std::filesystem::path Utf8Path(const std::string& path);
+
+// A fresh folder under the system's temporary folder; its path is UTF-8.
 class TempDir {
  public:
   TempDir();
@@ -17,7 +24,7 @@ class TempDir {
 
   const std::string& path() const { return path_; }
   std::string file(const std::string& name) const { return path_ + "/" + name; }
-  // Names of everything in the folder, sorted.
+  // Names of everything in the folder (UTF-8), sorted.
   std::vector<std::string> entries() const;
 
  private:

@@ -3,6 +3,9 @@
 # `tools/setup.sh package` also installs what building and checking the Debian
 # package needs, and `tools/setup.sh look` what running the editor in a
 # virtual screen needs, to look at it and drive it (Xvfb, xdotool, import).
+# `tools/setup.sh windows` adds what the Windows build on this machine needs:
+# the mingw-w64 cross compiler (POSIX threads), zlib built for it, Qt's host
+# tools (moc, rcc, uic) and wine to run the programs and their tests.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
@@ -13,8 +16,10 @@ if [ "${1:-}" = package ]; then
   packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db)
 elif [ "${1:-}" = look ]; then
   packages+=(xvfb xdotool imagemagick)
+elif [ "${1:-}" = windows ]; then
+  packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev qt6-base-dev-tools wine wine64)
 elif [ $# -gt 0 ]; then
-  echo "usage: tools/setup.sh [package|look]" >&2
+  echo "usage: tools/setup.sh [package|look|windows]" >&2
   exit 2
 fi
 

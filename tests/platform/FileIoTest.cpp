@@ -1,9 +1,6 @@
 #include "platform/FileIo.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -13,20 +10,41 @@
 
 #include "TempDir.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace kestrin {
 namespace {
 
 using test::ReadBytes;
 using test::TempDir;
+using test::Utf8Path;
 using test::WriteBytes;
 
 const std::vector<std::uint8_t> kOld = {1, 2, 3, 4};
 const std::vector<std::uint8_t> kNew = {9, 8, 7, 6, 5, 4, 3, 2, 1};
 
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  EXPECT_EQ(::lstat(path.c_str(), &st), 0);
-  return st.st_mode;
+// Expects call to throw InOutError whose message starts with words, ": " and
+// path.
+template <typename Call>
+void ExpectError(Call call, const std::string& words, const std::string& path) {
+  try {
+    call();
+    ADD_FAILURE() << "no error; expected " << words;
+  } catch (const InOutError& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with(words + ": " + path)) << e.what();
+  }
+}
+
+void MakeReadOnly(const std::string& path) {
+  std::filesystem::permissions(Utf8Path(path),
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
 }
 
 class FileIoTest : public ::testing::Test {
@@ -35,6 +53,7 @@ class FileIoTest : public ::testing::Test {
   TempDir dir;
 };
 
+#ifndef _WIN32
 // Whether the file system under folder has unnamed temporary files.
 bool HasUnnamedFiles(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
@@ -42,19 +61,32 @@ bool HasUnnamedFiles(const std::string& folder) {
   ::close(fd);
   return true;
 }
+#endif
 
-// The atomic writes, with an unnamed temporary file (nullopt) and as on a
-// file system that refuses one with the errno given.
+// The atomic writes with each way of making the temporary file: the system's
+// first choice (nullopt) and, on POSIX, as on a file system that refuses an
+// unnamed one with the errno given.
 class AtomicWriteTest : public ::testing::TestWithParam<std::optional<int>> {
  protected:
   void SetUp() override {
+#ifndef _WIN32
     testing::UnnamedTempFileError = GetParam();
     if (!GetParam() && !HasUnnamedFiles(dir.path()))
       GTEST_SKIP() << "no unnamed temporary files on this file system";
+#endif
   }
   void TearDown() override {
     testing::FailWriteAfter.reset();
+#ifndef _WIN32
     testing::UnnamedTempFileError.reset();
+#endif
+  }
+  // Whether the last write's temporary file began without a name, as the
+  // parameter asks.
+  void ExpectTheAskedTemporaryFile() {
+#ifndef _WIN32
+    EXPECT_EQ(testing::LastTempFileUnnamed, !GetParam());
+#endif
   }
   TempDir dir;
 };
@@ -66,57 +98,60 @@ TEST_P(AtomicWriteTest, WriteCreatesAndReplacesLeavingNoTemporaryFile) {
   WriteFileAtomic(target, kNew);
   EXPECT_EQ(ReadBytes(target), kNew);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"font.kft"});
-  EXPECT_EQ(testing::LastTempFileUnnamed, !GetParam());
+  ExpectTheAskedTemporaryFile();
 }
 
 TEST_P(AtomicWriteTest, FailureHalfwayLeavesOldFileWholeAndNoTemporaryFile) {
   const std::string target = dir.file("rom.gba");
   WriteBytes(target, kOld);
   testing::FailWriteAfter = 3;
-  try {
-    WriteFileAtomic(target, kNew);
-    FAIL() << "the injected failure did not surface";
-  } catch (const InOutError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Disk full: " + target, 0), 0u) << e.what();
-  }
+  ExpectError([&] { WriteFileAtomic(target, kNew); }, "Disk full", target);
   EXPECT_EQ(ReadBytes(target), kOld);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"rom.gba"});
-  EXPECT_EQ(testing::LastTempFileUnnamed, !GetParam());
+  ExpectTheAskedTemporaryFile();
 }
 
-TEST_P(AtomicWriteTest, ReplacementKeepsPermissionBits) {
+TEST_P(AtomicWriteTest, ReadOnlyTargetIsRefusedAndKept) {
+  const std::string target = dir.file("locked.gba");
+  WriteBytes(target, kOld);
+  MakeReadOnly(target);
+  ExpectError([&] { WriteFileAtomic(target, kNew); }, "File access denied", target);
+  EXPECT_EQ(ReadBytes(target), kOld);
+  EXPECT_EQ(
+      std::filesystem::status(Utf8Path(target)).permissions() & std::filesystem::perms::owner_write,
+      std::filesystem::perms::none);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"locked.gba"});
+}
+
+TEST_P(AtomicWriteTest, SymbolicLinkIsWrittenThroughAndStaysALink) {
+  std::filesystem::create_directory(Utf8Path(dir.file("real")));
+  const std::string real = dir.file("real/font.kft");
+  const std::string link = dir.file("link.kft");
+  WriteBytes(real, kOld);
+  std::error_code ec;
+  std::filesystem::create_symlink(Utf8Path("real/font.kft"), Utf8Path(link), ec);
+  if (ec || !std::filesystem::is_symlink(Utf8Path(link)))
+    GTEST_SKIP() << "no symbolic links here: " << ec.message();  // Windows without the right
+  WriteFileAtomic(link, kNew);
+  EXPECT_TRUE(std::filesystem::is_symlink(Utf8Path(link)));
+  EXPECT_EQ(ReadBytes(real), kNew);
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link.kft", "real"}));
+}
+
+#ifndef _WIN32
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0);
+  return st.st_mode;
+}
+
+TEST_P(AtomicWriteTest, ReplacementKeepsPermissionBitsOnPosix) {
   const std::string target = dir.file("pal.act");
   WriteBytes(target, kOld);
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
   WriteFileAtomic(target, kNew);
   EXPECT_EQ(ModeOf(target) & 07777, 0640u);
   EXPECT_EQ(ReadBytes(target), kNew);
-}
-
-TEST_P(AtomicWriteTest, SymbolicLinkIsWrittenThroughAndStaysALink) {
-  std::filesystem::create_directory(dir.file("real"));
-  const std::string real = dir.file("real/font.kft");
-  const std::string link = dir.file("link.kft");
-  WriteBytes(real, kOld);
-  std::filesystem::create_symlink("real/font.kft", link);
-  WriteFileAtomic(link, kNew);
-  EXPECT_TRUE(S_ISLNK(ModeOf(link)));
-  EXPECT_EQ(ReadBytes(real), kNew);
-  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link.kft", "real"}));
-}
-
-TEST_P(AtomicWriteTest, ReadOnlyTargetIsRefusedAndKept) {
-  const std::string target = dir.file("locked.gba");
-  WriteBytes(target, kOld);
-  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-  try {
-    WriteFileAtomic(target, kNew);
-    FAIL() << "a read-only file was replaced";
-  } catch (const InOutError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("File access denied: " + target, 0), 0u) << e.what();
-  }
-  EXPECT_EQ(ReadBytes(target), kOld);
-  EXPECT_EQ(ModeOf(target) & 07777, 0444u);
 }
 
 INSTANTIATE_TEST_SUITE_P(TemporaryFiles, AtomicWriteTest,
@@ -126,21 +161,50 @@ INSTANTIATE_TEST_SUITE_P(TemporaryFiles, AtomicWriteTest,
                                       ? std::string("Refused") + ::strerrorname_np(*param.param)
                                       : std::string("Unnamed");
                          });
+#else
+INSTANTIATE_TEST_SUITE_P(TemporaryFiles, AtomicWriteTest, ::testing::Values(std::nullopt),
+                         [](const auto&) { return std::string("Hidden"); });
+#endif
 
 TEST_F(FileIoTest, FolderAsTargetOrSourceIsAnError) {
-  EXPECT_THROW(WriteFileAtomic(dir.path(), kNew), InOutError);
-  EXPECT_THROW(ReadFileBytes(dir.path()), InOutError);
+  ExpectError([&] { WriteFileAtomic(dir.path(), kNew); }, "File access denied", dir.path());
+  ExpectError([&] { ReadFileBytes(dir.path()); }, "File access denied", dir.path());
   EXPECT_FALSE(FileExists(dir.path()));
+  EXPECT_FALSE(FileSize(dir.path()));
 }
 
-TEST_F(FileIoTest, ReadingAMissingFileNamesIt) {
+TEST_F(FileIoTest, MissingFileOrFolderIsNotFound) {
   const std::string missing = dir.file("missing.kft");
-  try {
-    ReadFileBytes(missing);
-    FAIL();
-  } catch (const InOutError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("File not found: " + missing, 0), 0u) << e.what();
+  ExpectError([&] { ReadFileBytes(missing); }, "File not found", missing);
+  ExpectError([&] { ReadFilePrefix(missing, 4); }, "File not found", missing);
+  EXPECT_FALSE(FileExists(missing));
+  EXPECT_FALSE(FileSize(missing));
+  const std::string inMissingFolder = dir.file("missing/font.kft");
+  ExpectError([&] { WriteFileAtomic(inMissingFolder, kNew); }, "File not found", inMissingFolder);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{});
+}
+
+TEST_F(FileIoTest, NamesInAnyScriptAreWrittenAndReadBack) {
+  // Polish, Japanese and Chinese letters, in the folder's name and the file's.
+  const std::string folder = dir.file("czcionki \xC5\x82\xC3\xB3\xC5\xBC");
+  std::filesystem::create_directory(Utf8Path(folder));
+  const std::string name = "\xE3\x83\x95\xE3\x82\xA9\xE3\x83\xB3\xE3\x83\x88\xE5\xAD\x97.kft";
+  const std::string path = folder + "/" + name;
+  WriteFileAtomic(path, kOld);
+  WriteFileAtomic(path, kNew);
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_EQ(FileSize(path), kNew.size());
+  EXPECT_EQ(ReadFileBytes(path), kNew);
+  EXPECT_EQ(ReadFileRange(path, 1, 2), (std::vector<std::uint8_t>{8, 7}));
+  // The name on the disk is those letters, not their bytes read another way.
+  EXPECT_TRUE(std::filesystem::exists(Utf8Path(path)));
+  EXPECT_EQ(ReadBytes(path), kNew);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(folder))) {
+    const std::u8string entryName = entry.path().filename().u8string();
+    names.emplace_back(entryName.begin(), entryName.end());
   }
+  EXPECT_EQ(names, std::vector<std::string>{name});
 }
 
 TEST_F(FileIoTest, PrefixReadStopsAtTheEndOfAShortFile) {

@@ -1,14 +1,19 @@
 #include "platform/FileLock.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "TempDir.h"
 #include "platform/FileIo.h"
+
+#ifdef _WIN32
+#include "WindowsChild.h"
+#else
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace kestrin {
 namespace {
@@ -34,7 +39,8 @@ TEST(FileLockTest, OneHolderAtATimeInThisProgramOrAnother) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST(FileLockTest, AProgramKilledLetsGoOfItsLock) {
+#ifndef _WIN32
+TEST(FileLockTest, AProgramKilledLetsGoOfItsLockOnPosix) {
   test::TempDir dir;
   const std::string path = dir.file("editor.lock");
   int ready[2];
@@ -58,6 +64,25 @@ TEST(FileLockTest, AProgramKilledLetsGoOfItsLock) {
   waitpid(child, &status, 0);
   EXPECT_TRUE(FileLock::TryTake(path));
 }
+#else
+TEST(FileLockTest, AProgramKilledLetsGoOfItsLockOnWindows) {
+  if (const auto folder = test::ChildFolder()) {
+    // The child: takes the lock, says so, and waits to be killed.
+    std::optional<FileLock> held = FileLock::TryTake(*folder + "/editor.lock");
+    WriteFileAtomic(*folder + "/said", std::vector<std::uint8_t>{held ? 't' : 'r'});
+    test::WaitToBeKilled();
+  }
+  test::TempDir dir;
+  const std::string path = dir.file("editor.lock");
+  test::ChildProcess child(dir.path());
+  // Wine starts a program in a second or so; a busy machine takes longer.
+  ASSERT_TRUE(test::WaitForFile(dir.file("said"), 60'000));
+  ASSERT_EQ(test::ReadBytes(dir.file("said")), std::vector<std::uint8_t>{'t'});
+  EXPECT_FALSE(FileLock::TryTake(path));
+  child.Kill();
+  EXPECT_TRUE(FileLock::TryTake(path));
+}
+#endif
 
 TEST(FileLockTest, AFileThatCannotBeMadeIsAnError) {
   test::TempDir dir;

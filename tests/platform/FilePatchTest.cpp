@@ -1,7 +1,6 @@
 #include "platform/FilePatch.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <random>
@@ -16,6 +15,7 @@ using test::RandomBytes;
 
 using test::ReadBytes;
 using test::TempDir;
+using test::Utf8Path;
 using test::WriteBytes;
 using testing::PatchCopy;
 
@@ -116,36 +116,50 @@ TEST_P(FilePatchTest, MissingReadOnlyOrFolderTargetsAreRefused) {
 
   const std::string locked = dir.file("locked.gba");
   WriteBytes(locked, {5, 6});
-  ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+  std::filesystem::permissions(Utf8Path(locked),
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
   ExpectRefused(locked, patches, "File access denied", {5, 6});
 }
 
-TEST_P(FilePatchTest, KeepsModeBitsAndSymbolicLinks) {
+TEST_P(FilePatchTest, KeepsPermissionsAndSymbolicLinks) {
   std::filesystem::create_directory(dir.file("real"));
   const std::string real = dir.file("real/rom.gba"), link = dir.file("link.gba");
   WriteBytes(real, {1, 2, 3, 4});
-  ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
-  std::filesystem::create_symlink("real/rom.gba", link);
+#ifndef _WIN32  // Windows has no such bits; its attributes are kept, see WindowsFileTest
+  const auto permissions = std::filesystem::perms::owner_read |
+                           std::filesystem::perms::owner_write | std::filesystem::perms::group_read;
+  std::filesystem::permissions(real, permissions);
+#endif
+  std::error_code ec;
+  std::filesystem::create_symlink("real/rom.gba", link, ec);
+  if (ec || !std::filesystem::is_symlink(link))
+    GTEST_SKIP() << "no symbolic links here: " << ec.message();  // Windows without the right
   const std::vector<std::uint8_t> nine = {9};
   const FilePatch patches[] = {{2, nine}};
   PatchFileAtomic(link, patches);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadBytes(real), (std::vector<std::uint8_t>{1, 2, 9, 4}));
-  struct stat st {};
-  ASSERT_EQ(::stat(real.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+#ifndef _WIN32
+  EXPECT_EQ(std::filesystem::status(real).permissions(), permissions);
+#endif
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link.gba", "real"}));
   EXPECT_EQ(std::filesystem::directory_iterator(dir.file("real"))->path().filename(), "rom.gba");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, FilePatchTest,
-                         ::testing::Values(PatchCopy::Clone, PatchCopy::CopyFileRange,
-                                           PatchCopy::ReadWrite),
-                         [](const auto& param) {
-                           std::string name = ExpectedWay(param.param);
-                           std::erase_if(name, [](char ch) { return !std::isalnum(ch); });
-                           return name;
-                         });
+#ifdef _WIN32
+// Windows reads and writes, whatever is asked.
+const PatchCopy kWays[] = {PatchCopy::ReadWrite};
+#else
+const PatchCopy kWays[] = {PatchCopy::Clone, PatchCopy::CopyFileRange, PatchCopy::ReadWrite};
+#endif
+INSTANTIATE_TEST_SUITE_P(Ways, FilePatchTest, ::testing::ValuesIn(kWays), [](const auto& param) {
+  std::string name = ExpectedWay(param.param);
+  std::erase_if(name, [](char ch) { return !std::isalnum(ch); });
+  return name;
+});
 
 }  // namespace
 }  // namespace kestrin

@@ -1,9 +1,12 @@
 #include "platform/Interruption.h"
 
 #include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+
+#include "platform/posix/Interruption.h"
 
 namespace kestrin {
 

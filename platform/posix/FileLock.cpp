@@ -9,21 +9,24 @@
 #include <utility>
 
 #include "platform/FileIo.h"
-#include "platform/PosixFile.h"
+#include "platform/posix/Posix.h"
 
 namespace kestrin {
 
 std::optional<FileLock> FileLock::TryTake(const std::string& path) {
   for (;;) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) throw InOutError(FileErrorText(posix::WordsForOpenError(errno), path, errno));
+    if (fd < 0) {
+      const int err = errno;
+      posix::Fail(posix::WordsForOpenError(err), path, err);
+    }
     // flock locks belong to the open file, so that a second opening in the
     // same program is refused as another program's would be.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int err = errno;
       ::close(fd);
       if (err == EWOULDBLOCK) return std::nullopt;
-      throw InOutError(FileErrorText("File access denied", path, err));
+      posix::Fail("File access denied", path, err);
     }
     // The holder before may have removed the file between our opening and
     // our lock: then the lock is on a file no one else will find, and the
@@ -38,26 +41,26 @@ std::optional<FileLock> FileLock::TryTake(const std::string& path) {
 }
 
 FileLock::FileLock(FileLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+    : file_(std::exchange(other.file_, -1)), path_(std::move(other.path_)) {}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
+    if (file_ >= 0) ::close(static_cast<int>(file_));
+    file_ = std::exchange(other.file_, -1);
     path_ = std::move(other.path_);
   }
   return *this;
 }
 
 FileLock::~FileLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (file_ >= 0) ::close(static_cast<int>(file_));
 }
 
 void FileLock::RemoveFile() {
-  if (fd_ < 0) return;
+  if (file_ < 0) return;
   ::unlink(path_.c_str());
-  ::close(fd_);
-  fd_ = -1;
+  ::close(static_cast<int>(file_));
+  file_ = -1;
 }
 
 }  // namespace kestrin
