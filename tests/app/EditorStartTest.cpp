@@ -19,6 +19,7 @@ using test::Outcome;
 using test::ReadBytes;
 using test::RunProgram;
 using test::TempDir;
+using test::Utf8Path;
 
 #ifdef _WIN32
 const std::string kExe = ".exe";
@@ -26,20 +27,16 @@ const std::string kExe = ".exe";
 const std::string kExe;
 #endif
 
-std::filesystem::path PathOf(const std::string& path) {
-  return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
-
 class EditorStartTest : public ::testing::Test {
  protected:
   // kestrin in a folder of its own, with the stand-in as its editor unless
   // there is to be none.
   std::string Kestrin(bool withEditor = true) {
     const std::string kestrin = dir.file("kestrin" + kExe);
-    std::filesystem::copy_file(PathOf(KESTRIN_EXE), PathOf(kestrin));
+    std::filesystem::copy_file(Utf8Path(KESTRIN_EXE), Utf8Path(kestrin));
     if (withEditor)
-      std::filesystem::copy_file(PathOf(KESTRIN_STAND_IN),
-                                 PathOf(dir.file("kestrin-editor" + kExe)));
+      std::filesystem::copy_file(Utf8Path(KESTRIN_STAND_IN),
+                                 Utf8Path(dir.file("kestrin-editor" + kExe)));
     return kestrin;
   }
 

@@ -53,7 +53,7 @@ HANDLE Inherited(const std::string& path, DWORD access, DWORD disposition) {
 }
 
 std::string TakeText(const std::string& path) {
-  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+  const std::filesystem::path file = Utf8Path(path);
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return std::string();
   auto b = ReadBytes(path);
