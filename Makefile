@@ -57,13 +57,15 @@ package:
 
 # Windows, cross-built here. The kit holds Qt, libpng and FreeType for mingw-w64;
 # Qt's own build tools (moc, rcc, uic) are Debian's, of the same version.
+# libpng is named outright: the kit's libpng.a may be a link, or a copy of
+# one that lost it (a file holding the name "libpng16.a").
 KESTRIN_WINKIT ?= ../shared/winkit
 WINDOWS_DIR ?= build-windows
 WINKIT := $(abspath $(KESTRIN_WINKIT))
 WINDOWS_CONFIGURE := cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=$(WINKIT)/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH=$(WINKIT) \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DKESTRIN_BENCH=OFF -DKESTRIN_WERROR=$(WERROR)
+  -DPNG_LIBRARY_RELEASE=$(WINKIT)/lib/libpng16.a -DKESTRIN_BENCH=OFF -DKESTRIN_WERROR=$(WERROR)
 
 windows:
 	@tools/setup.sh windows

@@ -1,9 +1,11 @@
 # cmake -P MakeZip.cmake with STAGE, ZIP, PROGRAMS, PLUGINS, PLUGIN_FOLDER,
-# DOCUMENTS, DLL_FOLDERS ("|" between items) and OBJDUMP: puts the programs,
+# DOCUMENTS, DLL_FOLDERS ("|" between items), OBJDUMP and STRIP: puts the programs,
 # the plugins (under their folders), the documents and every DLL these need
 # into STAGE, and packs STAGE as ZIP. Every DLL a program or a DLL imports is
 # either part of Windows or found in DLL_FOLDERS and packed; any other stops
 # the build, as the zip would not start without it.
+cmake_minimum_required(VERSION 3.25)
+
 foreach(list PROGRAMS PLUGINS DOCUMENTS DLL_FOLDERS)
   string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
@@ -80,6 +82,14 @@ while(queue)
     list(APPEND queue ${STAGE}/${name})
   endforeach()
 endwhile()
+
+# Without their debugging information, which the mingw-w64 run-time DLLs
+# carry: a third of the size.
+file(GLOB_RECURSE binaries ${STAGE}/*.exe ${STAGE}/*.dll)
+execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${STRIP} cannot strip the programs and DLLs in ${STAGE}")
+endif()
 
 list(SORT packed)
 string(REPLACE ";" ", " packed_text "${packed}")
