@@ -45,14 +45,12 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::uint64_t o
 // behind. Where the file system allows (Linux's O_TMPFILE) the temporary file
 // has no name until it is complete, so that even a killed program leaves
 // none. Elsewhere it is a hidden file beside the target; on Windows one that a
-// killed program left (".<name>.kestrin-XXXXXX.tmp", open in no process) is
-// removed by the next atomic write into that folder. See Interruption.h for
-// what ends a program from outside. The new file keeps the old one's
-// permissions (mode bits; on Windows its hidden and system attributes); a
-// symbolic link is written through and stays a link; a target that is not
-// writable (read-only) is refused with "File access denied". Should flushing
-// the folder itself fail (an I/O error), that is reported too, though the new
-// contents are in place.
+// killed program left (".<name>.kestrin-XXXXXX.tmp", open in no process and
+// older than ten seconds) is removed by the next atomic write into that folder. See Interruption.h
+// for what ends a program from outside. The new file keeps the old one's permissions (mode bits; on
+// Windows its hidden and system attributes); a symbolic link is written through and stays a link; a
+// target that is not writable (read-only) is refused with "File access denied". Should flushing the
+// folder itself fail (an I/O error), that is reported too, though the new contents are in place.
 void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> data);
 
 // Builds the error text for path: "<words>: <path>", then the system's reason

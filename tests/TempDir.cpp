@@ -44,8 +44,10 @@ TempDir::~TempDir() {
   std::error_code ec;
   // Give back write permission first so that read-only fixtures can go.
   const std::filesystem::path folder = Utf8Path(path_);
-  for (auto& e : std::filesystem::recursive_directory_iterator(folder, ec))
-    std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
+  // Never throws: a destructor that threw would end the test program.
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec))
+    std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ec);

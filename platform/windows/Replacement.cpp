@@ -1,19 +1,18 @@
 // Replacing a file on Windows: a hidden temporary file beside the target,
-// ".<name>.kestrin-XXXXXX.tmp", open from its making to its renaming, so
-// that the handle itself renames it and no other program can remove it in
-// between; one that a killed program left is open in no program, and the
-// next replacement in the folder removes it.
-#include <bcrypt.h>
-
-#include <algorithm>
+// ".<name>.kestrin-XXXXXX.tmp", open without sharing the right to delete
+// from its making until just before MoveFileExW puts it in the target's
+// place. One that a killed program left is open in no program, and the next
+// replacement in the folder removes it.
 #include <atomic>
 #include <string_view>
-#include <vector>
 
 #include "platform/FileIo.h"
 #include "platform/SystemFile.h"
 #include "platform/windows/Interruption.h"
 #include "platform/windows/Win32.h"
+
+// After windows.h, which it needs.
+#include <bcrypt.h>
 
 namespace kestrin::sys {
 
@@ -67,10 +66,20 @@ bool IsTemporaryName(std::wstring_view name) {
   return true;
 }
 
+// A temporary file is closed a moment before its rename: one written this
+// recently may be another program's in that moment, and is left for later.
+constexpr ULONGLONG kLeftAfter = 10ull * 10'000'000;  // 10 seconds in FILETIME's 100 ns
+
+ULONGLONG Ticks(const FILETIME& time) {
+  return ULONGLONG{time.dwHighDateTime} << 32 | time.dwLowDateTime;
+}
+
 // Removes the temporary files that killed programs left in folder. One that a
 // running program has open cannot be removed (it is open without sharing the
 // right to delete), and stays.
 void RemoveLeftTemporaryFiles(const std::wstring& folder) {
+  FILETIME now{};
+  ::GetSystemTimeAsFileTime(&now);
   WIN32_FIND_DATAW found{};
   const std::wstring pattern = windows::LongForm(folder + L"\\.*" + kTag + L"*" + kEnd);
   HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
@@ -78,7 +87,7 @@ void RemoveLeftTemporaryFiles(const std::wstring& folder) {
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-        IsTemporaryName(found.cFileName))
+        IsTemporaryName(found.cFileName) && Ticks(found.ftLastWriteTime) + kLeftAfter < Ticks(now))
       ::DeleteFileW(windows::LongForm(folder + L"\\" + found.cFileName).c_str());
   } while (::FindNextFileW(search, &found));
   ::FindClose(search);
@@ -175,12 +184,12 @@ void Replacement::State::OpenTemporary(const std::wstring& folder, const std::ws
 
 Replacement::~Replacement() {
   State& s = *state_;
-  if (s.renamed || s.file.get() == File::kNone) return;
+  if (s.renamed || s.temp.empty()) return;
   InterruptionsHeldBack held;
-  const bool marked = windows::RemoveWhenClosed(HandleOf(s.file));
+  const bool marked = s.file.get() != File::kNone && windows::RemoveWhenClosed(HandleOf(s.file));
+  windows::ForgetTemporaryFile(s.slot);  // before the handle goes
   s.file = File();
   if (!marked) ::DeleteFileW(s.temp.c_str());
-  windows::ForgetTemporaryFile(s.slot);
 }
 
 const File& Replacement::file() const {
@@ -190,39 +199,30 @@ const File& Replacement::file() const {
 void Replacement::Commit() {
   State& s = *state_;
   const HANDLE file = HandleOf(s.file);
-  if (!::FlushFileBuffers(file)) {
-    const DWORD err = ::GetLastError();
-    Fail(windows::WordsFor(err), s.path, err);
-  }
   FILE_BASIC_INFO basic{};  // times of 0 stay as they are
   basic.FileAttributes = s.attributes;
   if (!::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic))
     Fail("File access denied", s.path, ::GetLastError());
+  if (!::FlushFileBuffers(file)) {
+    const DWORD err = ::GetLastError();
+    Fail(windows::WordsFor(err), s.path, err);
+  }
 
-  // Renamed through its handle, with the target's full name.
-  const std::size_t nameBytes = s.target.size() * sizeof(wchar_t);
-  std::vector<std::uint8_t> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
-  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
-  rename->ReplaceIfExists = TRUE;
-  rename->RootDirectory = nullptr;
-  rename->FileNameLength = static_cast<DWORD>(nameBytes);
-  std::copy(s.target.begin(), s.target.end(), rename->FileName);
   {
-    // From here to the rename's end the console's handler waits: the target
-    // is then new and nothing is left behind.
+    // From the closing to the rename's end the console's handler waits: the
+    // target is then new and nothing is left behind. The handle goes first,
+    // for the rename, and so that the target is never held open by us.
     InterruptionsHeldBack held;
-    if (!::SetFileInformationByHandle(file, FileRenameInfo, rename,
-                                      static_cast<DWORD>(buffer.size()))) {
+    windows::ForgetTemporaryFile(s.slot);
+    s.slot = -1;
+    s.file = File();
+    if (!::MoveFileExW(s.temp.c_str(), windows::LongForm(s.target).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       const DWORD err = ::GetLastError();
       Fail(windows::WordsFor(err), s.path, err);
     }
     s.renamed = true;
-    windows::ForgetTemporaryFile(s.slot);
   }
-  // The rename itself on the disk; a folder cannot be flushed on every file
-  // system, so that much is as the system gives it.
-  ::FlushFileBuffers(file);
-  s.file = File();
 }
 
 }  // namespace kestrin::sys

@@ -8,6 +8,8 @@
 #include "platform/FileIo.h"
 
 #ifdef _WIN32
+#include <windows.h>
+
 #include "WindowsChild.h"
 #else
 #include <signal.h>
@@ -69,12 +71,12 @@ TEST(FileLockTest, AProgramKilledLetsGoOfItsLockOnWindows) {
   if (const auto folder = test::ChildFolder()) {
     // The child: takes the lock, says so, and waits to be killed.
     std::optional<FileLock> held = FileLock::TryTake(*folder + "/editor.lock");
-    WriteFileAtomic(*folder + "/said", std::vector<std::uint8_t>{held ? 't' : 'r'});
+    WriteFileAtomic(*folder + "/said", std::vector<std::uint8_t>{std::uint8_t(held ? 't' : 'r')});
     test::WaitToBeKilled();
   }
   test::TempDir dir;
   const std::string path = dir.file("editor.lock");
-  test::ChildProcess child(dir.path());
+  test::ChildProcess child(dir.path(), CREATE_NO_WINDOW);  // its output unseen
   // Wine starts a program in a second or so; a busy machine takes longer.
   ASSERT_TRUE(test::WaitForFile(dir.file("said"), 60'000));
   ASSERT_EQ(test::ReadBytes(dir.file("said")), std::vector<std::uint8_t>{'t'});

@@ -38,11 +38,22 @@ struct Opened {
   HANDLE handle;
 };
 
-// Expects "<words>: <path> (<the system's text for err>)". The text is
-// compared where the system speaks English; elsewhere it must be there.
+// The system's own text for err, as the error texts should carry it: UTF-8,
+// without the line end. Its words differ between Windows and wine.
+std::string SystemText(DWORD err) {
+  wchar_t text[512] = {};
+  DWORD size = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                err, 0, text, 512, nullptr);
+  while (size > 0 && (text[size - 1] == L'\r' || text[size - 1] == L'\n')) --size;
+  const std::u8string utf8 = std::filesystem::path(std::wstring(text, size)).u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
+// Expects "<words>: <path> (<the system's text for err>)"; any text when err
+// is 0.
 template <typename Call>
 void ExpectErrorWithReason(Call call, const std::string& words, const std::string& path,
-                           const char* englishReason) {
+                           DWORD err) {
   try {
     call();
     ADD_FAILURE() << "no error; expected " << words;
@@ -53,9 +64,25 @@ void ExpectErrorWithReason(Call call, const std::string& words, const std::strin
     const std::string reason = message.substr(start.size(), message.size() - start.size() - 1);
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << message;
-    if (englishReason && PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_ENGLISH)
-      EXPECT_EQ(reason, englishReason);
+    if (err != 0) {
+      EXPECT_EQ(reason, SystemText(err));
+    }
   }
+}
+
+// Sets the file's last write an hour back.
+void MakeOld(const std::string& path) {
+  Opened file(path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+              OPEN_EXISTING);
+  ASSERT_NE(file.handle, INVALID_HANDLE_VALUE) << path;
+  FILETIME now{};
+  ::GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER time{};
+  time.LowPart = now.dwLowDateTime;
+  time.HighPart = now.dwHighDateTime;
+  time.QuadPart -= 3600ull * 10'000'000;
+  const FILETIME old{time.LowPart, time.HighPart};
+  ASSERT_TRUE(::SetFileTime(file.handle, nullptr, nullptr, &old));
 }
 
 class AtomicWriteOnWindowsTest : public ::testing::Test {
@@ -67,9 +94,15 @@ class AtomicWriteOnWindowsTest : public ::testing::Test {
 TEST_F(AtomicWriteOnWindowsTest, LeftTemporaryFilesGoWithTheNextWriteButOnesInUseStay) {
   const std::string target = dir.file("font.kft");
   WriteBytes(target, kOld);
-  // Two that killed programs left, of this target and another one.
-  WriteBytes(dir.file(".font.kft.kestrin-Ab3dE9.tmp"), kNew);
-  WriteBytes(dir.file(".rom.gba.kestrin-ZZZZZZ.tmp"), kNew);
+  // Two that killed programs left a while ago, of this target and another.
+  for (const char* left : {".font.kft.kestrin-Ab3dE9.tmp", ".rom.gba.kestrin-ZZZZZZ.tmp"}) {
+    WriteBytes(dir.file(left), kNew);
+    MakeOld(dir.file(left));
+  }
+  // One written a moment ago: it may be another writer's, closed just before
+  // its rename, and stays for a later write.
+  const std::string recent = ".rom.gba.kestrin-n0w0n0.tmp";
+  WriteBytes(dir.file(recent), kNew);
   // One that a running writer has open, as ours are: without sharing the
   // right to delete.
   const std::string live = dir.file(".pal.act.kestrin-q1w2e3.tmp");
@@ -81,9 +114,13 @@ TEST_F(AtomicWriteOnWindowsTest, LeftTemporaryFilesGoWithTheNextWriteButOnesInUs
       ".font.kft.kestrin-Ab3dE9.tmp.bak", ".font.kft.kestrin-Ab-dE9.tmp"};
   for (const std::string& other : others) WriteBytes(dir.file(other), kNew);
 
+  for (const std::string& other : others) MakeOld(dir.file(other));
+  MakeOld(live);
+
   WriteFileAtomic(target, kNew);
   EXPECT_EQ(ReadBytes(target), kNew);
   std::vector<std::string> expected = others;
+  expected.push_back(recent);
   expected.push_back(".pal.act.kestrin-q1w2e3.tmp");
   expected.push_back("font.kft");
   std::sort(expected.begin(), expected.end());
@@ -123,10 +160,9 @@ TEST_F(AtomicWriteOnWindowsTest, TargetOpenWithoutSharingIsRefusedAndKept) {
     // Another program reads it and lets no one else at it.
     Opened other(target, GENERIC_READ, 0, OPEN_EXISTING);
     ASSERT_NE(other.handle, INVALID_HANDLE_VALUE);
-    ExpectErrorWithReason([&] { WriteFileAtomic(target, kNew); }, "File access denied", target,
-                          nullptr);
+    ExpectErrorWithReason([&] { WriteFileAtomic(target, kNew); }, "File access denied", target, 0);
     ExpectErrorWithReason([&] { PatchFileAtomic(target, patches); }, "File access denied", target,
-                          nullptr);
+                          0);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"rom.gba"});
   }
   EXPECT_EQ(ReadBytes(target), kOld);
@@ -142,22 +178,22 @@ TEST_F(AtomicWriteOnWindowsTest, TargetOpenWithoutSharingIsRefusedAndKept) {
 TEST_F(AtomicWriteOnWindowsTest, ErrorsSayTheSystemsReason) {
   const std::string missing = dir.file("missing.kft");
   ExpectErrorWithReason([&] { ReadFileBytes(missing); }, "File not found", missing,
-                        "The system cannot find the file specified.");
+                        ERROR_FILE_NOT_FOUND);
   const std::string inMissingFolder = dir.file("missing/font.kft");
   ExpectErrorWithReason([&] { WriteFileAtomic(inMissingFolder, kNew); }, "File not found",
-                        inMissingFolder, "The system cannot find the path specified.");
+                        inMissingFolder, ERROR_PATH_NOT_FOUND);
   const std::string locked = dir.file("locked.gba");
   WriteBytes(locked, kOld);
   ASSERT_TRUE(::SetFileAttributesW(Wide(locked).c_str(), FILE_ATTRIBUTE_READONLY));
   ExpectErrorWithReason([&] { WriteFileAtomic(locked, kNew); }, "File access denied", locked,
-                        "Access is denied.");
+                        ERROR_ACCESS_DENIED);
   const std::string full = dir.file("full.kft");
   testing::FailWriteAfter = 1;
-  ExpectErrorWithReason([&] { WriteFileAtomic(full, kNew); }, "Disk full", full,
-                        "There is not enough space on the disk.");
+  ExpectErrorWithReason([&] { WriteFileAtomic(full, kNew); }, "Disk full", full, ERROR_DISK_FULL);
   // A name that is not UTF-8 names no file.
   const std::string notUtf8 = dir.file("font\xC5.kft");
-  ExpectErrorWithReason([&] { ReadFileBytes(notUtf8); }, "File not found", notUtf8, nullptr);
+  ExpectErrorWithReason([&] { ReadFileBytes(notUtf8); }, "File not found", notUtf8,
+                        ERROR_NO_UNICODE_TRANSLATION);
   EXPECT_FALSE(FileExists(notUtf8));
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"locked.gba"});
 }
