@@ -74,12 +74,13 @@ windows:
 
 # The core's, the command line's and the window's tests, each run by wine
 # (tools/wine-run.sh) in a wine prefix of the build's own; the window's on
-# Qt's offscreen platform.
+# Qt's offscreen platform. A test that waits on a window it should not have
+# opened is stopped rather than left hanging.
 test-windows:
 	@tools/setup.sh windows
 	@$(WINDOWS_CONFIGURE) -DKESTRIN_TESTS=ON
 	@cmake --build $(WINDOWS_DIR) -j$(JOBS)
-	@cd $(WINDOWS_DIR) && ctest --output-on-failure -j$(JOBS)
+	@cd $(WINDOWS_DIR) && ctest --output-on-failure --timeout 600 -j$(JOBS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

@@ -37,7 +37,8 @@ if(CMAKE_CROSSCOMPILING)
   # Every test program runs under wine through tools/wine-run.sh, made here
   # with the build's own wine prefix (so that the tests' settings and
   # recovery copies never meet the user's), the DLL folders on wine's search
-  # path and the kit's Qt plugins. wine maps drive Z: to the root of Linux.
+  # path, and Qt's offscreen platform with the kit's plugins. wine maps drive
+  # Z: to the root of Linux.
   set(wine_path ${KESTRIN_DLL_FOLDERS})
   list(TRANSFORM wine_path PREPEND "Z:")
   list(JOIN wine_path "|" KESTRIN_WINEPATH)
@@ -46,7 +47,8 @@ if(CMAKE_CROSSCOMPILING)
   set(KESTRIN_WINEPREFIX ${PROJECT_BINARY_DIR}/wine)
   set(KESTRIN_QT_PLUGINS)
   if(QT6_INSTALL_PREFIX)
-    set(KESTRIN_QT_PLUGINS "Z:${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
+    get_filename_component(plugins "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}" REALPATH)
+    string(REPLACE "/" "\\" KESTRIN_QT_PLUGINS "Z:${plugins}")
   endif()
   find_program(KESTRIN_WINE NAMES wine wine64 wine-stable)
   configure_file(${PROJECT_SOURCE_DIR}/tools/wine-run.sh.in ${PROJECT_BINARY_DIR}/wine-run.sh

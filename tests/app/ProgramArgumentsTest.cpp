@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "app/WideText.h"

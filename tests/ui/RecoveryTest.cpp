@@ -33,8 +33,12 @@ using kestrin::testing::Asked;
 std::vector<std::string> Copies(const std::string& folder, const std::string& suffix) {
   std::vector<std::string> found;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.path().string().ends_with(suffix)) found.push_back(entry.path().string());
+  // The names joined as the window joins them, with "/" on every system.
+  for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(folder), ec)) {
+    const std::u8string name = entry.path().filename().u8string();
+    const std::string utf8(name.begin(), name.end());
+    if (utf8.ends_with(suffix)) found.push_back(folder + "/" + utf8);
+  }
   std::sort(found.begin(), found.end());
   return found;
 }
