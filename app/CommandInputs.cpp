@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/Commands.h"
+#include "app/Utf8Path.h"
 #include "font/FontFile.h"
 #include "platform/FileIo.h"
 #include "rom/RomFonts.h"
@@ -12,7 +13,7 @@ namespace kestrin {
 
 void RequireFile(const std::string& path, const char* what) {
   std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  const std::filesystem::file_status status = std::filesystem::status(Utf8Path(path), ec);
   if (std::filesystem::is_directory(status))
     throw CommandFailure{path + ": " + what + " is a folder"};
   if (!std::filesystem::exists(status)) throw CommandFailure{path + ": " + what + " not found"};
@@ -42,7 +43,7 @@ void RequireRom(const std::string& path) {
 // An output must not be one of the inputs, which a command never changes.
 void RequireOtherFile(const std::string& output, const std::string& input) {
   std::error_code ec;
-  if (std::filesystem::equivalent(output, input, ec))
+  if (std::filesystem::equivalent(Utf8Path(output), Utf8Path(input), ec))
     throw CommandFailure{output + ": is the input " + input + "; give another file to write"};
 }
 

@@ -152,9 +152,10 @@ the file and the problem; no output file is created or changed), 2 a usage error
 )";
 }
 
-int RunProgram(int argc, char** argv) {
-  // The arguments as the user gave them, before the toolkit takes its own.
-  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+int RunProgram(const std::vector<std::string>& programArguments) {
+  const std::string programName = programArguments.empty() ? "kestrin" : programArguments[0];
+  const std::vector<std::string> arguments(
+      programArguments.begin() + (programArguments.empty() ? 0 : 1), programArguments.end());
   const CommandLine line = ParseCommandLine(arguments);
   switch (line.what) {
     case CommandLine::What::Help:
@@ -170,7 +171,7 @@ int RunProgram(int argc, char** argv) {
     case CommandLine::What::Editor:
       break;
   }
-  return OpenEditor(argv, arguments, std::cerr);
+  return OpenEditor(programName, arguments, std::cerr);
 }
 
 }  // namespace kestrin

@@ -25,7 +25,7 @@ std::string UsageText();
 // The whole program: parses, then prints help or version, runs a command, or
 // starts the editor, a program of its own so that the commands never load
 // the GUI toolkit. Returns the exit code: 0 success, 1 a file or data
-// problem, 2 usage.
-int RunProgram(int argc, char** argv);
+// problem, 2 usage. programArguments are UTF-8, the program's name first.
+int RunProgram(const std::vector<std::string>& programArguments);
 
 }  // namespace kestrin

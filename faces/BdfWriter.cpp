@@ -12,6 +12,14 @@ namespace kestrin {
 
 namespace {
 
+// The font's name: the file's name without its extension. Paths are UTF-8
+// here; the path is made from char8_t so that no narrow code page comes between.
+std::string FileStemOf(const std::string& path) {
+  const std::u8string stem =
+      std::filesystem::path(std::u8string(path.begin(), path.end())).stem().u8string();
+  return std::string(stem.begin(), stem.end());
+}
+
 constexpr int kBdfBitsPerPixel = 2;
 constexpr int kBdfHighestValue = (1 << kBdfBitsPerPixel) - 1;
 constexpr int kAscent = 9, kDescent = 3;  // FONT_ASCENT + FONT_DESCENT = the cell's 12 rows
@@ -106,7 +114,7 @@ std::string EncodeBdf(const Font& font, const CharTable* table, std::string_view
 void SaveBdfFile(const std::string& path, const Font& font, const CharTable* table) {
   std::string text;
   try {
-    text = EncodeBdf(font, table, std::filesystem::path(path).stem().string());
+    text = EncodeBdf(font, table, FileStemOf(path));
   } catch (const BdfError& e) {
     throw BdfError(path + ": " + e.what());
   }

@@ -5,8 +5,10 @@
 #include FT_BDF_H
 
 #include <cstdlib>
+#include <utility>
 
 #include "faces/FaceError.h"
+#include "platform/FileIo.h"
 #include "script/Utf8.h"
 
 namespace kestrin {
@@ -59,10 +61,15 @@ const CharacterSet* UseCharacterSet(FT_Face face, std::string& name) {
 
 }  // namespace
 
-FaceFile::FaceFile(const std::string& path) : path_(path) {
+FaceFile::FaceFile(const std::string& path) : FaceFile(ReadFileBytes(path), path) {}
+
+FaceFile::FaceFile(std::vector<std::uint8_t> bytes, std::string name)
+    : bytes_(std::move(bytes)), path_(std::move(name)) {
+  const std::string& path = path_;
   if (const FT_Error error = FT_Init_FreeType(&library_))
     throw FaceError(path + ": cannot start FreeType: " + FreeTypeMessage(error));
-  if (const FT_Error error = FT_New_Face(library_, path.c_str(), 0, &face_)) {
+  if (const FT_Error error = FT_New_Memory_Face(library_, bytes_.data(),
+                                                static_cast<FT_Long>(bytes_.size()), 0, &face_)) {
     FT_Done_FreeType(library_);
     throw FaceError(path + ": not a font file FreeType can read: " + FreeTypeMessage(error));
   }

@@ -2,6 +2,7 @@
 // BDF, PCF and the rest): its glyphs by character, rendered as pixel values.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@ namespace kestrin {
 
 class FaceFile {
  public:
-  // Opens the first face of the file; a FaceError naming it when FreeType
-  // cannot read it, or when its glyphs are by codes that are neither Unicode
-  // nor of a character set of CharacterSets().
+  // Opens the first face of the file; an InOutError when the file cannot be
+  // read, a FaceError naming it when FreeType cannot read the face in it, or
+  // when its glyphs are by codes that are neither Unicode nor of a character
+  // set of CharacterSets().
   explicit FaceFile(const std::string& path);
+  // The same for a file's bytes already read; name is what messages call it.
+  FaceFile(std::vector<std::uint8_t> bytes, std::string name);
   ~FaceFile();
   FaceFile(const FaceFile&) = delete;
   FaceFile& operator=(const FaceFile&) = delete;
@@ -43,6 +47,11 @@ class FaceFile {
   GlyphImage Render(char32_t c, unsigned index, int ink) const;
 
  private:
+  // FreeType reads the face from these bytes for as long as it is open: a
+  // file read through our own layer takes any name the system allows, which
+  // FreeType's own opening (narrow names in the ANSI code page on Windows)
+  // would not.
+  std::vector<std::uint8_t> bytes_;
   std::string path_;
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* face_ = nullptr;

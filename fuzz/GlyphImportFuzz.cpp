@@ -2,27 +2,14 @@
 // characters: it is read or refused with a FaceError, and every char that
 // comes out holds what a char can (values up to 15, only the glyph's ink or a
 // grey face's own values), with the width asked for.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "faces/FaceError.h"
 #include "faces/GlyphImport.h"
 
 using namespace kestrin;
-
-namespace {
-
-// FreeType reads faces from files; one per process, rewritten for each input.
-const std::string& FacePath() {
-  static const std::string path = "/tmp/kestrin-fuzz-face-" + std::to_string(getpid());
-  return path;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Eight bytes of settings and characters, then the face.
@@ -37,13 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<CharacterCode> characters = {{static_cast<char32_t>(0x20 + data[5] % 0xE0), 1},
                                                  {static_cast<char32_t>(0x20 + data[6] % 0xE0), 2},
                                                  {static_cast<char32_t>(0x20 + data[7] % 0xE0), 3}};
-  {
-    std::ofstream out(FacePath(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data + 8), static_cast<std::streamsize>(size - 8));
-  }
   GlyphImport import;
   try {
-    FaceFile face(FacePath());
+    FaceFile face(std::vector<std::uint8_t>(data + 8, data + size), "fuzz input");
     import = RenderGlyphs(face, characters, settings);
   } catch (const FaceError&) {
     return 0;

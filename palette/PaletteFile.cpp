@@ -13,6 +13,25 @@ namespace kestrin {
 
 namespace {
 
+// Paths are UTF-8 here; the path is made from char8_t so that no system's
+// narrow code page comes between.
+std::filesystem::path PathOf(const std::string& path) {
+  return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+std::string Utf8Of(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string FileNameOf(const std::string& path) {
+  return Utf8Of(PathOf(path).filename());
+}
+
+std::string FileStemOf(const std::string& path) {
+  return Utf8Of(PathOf(path).stem());
+}
+
 const char* Extension(PaletteFormat format) {
   switch (format) {
     case PaletteFormat::Gba:
@@ -46,10 +65,11 @@ PaletteFormat PaletteFormatForName(const std::string& path) {
 
 std::string ForcePaletteExtension(const std::string& path, PaletteFormat format) {
   const char* ext = Extension(format);
-  const std::size_t slash = path.find_last_of('/');
+  // The file's own name is what follows the system's last folder separator
+  // ("\\" as well as "/" on Windows).
+  const std::size_t nameStart = path.size() - FileNameOf(path).size();
   const std::size_t dot = path.find_last_of('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-    return path.substr(0, dot) + ext;
+  if (dot != std::string::npos && dot >= nameStart) return path.substr(0, dot) + ext;
   return path + ext;
 }
 
@@ -121,7 +141,7 @@ void SavePaletteFile(const std::string& path, PaletteFormat format, const Palett
       WriteText(path, EncodeJascPalette(palette));
       break;
     case PaletteFormat::Gimp:
-      WriteText(path, EncodeGimpPalette(palette, std::filesystem::path(path).stem().string()));
+      WriteText(path, EncodeGimpPalette(palette, FileStemOf(path)));
       break;
     case PaletteFormat::Photoshop:
       WriteFileAtomic(path, EncodeActPalette(palette));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramArguments.h"
 #include "app/editor/EditorStart.h"
 #include "ui/icons/Icons.h"
 #include "ui/main/MainForm.h"
@@ -48,14 +49,21 @@ class EditorStyle : public QProxyStyle {
 
 void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("kestrin"));
+#ifdef Q_OS_WIN
+  // Windows keeps a program's settings and data under its maker's name
+  // (the registry's Software\Kestrin\kestrin, %LOCALAPPDATA%\Kestrin\kestrin).
+  QApplication::setOrganizationName(QStringLiteral("Kestrin"));
+#endif
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrin"));
   if (!dynamic_cast<EditorStyle*>(QApplication::style())) QApplication::setStyle(new EditorStyle);
   app.setWindowIcon(WindowIcon());
 }
 
 int RunEditor(int argc, char** argv) {
-  // The arguments as the user gave them, before the toolkit takes its own.
-  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  // The arguments as the user gave them (in UTF-8, whatever the system's
+  // code page), before the toolkit takes its own.
+  std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  if (!arguments.empty()) arguments.erase(arguments.begin());
   QApplication app(argc, argv);
   SetUpApplication(app);
 

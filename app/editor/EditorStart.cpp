@@ -1,12 +1,5 @@
 #include "app/editor/EditorStart.h"
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <map>
 
 namespace kestrin {
@@ -67,30 +60,6 @@ EditorArguments ReadEditorArguments(const std::vector<std::string>& arguments) {
     read.fontFile = a;
   }
   return read;
-}
-
-bool CanOpenWindow(const std::vector<std::string>& arguments) {
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* value = std::getenv(name); value && *value) return true;
-  return std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) {
-    return a == "-platform" || a == "--platform" || a.rfind("-platform=", 0) == 0 ||
-           a.rfind("--platform=", 0) == 0;
-  });
-}
-
-int OpenEditor(char** argv, const std::vector<std::string>& arguments, std::ostream& err) {
-  if (!CanOpenWindow(arguments)) {
-    err << "kestrin: cannot open the editor window: no display\n";
-    return 1;
-  }
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  const std::string editor =
-      (ec ? std::filesystem::path(argv[0]).parent_path() : self.parent_path()) / "kestrin-editor";
-  argv[0] = const_cast<char*>(editor.c_str());
-  ::execv(editor.c_str(), argv);
-  err << "kestrin: cannot start the editor: " << editor << ": " << std::strerror(errno) << "\n";
-  return 1;
 }
 
 }  // namespace kestrin

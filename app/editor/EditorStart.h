@@ -1,8 +1,9 @@
 // The start of the editor from the command line, without the GUI toolkit:
-// which font file the arguments name among the toolkit's own options,
-// whether a window can be shown at all, and the handover to kestrin-editor,
-// the window's own program beside this one, so that the commands for build
-// scripts start without loading the toolkit.
+// which font file the arguments name among the toolkit's own options, and
+// the handover to kestrin-editor, the window's own program beside this one,
+// so that the commands for build scripts start without loading the toolkit.
+// The handover is the system's own (EditorStartPosix.cpp,
+// EditorStartWindows.cpp); the build chooses one.
 #pragma once
 
 #include <ostream>
@@ -25,13 +26,15 @@ struct EditorArguments {
 // first name all the same.
 EditorArguments ReadEditorArguments(const std::vector<std::string>& arguments);
 
-// True where the editor's window can be shown: a display, or a toolkit
-// platform named in the environment or among the arguments.
-bool CanOpenWindow(const std::vector<std::string>& arguments);
-
-// Opens the editor: says so on err and returns exit code 1 where no window
-// can be shown, otherwise replaces this process with kestrin-editor and the
-// same arguments, returning (1, after one line on err) only when that fails.
-int OpenEditor(char** argv, const std::vector<std::string>& arguments, std::ostream& err);
+// Opens the editor, kestrin-editor beside this program, with the same
+// arguments. On Linux and the like it says so on err and returns exit code 1
+// where no window can be shown (no display, and no toolkit platform named in
+// the environment or among the arguments), and otherwise replaces this
+// process with the editor. On Windows it starts the editor, waits for it and
+// returns its exit code. Either returns 1, after one line on err, when the
+// editor cannot be started. programName is how this program was started, the
+// last resort for finding its folder.
+int OpenEditor(const std::string& programName, const std::vector<std::string>& arguments,
+               std::ostream& err);
 
 }  // namespace kestrin

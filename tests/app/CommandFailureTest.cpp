@@ -1,7 +1,9 @@
 // Every command's file and data problems through the real program: exit 1,
 // one line naming the file and the problem, and no file created or changed.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 
@@ -42,8 +44,11 @@ TEST(CommandFailureTest, AMissingOrUnfitInputExitsOneNamingItAndWritesNothing) {
   const std::string longFont = dir.file("long.kft"), shortFont = dir.file("short.kft");
   WriteBytes(longFont, test::RandomBytes(kFontFileBytes + 1, 34));
   WriteBytes(shortFont, test::RandomBytes(kFontFileBytes - 1, 35));
+#ifndef _WIN32
+  // A named pipe, which Windows does not have in its file system.
   const std::string fifo = dir.file("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+#endif
 
   struct Case {
     std::vector<std::string> args;
@@ -73,10 +78,12 @@ TEST(CommandFailureTest, AMissingOrUnfitInputExitsOneNamingItAndWritesNothing) {
       {{"measure", rom, text}, rom, "74560"},
       {{"render", noFont, "A", out}, noFont, "not found"},
       {{"render", pictureFont, "A", pictureFont}, pictureFont, "input"},
-      // A pipe or a device is no input file, whatever it would give.
+  // A pipe or a device is no input file, whatever it would give.
+#ifndef _WIN32
       {{"export", fifo, out}, fifo, "font file or ROM image is not a regular file"},
       {{"insert", font, fifo}, fifo, "ROM image is not a regular file"},
       {{"measure", font, "/dev/null"}, "/dev/null", "text file is not a regular file"},
+#endif
   };
   const auto before = Snapshot(dir);
   for (const Case& c : cases) {

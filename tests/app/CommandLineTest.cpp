@@ -139,7 +139,9 @@ TEST(CommandLineTest, UsageErrorsExitTwoWithOneLineAndAHintAndWriteNothing) {
   }
 }
 
-TEST(CommandLineTest, TheEditorWithoutADisplayExitsOneAndSaysSo) {
+// Windows always has a screen: kestrin starts the editor there (EditorStartTest).
+#ifndef _WIN32
+TEST(CommandLineTest, TheEditorWithoutADisplayExitsOneAndSaysSoOnPosix) {
   TempDir dir;
   const std::string font = dir.file("font.kft");
   test::WriteBytes(font, EncodeFontFile(*test::RandomDocument(3)));
@@ -164,6 +166,7 @@ TEST(CommandLineTest, TheEditorWithoutADisplayExitsOneAndSaysSo) {
   }
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"font.kft"});
 }
+#endif
 
 }  // namespace
 }  // namespace kestrin

@@ -101,7 +101,7 @@ class InterruptedCommandTest : public ::testing::TestWithParam<std::tuple<Comman
   Meanwhile meanwhile;
 };
 
-TEST_P(InterruptedCommandTest, SignalLeavesTheOldFileOrTheNewOneAndNothingElse) {
+TEST_P(InterruptedCommandTest, SignalLeavesTheOldFileOrTheNewOneAndNothingElseOnPosix) {
   const auto whole = RunWhole();
   std::mt19937 random(7);
   std::uniform_int_distribution<std::int64_t> moment(0, whole.count());
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, InterruptedCommandTest,
 // leaving one behind, but for the few microseconds in which it has a name.
 class KilledInsertTest : public InterruptedCommandTest {};
 
-TEST_P(KilledInsertTest, KillLeavesTheOldImageOrTheNewOneAndAlmostNeverATemporaryFile) {
+TEST_P(KilledInsertTest, KillLeavesTheOldImageOrTheNewOneAndAlmostNeverATemporaryFileOnPosix) {
   const int probe = ::open(dir.path().c_str(), O_TMPFILE | O_RDWR, 0600);
   const bool unnamedHere = probe >= 0;
   if (unnamedHere) ::close(probe);

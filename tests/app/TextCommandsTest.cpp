@@ -232,6 +232,9 @@ TEST_F(TextCommandsTest, WrapBreaksLongLinesAndWritesTheOutputOnly) {
 }
 
 TEST_F(TextCommandsTest, MeasureFailsWhenItsListCannotBeWritten) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no full device";
+#endif
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const std::string text = dir.file("script.txt");
   WriteBytes(text, {'A', 'A', 'A', 'A', '\n', 'A', '\n'});

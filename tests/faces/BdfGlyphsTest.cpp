@@ -12,6 +12,7 @@
 #include "TempDir.h"
 #include "faces/FaceError.h"
 #include "faces/GlyphImport.h"
+#include "platform/FileIo.h"
 
 namespace kestrin {
 namespace {
@@ -156,13 +157,19 @@ TEST_F(BdfGlyphsTest, ABoxWithNoBitmapHasNoInk) {
 TEST_F(BdfGlyphsTest, AFileFreeTypeCannotReadIsRefusedByName) {
   const std::string path = dir.file("notes.bdf");
   WriteBytes(path, {'h', 'e', 'l', 'l', 'o', '\n'});
-  for (const std::string& file : {path, dir.file("none.ttf")}) {
-    try {
-      FaceFile face(file);
-      ADD_FAILURE() << file << " was read";
-    } catch (const FaceError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(file + ": ", 0), 0u) << e.what();
-    }
+  try {
+    FaceFile face(path);
+    ADD_FAILURE() << path << " was read";
+  } catch (const FaceError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u) << e.what();
+  }
+  // A file that is not there is the file layer's error, as for every other file.
+  const std::string none = dir.file("none.ttf");
+  try {
+    FaceFile face(none);
+    ADD_FAILURE() << none << " was read";
+  } catch (const InOutError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("File not found: " + none, 0), 0u) << e.what();
   }
 }
 

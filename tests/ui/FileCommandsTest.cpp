@@ -1,5 +1,6 @@
 // File commands, the question about unsaved changes, the close query, the
 // font file on the command line and the ROM transfers, through the window.
+#include <QFile>
 #include <filesystem>
 
 #include "FormFixture.h"

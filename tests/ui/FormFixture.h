@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <array>
@@ -16,6 +15,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "TestInput.h"
 
 #include "TempDir.h"
 #include "app/editor/EditorStart.h"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUndoStack>
 #include <functional>
@@ -105,7 +106,12 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
     d.BrowseButton->click();
     ASSERT_FALSE(script.asked.empty());
     EXPECT_EQ(script.asked.back().name, "OpenFaceDialog");
+#ifdef Q_OS_LINUX
     EXPECT_EQ(script.asked.back().initial, "/usr/share/fonts/");
+#else
+    EXPECT_EQ(script.asked.back().initial,
+              QStandardPaths::standardLocations(QStandardPaths::FontsLocation).value(0) + "/");
+#endif
     EXPECT_EQ(d.FaceEdit->text(), kDejaVuSans);
     d.SizeSpin->setValue(10);
     d.BaselineSpin->setValue(10);

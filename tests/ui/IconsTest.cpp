@@ -5,6 +5,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "ui/icons/Icons.h"
@@ -89,6 +93,41 @@ TEST(IconsTest, TheWindowIconIsDrawnAt32Pixels) {
   const QImage image = Drawn(icon, 32);
   ASSERT_EQ(image.size(), QSize(32, 32));
   EXPECT_GT(OpaquePixels(image), 32 * 32 / 2);
+}
+
+// The Windows programs' icon file holds the window icon's PNG files byte for
+// byte, one entry a size: redrawn pictures need the icon file written again
+// (the target kestrin_icons_png writes both).
+TEST(IconsTest, TheWindowsIconFileHoldsTheWindowIconAsDrawn) {
+  const auto read = [](const std::string& path) {
+    std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                     std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string ico = read(KESTRIN_SOURCE_DIR "/packaging/windows/kestrin.ico");
+  const auto number = [&](std::size_t at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+      value = value << 8 | static_cast<std::uint8_t>(ico.at(at + static_cast<std::size_t>(i)));
+    return value;
+  };
+  ASSERT_GE(ico.size(), 6u);
+  EXPECT_EQ(number(0, 2), 0u);
+  EXPECT_EQ(number(2, 2), 1u);  // an icon
+  const std::vector<std::uint32_t> sizes = {32, 64, 128};
+  ASSERT_EQ(number(4, 2), sizes.size());
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    SCOPED_TRACE(sizes[i]);
+    const std::size_t entry = 6 + 16 * i;
+    EXPECT_EQ(number(entry, 1), sizes[i]);
+    EXPECT_EQ(number(entry + 1, 1), sizes[i]);
+    EXPECT_EQ(number(entry + 6, 2), 32u);  // bits a pixel
+    const std::string png =
+        read(KESTRIN_SOURCE_DIR "/ui/icons/png/kestrin-" + std::to_string(sizes[i]) + ".png");
+    ASSERT_FALSE(png.empty());
+    EXPECT_EQ(number(entry + 8, 4), png.size());
+    EXPECT_TRUE(ico.compare(number(entry + 12, 4), png.size(), png) == 0);
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,12 +27,24 @@ class QtEnvironment : public ::testing::Environment {
     settings_ = std::make_unique<QTemporaryDir>();
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
       QSettings::setPath(format, QSettings::UserScope, settings_->path());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(settings_->path() + QStringLiteral("/data")));
+    qputenv("XDG_DATA_HOME", (settings_->path() + QStringLiteral("/data")).toUtf8());
     app_ = new QApplication(argc, argv);
     kestrin::SetUpApplication(*app_);
+#ifdef Q_OS_WIN
+    // Windows keeps them by the maker's name (in the registry and the local
+    // application data folder), which no variable moves: one of this
+    // process's own.
+    QApplication::setOrganizationName(
+        QStringLiteral("Kestrin test %1").arg(app_->applicationPid()));
+#endif
     QApplication::setQuitOnLastWindowClosed(false);
   }
   void TearDown() override {
+#ifdef Q_OS_WIN
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .removeRecursively();
+    QSettings().clear();
+#endif
     delete app_;
     app_ = nullptr;
     settings_.reset();

@@ -1,10 +1,14 @@
 // The recovery copy: kept while there are unsaved changes and gone when there
-// are none, offered again after the editor died, through the window and
-// through editor processes killed with SIGKILL.
+// are none, offered again after the editor died, through the window and, on
+// Linux and the like, through editor processes killed with SIGKILL (their
+// recovery folder is the test's own through XDG_DATA_HOME).
+#ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <QDateTime>
 #include <QDir>
@@ -21,8 +25,6 @@
 #include "platform/FileIo.h"
 #include "ui/recovery/RecoveryKeeper.h"
 
-extern char** environ;
-
 namespace kestrin::test {
 namespace {
 
@@ -31,8 +33,12 @@ using kestrin::testing::Asked;
 std::vector<std::string> Copies(const std::string& folder, const std::string& suffix) {
   std::vector<std::string> found;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.path().string().ends_with(suffix)) found.push_back(entry.path().string());
+  // The names joined as the window joins them, with "/" on every system.
+  for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(folder), ec)) {
+    const std::u8string name = entry.path().filename().u8string();
+    const std::string utf8(name.begin(), name.end());
+    if (utf8.ends_with(suffix)) found.push_back(folder + "/" + utf8);
+  }
   std::sort(found.begin(), found.end());
   return found;
 }
@@ -238,6 +244,7 @@ TEST_F(RecoveryTest, ADamagedCopyIsSetAsideWithAWarningAndNeverLoaded) {
 }
 
 // --- Through editor processes -------------------------------------------------
+#ifndef _WIN32
 
 // One editor process of the probe, with the recovery folder and settings of
 // the test's own.
@@ -379,7 +386,7 @@ class KilledEditorTest : public ::testing::Test {
   std::int64_t time = 0;
 };
 
-TEST_F(KilledEditorTest, TheNextStartAsksAndRestoresTheChangesByteForByte) {
+TEST_F(KilledEditorTest, TheNextStartAsksAndRestoresTheChangesByteForByteOnPosix) {
   EditAndWaitForTheCopy("killed")->Kill();
   ASSERT_TRUE(ReadBytes(font) == EncodeFontFile(*original));
 
@@ -395,7 +402,7 @@ TEST_F(KilledEditorTest, TheNextStartAsksAndRestoresTheChangesByteForByte) {
   EXPECT_EQ(Start({}, "after"), "title: Kestrin Font Editor\nmodified: no\nsteps: 0\nfile: \n");
 }
 
-TEST_F(KilledEditorTest, RestoredUnsavedTheDocumentIsModifiedWithItsName) {
+TEST_F(KilledEditorTest, RestoredUnsavedTheDocumentIsModifiedWithItsNameOnPosix) {
   EditAndWaitForTheCopy("killed")->Kill();
   const std::string other = home.file("other.kft");
   WriteBytes(other, EncodeFontFile(*original));
@@ -410,7 +417,7 @@ TEST_F(KilledEditorTest, RestoredUnsavedTheDocumentIsModifiedWithItsName) {
   EXPECT_TRUE(ReadBytes(font) == EncodeFontFile(*original));
 }
 
-TEST_F(KilledEditorTest, NoDiscardsTheChanges) {
+TEST_F(KilledEditorTest, NoDiscardsTheChangesOnPosix) {
   EditAndWaitForTheCopy("killed")->Kill();
   EXPECT_EQ(Start({"no"}, "declined"),
             Question() + "title: Kestrin Font Editor\nmodified: no\nsteps: 0\nfile: \n");
@@ -419,7 +426,7 @@ TEST_F(KilledEditorTest, NoDiscardsTheChanges) {
   EXPECT_TRUE(ReadBytes(font) == EncodeFontFile(*original));
 }
 
-TEST_F(KilledEditorTest, ASavedDocumentLeavesNothingToRestore) {
+TEST_F(KilledEditorTest, ASavedDocumentLeavesNothingToRestoreOnPosix) {
   Editor editor({"edit", font, "--save"}, home, "saving");
   ASSERT_TRUE(editor.Said("saved")) << editor.Out();
   editor.Kill();
@@ -428,7 +435,7 @@ TEST_F(KilledEditorTest, ASavedDocumentLeavesNothingToRestore) {
   EXPECT_EQ(Start({}, "after"), "title: Kestrin Font Editor\nmodified: no\nsteps: 0\nfile: \n");
 }
 
-TEST_F(KilledEditorTest, TwoRunningEditorsLeaveEachOthersCopyAlone) {
+TEST_F(KilledEditorTest, TwoRunningEditorsLeaveEachOthersCopyAloneOnPosix) {
   std::unique_ptr<Editor> first = EditAndWaitForTheCopy("first");
   const std::vector<std::string> copies = CopiesLeft();
   ASSERT_EQ(copies.size(), 1u);
@@ -441,7 +448,7 @@ TEST_F(KilledEditorTest, TwoRunningEditorsLeaveEachOthersCopyAlone) {
             Question() + "title: Kestrin Font Editor\nmodified: no\nsteps: 0\nfile: \n");
 }
 
-TEST_F(KilledEditorTest, ACopyCutShortIsSetAsideAndNeverLoaded) {
+TEST_F(KilledEditorTest, ACopyCutShortIsSetAsideAndNeverLoadedOnPosix) {
   EditAndWaitForTheCopy("killed")->Kill();
   const std::vector<std::string> copies = CopiesLeft();
   ASSERT_EQ(copies.size(), 1u);
@@ -460,6 +467,8 @@ TEST_F(KilledEditorTest, ACopyCutShortIsSetAsideAndNeverLoaded) {
   EXPECT_TRUE(ReadBytes(copies[0] + ".damaged") == bytes);
   EXPECT_EQ(Start({}, "after"), "title: Kestrin Font Editor\nmodified: no\nsteps: 0\nfile: \n");
 }
+
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace kestrin::test

@@ -19,14 +19,14 @@
 #include "ui/preview/TextPreviewWindow.h"
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   kestrin::SetUpApplication(app);
   // The preview's remembered settings stay out of the user's own.
   QStandardPaths::setTestModeEnabled(true);
   QSettings().remove(QStringLiteral("TextPreview"));
   const QString path =
-      argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/text-preview.png");
+      argc > 1 ? QString::fromUtf8(argv[1]) : QStringLiteral("docs/text-preview.png");
 
   kestrin::TMainForm form;
   form.Document().Reset(kestrin::shoot::SampleFont());
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
                      Qt::NoModifier);
     QApplication::sendEvent(editor, &move);
     QApplication::processEvents();
-    const QString editorPath = QString::fromLocal8Bit(argv[2]);
+    const QString editorPath = QString::fromUtf8(argv[2]);
     if (!form.grab().toImage().save(editorPath, "PNG")) {
       std::fprintf(stderr, "kestrin_shoot_preview: cannot write %s\n", qPrintable(editorPath));
       return 1;

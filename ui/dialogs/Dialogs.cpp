@@ -86,11 +86,11 @@ void ShowErrorBox(const QString& message, QWidget* parent) {
 // --- File dialogs -----------------------------------------------------------
 
 std::string LocalPath(const QString& path) {
-  return QFile::encodeName(path).toStdString();
+  return path.toUtf8().toStdString();
 }
 
 QString DisplayPath(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
+  return QString::fromUtf8(path);
 }
 
 FileDialog::FileDialog(QString name, Kind kind, QStringList nameFilters, bool mustExist,

@@ -37,8 +37,8 @@ QMessageBox::StandardButton MessageDlg(
 void ShowErrorBox(const QString& message, QWidget* parent = nullptr);
 QString ErrorBoxText(const QString& message);
 
-// A path from a dialog as the file layer takes it, and back, in the file
-// system's own encoding.
+// A path from a dialog as the file layer takes it, and back: UTF-8, which the
+// file layer gives the system as it wants it (UTF-16 on Windows).
 std::string LocalPath(const QString& path);
 QString DisplayPath(const std::string& path);
 
@@ -50,7 +50,7 @@ bool Guarded(QWidget* parent, Handler&& handler) {
     handler();
     return true;
   } catch (const std::exception& e) {
-    ShowErrorBox(QString::fromLocal8Bit(e.what()), parent);
+    ShowErrorBox(QString::fromUtf8(e.what()), parent);
   } catch (...) {
     ShowErrorBox(QStringLiteral("Unknown error"), parent);
   }

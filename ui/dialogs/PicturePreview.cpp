@@ -73,7 +73,7 @@ void PicturePreview::Show(const QString& path) {
   try {
     LoadPictureFile(dib, LocalPath(path));
   } catch (const std::exception& e) {
-    info_->setText(QString::fromLocal8Bit(e.what()));
+    info_->setText(QString::fromUtf8(e.what()));
     return;
   }
   picture_->setPixmap(QPixmap::fromImage(PreviewImage(dib, picture_->size())));

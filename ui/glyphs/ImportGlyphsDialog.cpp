@@ -30,11 +30,14 @@ namespace kestrin {
 
 namespace {
 
-// Where the system keeps its fonts: the shared folder on Linux, the
-// toolkit's font location elsewhere.
+// Where the system keeps its fonts: the shared folder on Linux (the
+// toolkit's location there is the user's own, often empty), the toolkit's
+// font location elsewhere (the Fonts folder of Windows).
 QString SystemFontFolder() {
+#ifdef Q_OS_LINUX
   for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"})
     if (QDir(QString::fromLatin1(folder)).exists()) return QString::fromLatin1(folder);
+#endif
   const QStringList found = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
   return found.isEmpty() ? QDir::homePath() : found.first();
 }
@@ -287,7 +290,7 @@ void ImportGlyphsDialog::Refresh() {
       face_ = std::make_unique<FaceFile>(LocalPath(choices.face));
     } catch (const std::exception& e) {
       facePath_.clear();  // tried again on the next change, once the file may be there
-      return Show(QString::fromLocal8Bit(e.what()), false);
+      return Show(QString::fromUtf8(e.what()), false);
     }
   }
   if (choices.characters.isEmpty())
@@ -323,7 +326,7 @@ void ImportGlyphsDialog::Refresh() {
       import = RenderGlyphs(*face_, codes.coded, choices.settings);
     }
   } catch (const std::exception& e) {
-    return Show(QString::fromLocal8Bit(e.what()), false);
+    return Show(QString::fromUtf8(e.what()), false);
   }
   if (!import.missing.empty())
     return Show(QStringLiteral("The font file has no glyph for ") + Listed(import.missing) +

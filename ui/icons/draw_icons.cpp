@@ -4,6 +4,8 @@
 //
 //   kestrin_draw_icons <folder>                 writes every picture into <folder>
 //   kestrin_draw_icons <folder> --sheet <file>  also writes an enlarged overview of them all
+//   kestrin_draw_icons <folder> --ico <file>    also writes the window icon's PNG files, as they
+//                                               are, into one Windows icon file (.ico)
 //
 // Every picture is pixel art: shapes are described in grid units (16 per side for the action
 // images, 32 for the window icon) and sampled at pixel centres, so edges land on whole pixels and
@@ -14,6 +16,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "ui/icons/Icons.h"
@@ -604,14 +608,51 @@ QImage ContactSheet(const std::vector<QImage>& small, const std::vector<QImage>&
   return sheet;
 }
 
+// A Windows icon file holding the PNG files as they are, one entry a size: the header, a
+// directory of 16 bytes an entry, then the files, all numbers little-endian.
+QByteArray IconFile(const std::vector<std::pair<int, QByteArray>>& pngs) {
+  QByteArray out;
+  auto put = [&out](unsigned value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  put(0, 2);  // reserved
+  put(1, 2);  // an icon, not a cursor
+  put(static_cast<unsigned>(pngs.size()), 2);
+  unsigned offset = 6 + 16 * static_cast<unsigned>(pngs.size());
+  for (const auto& [size, png] : pngs) {
+    put(size >= 256 ? 0 : static_cast<unsigned>(size), 1);  // 0 stands for 256
+    put(size >= 256 ? 0 : static_cast<unsigned>(size), 1);
+    put(0, 1);   // no colour table
+    put(0, 1);   // reserved
+    put(1, 2);   // planes
+    put(32, 2);  // bits a pixel
+    put(static_cast<unsigned>(png.size()), 4);
+    put(offset, 4);
+    offset += static_cast<unsigned>(png.size());
+  }
+  for (const auto& entry : pngs) out.append(entry.second);
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && !(argc == 4 && QString::fromLocal8Bit(argv[2]) == "--sheet")) {
-    std::fprintf(stderr, "usage: %s <folder> [--sheet <file>]\n", argv[0]);
+  QString sheet, ico;
+  bool usage = argc < 2 || argc % 2 != 0;
+  for (int i = 2; !usage && i + 1 < argc; i += 2) {
+    const QString option = QString::fromUtf8(argv[i]);
+    if (option == "--sheet")
+      sheet = QString::fromUtf8(argv[i + 1]);
+    else if (option == "--ico")
+      ico = QString::fromUtf8(argv[i + 1]);
+    else
+      usage = true;
+  }
+  if (usage) {
+    std::fprintf(stderr, "usage: %s <folder> [--sheet <file>] [--ico <file>]\n", argv[0]);
     return 2;
   }
-  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  const QDir dir(QString::fromUtf8(argv[1]));
   if (!dir.mkpath(".")) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);
     return 1;
@@ -639,10 +680,25 @@ int main(int argc, char** argv) {
     }
     window.push_back(img);
   }
-  if (argc == 4) {
-    const QString sheet = QString::fromLocal8Bit(argv[3]);
-    if (!ContactSheet(small, large, window).save(sheet, "PNG")) {
-      std::fprintf(stderr, "cannot write %s\n", argv[3]);
+  if (!sheet.isEmpty() && !ContactSheet(small, large, window).save(sheet, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(sheet));
+    return 1;
+  }
+  if (!ico.isEmpty()) {
+    // The files just written, byte for byte, so that the icon cannot drift from them.
+    std::vector<std::pair<int, QByteArray>> pngs;
+    for (int size : {32, 64, 128}) {
+      QFile png(dir.filePath(QString("kestrin-%1.png").arg(size)));
+      if (!png.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(png.fileName()));
+        return 1;
+      }
+      pngs.emplace_back(size, png.readAll());
+    }
+    QFile out(ico);
+    const QByteArray bytes = IconFile(pngs);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(ico));
       return 1;
     }
   }

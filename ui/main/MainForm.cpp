@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -12,7 +13,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWheelEvent>
-#include <filesystem>
 
 #include "platform/FileIo.h"
 #include "ui/icons/Icons.h"
@@ -245,8 +245,7 @@ QString TMainForm::Caption() const {
   const QString title = QString::fromUtf8(kApplicationTitle);
   const QString star = IsModified() ? QStringLiteral("*") : QString();
   if (!HasFileName()) return title + star;
-  const QString name =
-      QString::fromStdString(std::filesystem::path(FontFileName).filename().string());
+  const QString name = QFileInfo(DisplayPath(FontFileName)).fileName();
   return QStringLiteral("%1 - [%2]%3").arg(title, name.left(24), star);
 }
 

@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 #include "platform/FileIo.h"
@@ -164,7 +163,7 @@ std::optional<LeftCopy> OfferLeftCopies(QWidget* parent) {
                                ? QStringLiteral("it is set aside as %1").arg(aside)
                                : QStringLiteral("it is deleted");
       MessageDlg(QStringLiteral("The recovery copy %1 cannot be read back (%2); %3.")
-                     .arg(path, QString::fromLocal8Bit(e.what()), fate),
+                     .arg(path, QString::fromUtf8(e.what()), fate),
                  QMessageBox::Warning, QMessageBox::Ok, parent);
       lock->RemoveFile();
       continue;
@@ -172,7 +171,7 @@ std::optional<LeftCopy> OfferLeftCopies(QWidget* parent) {
     if (MessageDlg(RestoreQuestion(copy), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
                    parent, QMessageBox::Yes) == QMessageBox::Yes)
       return LeftCopy{std::move(copy), local, std::move(*lock)};
-    std::remove(local.c_str());
+    QFile::remove(path);
     lock->RemoveFile();
   }
   // Locks of editors that ended before they kept a copy.
@@ -189,7 +188,7 @@ std::optional<LeftCopy> OfferLeftCopies(QWidget* parent) {
 }
 
 void RemoveLeftCopy(LeftCopy& left) {
-  std::remove(left.path.c_str());
+  QFile::remove(DisplayPath(left.path));
   left.lock.RemoveFile();
 }
 
