@@ -106,6 +106,17 @@ inline void keyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifie
     }
 }
 
+// Types text a character at a time, each character a key press and release
+// that carries it.
+inline void keyClicks(QWidget* widget, const QString& text) {
+  if (!widget) widget = QApplication::focusWidget();
+  for (const QChar c : text)
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(widget, &event);
+    }
+}
+
 template <typename Done>
 bool qWaitFor(Done done, int timeout = 5000) {
   QElapsedTimer timer;
