@@ -144,7 +144,9 @@ TEST(CharTableTest, ATextMeansItsFirstEntryWhateverItsKind) {
     const auto* x = reinterpret_cast<const unsigned char*>("x");
     const Match m = encoding.MatchAt(x, x + 1);
     EXPECT_EQ(m.kind, c.reads);
-    if (c.reads == MatchKind::Chars) EXPECT_EQ(Codes(m.codes.begin(), m.codes.end()), c.codesOfX);
+    if (c.reads == MatchKind::Chars) {
+      EXPECT_EQ(Codes(m.codes.begin(), m.codes.end()), c.codesOfX);
+    }
     EXPECT_EQ(table.CodesOf("x").value_or(Codes{}), c.codesOfX);
     EXPECT_EQ(table.TextOf(0x41),
               c.textOf41 ? std::optional<std::string>(c.textOf41) : std::nullopt);

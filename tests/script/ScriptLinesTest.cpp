@@ -171,7 +171,9 @@ TEST(ScriptLinesTest, ALineOfTheFileIsFoundAsTheCheckCountsIt) {
     SCOPED_TRACE(c.number);
     const std::optional<LineBytes> found = TextLineBytes(text, c.number);
     ASSERT_EQ(found.has_value(), c.line.has_value());
-    if (found) EXPECT_EQ(text.substr(found->begin, found->end - found->begin), *c.line);
+    if (found) {
+      EXPECT_EQ(text.substr(found->begin, found->end - found->begin), *c.line);
+    }
   }
   // The check counts the same five lines.
   const CharTable table = ParseCharTable(kTable, "t.tbl");
