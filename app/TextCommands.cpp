@@ -100,11 +100,11 @@ ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
   return file;
 }
 
-// The text of each line-break entry of the tables that read the script.
+// True when text reads as a line break in a table that reads the script.
 bool IsBreakEntry(const std::string& text, const ScriptInputs& inputs, const ScriptFile& file) {
   const auto has = [&text](const CharTable& table) {
-    return std::any_of(table.breaks.begin(), table.breaks.end(),
-                       [&text](const TableEntry& e) { return e.text == text; });
+    const std::optional<ReadingEntry> entry = table.EntryFor(text);
+    return entry && entry->kind == EntryKind::Break;
   };
   if (inputs.table && has(*inputs.table)) return true;
   return std::any_of(file.prepared.tables.begin(), file.prepared.tables.end(),

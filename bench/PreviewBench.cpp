@@ -6,12 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "BenchApplication.h"
 #include "ui/main/MainForm.h"
+#include "ui/preview/ScriptChecker.h"
 #include "ui/preview/TextPreviewWindow.h"
 
 namespace {
@@ -43,14 +46,18 @@ Preview OpenPreview() {
   p.form->Document().Reset(*document);
   p.form->Action(QStringLiteral("ViewTextPreviewAction"))->trigger();
   p.window = p.form->findChild<kestrin::TextPreviewWindow*>();
-  p.window->Zoom->setCurrentIndex(3);
+  p.window->findChild<QComboBox*>(QStringLiteral("PreviewZoom"))->setCurrentIndex(3);
   QString text;
   for (int i = 0; i < 40; ++i)
     text += QStringLiteral("%1. The quick brown fox jumps over the lazy dog\n").arg(i);
   text.chop(1);
-  p.window->Text->setPlainText(text);
+  p.window->findChild<QPlainTextEdit*>(QStringLiteral("PreviewText"))->setPlainText(text);
   QApplication::processEvents();
   return p;
+}
+
+const kestrin::TextPreviewCanvas& Canvas(const Preview& p) {
+  return *p.window->findChild<kestrin::TextPreviewCanvas*>(QStringLiteral("PreviewCanvas"));
 }
 
 // Each iteration changes one pixel of code in font 0 (one merged undo step)
@@ -69,7 +76,7 @@ void EditAndRepaint(benchmark::State& state, Preview& p, std::uint8_t code, bool
     QApplication::processEvents();
   }
   state.SetItemsProcessed(state.iterations());
-  const QSize size = p.window->Canvas->Picture().size();
+  const QSize size = Canvas(p).Picture().size();
   state.SetLabel(std::to_string(size.width()) + " x " + std::to_string(size.height()) + " picture");
 }
 
@@ -94,9 +101,30 @@ void BM_PreviewWidthOfACharInEveryLine(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewWidthOfACharInEveryLine)->Unit(benchmark::kMicrosecond);
 
+// With a script of 5,000 lines under Check Script: a pixel of a drawn char
+// changes no finding and checks nothing, so a stroke costs what it costs
+// without the script.
+void BM_PreviewPixelWithAScriptChecked(benchmark::State& state) {
+  Preview p = OpenPreview();
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("script.txt")));
+  if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the script");
+  for (int i = 0; i < 5000; ++i)
+    file.write(QStringLiteral("%1. The quick brown fox jumps over the lazy dog\n").arg(i).toUtf8());
+  file.close();
+  auto* checker = p.window->findChild<kestrin::ScriptChecker*>(QStringLiteral("ScriptChecker"));
+  checker->Check(file.fileName());
+  while (checker->Checking()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  int checks = 0;
+  QObject::connect(checker, &kestrin::ScriptChecker::CheckStarted, [&checks] { ++checks; });
+  EditAndRepaint(state, p, 'o', false);
+  if (checks != 0) state.SkipWithError("a pixel started a check of the script");
+}
+BENCHMARK(BM_PreviewPixelWithAScriptChecked)->Unit(benchmark::kMicrosecond);
+
 void BM_PlainCopyOfAPictureOfThatSize(benchmark::State& state) {
   Preview p = OpenPreview();
-  const QImage picture = p.window->Canvas->Picture().copy();
+  const QImage picture = Canvas(p).Picture().copy();
   for (auto _ : state) {
     QImage copy = picture.copy();
     benchmark::DoNotOptimize(copy.constBits());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/FileIo.h"
@@ -87,16 +88,51 @@ std::string_view WithoutLineEndMarks(std::string_view text) {
 
 }  // namespace
 
+std::optional<ReadingEntry> CharTable::EntryFor(std::string_view text) const {
+  std::optional<ReadingEntry> first;
+  const auto look = [&](const std::vector<TableEntry>& list, EntryKind kind) {
+    // Each list is in file order: its first entry with the text is its earliest.
+    for (const TableEntry& e : list)
+      if (e.text == text) {
+        if (!first || e.line < first->entry->line) first = ReadingEntry{&e, kind};
+        return;
+      }
+  };
+  look(chars, EntryKind::Char);
+  look(breaks, EntryKind::Break);
+  look(ends, EntryKind::End);
+  return first;
+}
+
 std::optional<std::string> CharTable::TextOf(std::uint8_t code) const {
   for (const TableEntry& e : chars)
-    if (e.codes.size() == 1 && e.codes[0] == code) return e.text;
+    if (e.codes.size() == 1 && e.codes[0] == code) {
+      if (EntryFor(e.text)->entry != &e) break;
+      return e.text;
+    }
   return std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> CharTable::CodesOf(std::string_view text) const {
-  for (const TableEntry& e : chars)
-    if (e.text == text) return e.codes;
-  return std::nullopt;
+  const std::optional<ReadingEntry> found = text.empty() ? std::nullopt : EntryFor(text);
+  if (!found || found->kind != EntryKind::Char) return std::nullopt;
+  return found->entry->codes;
+}
+
+std::vector<ReadingEntry> ReadingEntries(const CharTable& table) {
+  std::vector<ReadingEntry> entries;
+  for (const TableEntry& e : table.chars) entries.push_back({&e, EntryKind::Char});
+  for (const TableEntry& e : table.breaks) entries.push_back({&e, EntryKind::Break});
+  for (const TableEntry& e : table.ends) entries.push_back({&e, EntryKind::End});
+  std::stable_sort(
+      entries.begin(), entries.end(),
+      [](const ReadingEntry& a, const ReadingEntry& b) { return a.entry->line < b.entry->line; });
+  // The first of each text stays.
+  std::set<std::string_view> seen;
+  std::erase_if(entries, [&seen](const ReadingEntry& e) {
+    return e.entry->text.empty() || !seen.insert(e.entry->text).second;
+  });
+  return entries;
 }
 
 CharTable ParseCharTable(std::string_view bytes, const std::string& file) {

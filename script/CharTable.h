@@ -32,18 +32,42 @@ struct SkippedLine {
   bool operator==(const SkippedLine&) const = default;
 };
 
+enum class EntryKind : std::uint8_t {
+  Char,   // HEX=text: chars of the font
+  Break,  // *HEX=text: a line break
+  End,    // /HEX=text or /text: the end of a message
+};
+
+struct ReadingEntry {
+  const TableEntry* entry = nullptr;
+  EntryKind kind = EntryKind::Char;
+};
+
 // The entries of a table file, each kind in file order.
+//
+// A text that several entries give means what the first of them in the file
+// says, whatever their kinds: with "*FE=x" above "41=x", "x" is a line break
+// and no char has it as its text. Reading a script, a character's code (new
+// letters, BDF) and a char's text (the status bar) all go by this rule.
 struct CharTable {
   std::vector<TableEntry> chars;     // HEX=text
   std::vector<TableEntry> breaks;    // *HEX or *HEX=text: line-break codes
   std::vector<TableEntry> ends;      // /HEX=text or /text: end-of-message codes
   std::vector<SkippedLine> skipped;  // in file order
 
-  // The text of the first one-byte entry for code, or nothing.
+  // The entry that text means, or nothing; text is not empty.
+  std::optional<ReadingEntry> EntryFor(std::string_view text) const;
+  // The text of the one-byte char entry for code when that text means it,
+  // or nothing.
   std::optional<std::string> TextOf(std::uint8_t code) const;
-  // The codes of the first entry whose text is text, or nothing.
+  // The codes of the char entry that text means, or nothing (no entry, or
+  // a line-break or end entry).
   std::optional<std::vector<std::uint8_t>> CodesOf(std::string_view text) const;
 };
+
+// The entries by which text is read, in file order: for each text, the one
+// it means (CharTable's rule); entries with no text are left out.
+std::vector<ReadingEntry> ReadingEntries(const CharTable& table);
 
 // Reads a table file's bytes: UTF-8, with or without a byte-order mark, or
 // UTF-16 of either byte order with its byte-order mark; LF or CRLF line ends.

@@ -149,7 +149,7 @@ std::string InserterLineText(std::string_view text, std::size_t begin, std::size
     const std::string_view piece = text.substr(pos, lineEnd - pos);
     if (!lineStart || !IsInserterNonText(piece)) out.append(piece);
     pos = lineEnd;
-    if (pos < end) pos += text.substr(pos, 2) == "\r\n" ? 2 : 1;
+    if (pos < end) pos += LineEndLength(text, pos);
     lineStart = true;
   }
   return out;

@@ -11,18 +11,12 @@
 #include <utility>
 
 #include "script/ScriptLines.h"
+#include "script/TextFileLines.h"
+#include "script/TextLayout.h"
 #include "script/Utf8.h"
 
 namespace kestrin {
 namespace {
-
-// The number of line ends in text [from, to); "\r\n" is one.
-std::size_t LineEndsIn(std::string_view text, std::size_t from, std::size_t to) {
-  std::size_t n = 0;
-  for (std::size_t i = from; i < to; ++i)
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++n;
-  return n;
-}
 
 // Where a second walk over the rest of a line can start: right after a byte
 // that ends every item, about halfway to the line's end; or nullptr when the
@@ -272,7 +266,7 @@ struct Measurer {
     LinePlace& place = places.back();
     place.end = at;
     place.ending = how;
-    const std::int64_t width = sum > 0 ? sum - spacing : 0;
+    const std::int64_t width = WidthOfSteps(sum, spacing);
     if (width <= boxWidth) return;
     Finding f;
     f.kind = Finding::Kind::TooWide;
@@ -327,12 +321,9 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
                             " bytes is too long to measure with spacing " +
                             std::to_string(settings.spacing));
 
-  std::array<std::int64_t, 256> step{};
+  const std::array<std::int64_t, 256> step = CharSteps(font, settings.spacing);
   std::array<std::uint8_t, 256> undrawn{};
-  for (int c = 0; c < 256; ++c) {
-    step[c] = font[c].Width + std::int64_t{settings.spacing};
-    undrawn[c] = !IsDrawn(font[c]);
-  }
+  for (int c = 0; c < 256; ++c) undrawn[c] = !IsDrawn(font[c]);
   const std::string_view text(reinterpret_cast<const char*>(script.data()), script.size());
   ScriptCheck check;
   Measurer measurer{text, reading.form, step, undrawn, settings.spacing, settings.boxWidth, check};

@@ -58,40 +58,32 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
     build[n].token = addAction(kind, code.width, {}, code.token.size());
   }
 
-  // Entries in the table file's order, so that of two with the same text the
-  // first one is used whatever their kinds.
-  struct Entry {
-    const TableEntry* entry;
-    MatchKind kind;
-  };
-  std::vector<Entry> entries;
+  // Each text as the table's rule reads it (CharTable.h).
+  std::vector<ReadingEntry> entries;
+  std::vector<TableEntry> cp1252;
   if (table) {
-    for (const TableEntry& e : table->breaks)
-      if (!e.text.empty()) {
-        firstBreak_ = e.text;
+    entries = ReadingEntries(*table);
+    for (const ReadingEntry& e : entries)
+      if (e.kind == EntryKind::Break) {
+        firstBreak_ = e.entry->text;
         break;
       }
-    for (const TableEntry& e : table->chars) entries.push_back({&e, MatchKind::Chars});
-    for (const TableEntry& e : table->breaks) entries.push_back({&e, MatchKind::Newline});
-    for (const TableEntry& e : table->ends) entries.push_back({&e, MatchKind::Box});
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.entry->line < b.entry->line; });
-  }
-  std::vector<TableEntry> cp1252;
-  if (!table) {
+  } else {
     cp1252.reserve(256);
     for (int c = 0; c < 256; ++c) {
       const auto code = static_cast<std::uint8_t>(c);
       cp1252.push_back({{code}, ToUtf8(Cp1252Character(code)), 0});
     }
-    for (const TableEntry& e : cp1252) entries.push_back({&e, MatchKind::Chars});
+    for (const TableEntry& e : cp1252) entries.push_back({&e, EntryKind::Char});
   }
-  for (const Entry& e : entries) {
-    if (e.entry->text.empty()) continue;
+  for (const ReadingEntry& e : entries) {
     const std::int32_t n = nodeFor(e.entry->text);
     if (build[n].entry >= 0) continue;
+    const MatchKind kind = e.kind == EntryKind::Char    ? MatchKind::Chars
+                           : e.kind == EntryKind::Break ? MatchKind::Newline
+                                                        : MatchKind::Box;
     build[n].entry =
-        addAction(e.kind, 0, e.kind == MatchKind::Chars ? e.entry->codes : std::vector<uint8_t>{},
+        addAction(kind, 0, kind == MatchKind::Chars ? e.entry->codes : std::vector<uint8_t>{},
                   e.entry->text.size());
   }
 

@@ -125,7 +125,8 @@ class ScriptEncoding {
   MeasuringWalk MakeMeasuringWalk(std::span<const std::int64_t> itemWidth) const;
 
   std::span<const std::uint8_t> StandIn() const { return standIn_; }
-  // The text of the table's first line-break entry that has one, or "".
+  // The text of the table's first line-break entry whose text reads as a
+  // line break (CharTable's rule), or "".
   const std::string& FirstBreakText() const { return firstBreak_; }
   bool HasTable() const { return hasTable_; }
 

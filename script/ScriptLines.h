@@ -11,6 +11,7 @@
 
 #include "script/InserterScript.h"
 #include "script/ScriptEncoding.h"
+#include "script/TextFileLines.h"
 #include "script/Utf8.h"
 
 namespace kestrin {
@@ -62,7 +63,7 @@ template <class Sink>
 std::size_t ScanScript(std::string_view text, const ScriptReading& reading, Sink& sink) {
   const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = begin + text.size();
-  const unsigned char* p = begin + (text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+  const unsigned char* p = begin + ByteOrderMarkLength(text);
   const bool inserter = reading.form == ScriptForm::Atlas;
   const ScriptEncoding* encoding = reading.encoding;
   auto nextSwitch = reading.switches.begin();
@@ -113,7 +114,7 @@ std::size_t ScanScript(std::string_view text, const ScriptReading& reading, Sink
     }
     const unsigned char b = *p;
     if (b == '\n' || b == '\r') {
-      const unsigned char* next = p + (b == '\r' && end - p > 1 && p[1] == '\n' ? 2 : 1);
+      const unsigned char* next = p + LineEndLength(text, at(p));
       if (inserter) {
         fileLineStart = true;
       } else {

@@ -4,24 +4,11 @@
 #include <optional>
 #include <utility>
 
+#include "script/TextFileLines.h"
 #include "script/Utf8.h"
 
 namespace kestrin {
 namespace {
-
-// The bytes of line (1-based) of text, without its line end; the line ends
-// as ScanScript ends them ("\r\n", "\r" or "\n"), a byte-order mark skipped.
-// An empty range past the text for a line it does not have.
-std::pair<std::size_t, std::size_t> LineBytes(std::string_view text, std::size_t line) {
-  std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  for (std::size_t n = 1; n < line; ++n) {
-    const std::size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) return {text.size() + 1, text.size() + 1};
-    at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  const std::size_t end = text.find_first_of("\r\n", at);
-  return {at, end == std::string_view::npos ? text.size() : end};
-}
 
 // Reads the whole script: its lines of the game with their items and
 // places, which of them an end code ended, and the first line of the game
@@ -110,7 +97,9 @@ struct MessageNotes {
 
 ScriptMessage FindMessage(const Font& font, std::string_view text, const ScriptReading& reading,
                           const ControlCodes& codes, std::size_t line, int linesPerBox) {
-  const auto [lookBegin, lookEnd] = LineBytes(text, line);
+  // A line the text does not have holds no byte: nothing is found on it.
+  const auto [lookBegin, lookEnd] =
+      TextLineBytes(text, line).value_or(LineBytes{text.size() + 1, text.size() + 1});
   MessageReader reader{text, codes, lookBegin, lookEnd, {}, {}, {}, {}};
   ScriptMessage message;
   message.scriptLines = ScanScript(text, reading, reader);

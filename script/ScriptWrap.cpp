@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "script/ScriptLines.h"
+#include "script/TextFileLines.h"
+#include "script/TextLayout.h"
 
 namespace kestrin {
 namespace {
@@ -103,19 +105,18 @@ struct Wrapper {
     std::vector<std::size_t> chosenSpaces;
     std::size_t first = 0;
     std::int64_t start = 0;
-    const auto widthTo = [&](std::size_t index, std::int64_t steps) {
-      return index > first ? steps - start - settings.spacing : 0;
+    const auto widthTo = [&](std::int64_t steps) {
+      return WidthOfSteps(steps - start, settings.spacing);
     };
     std::size_t next = 0;  // the first space not yet passed
-    while (widthTo(items, sum) > settings.boxWidth) {
+    while (widthTo(sum) > settings.boxWidth) {
       // A space at the line's very start would leave an empty line.
       while (next < spaces.size() && spaces[next].index <= first) ++next;
       if (next == spaces.size()) break;  // one word: it stays whole
       // The last space whose line fits; else the first, so that a word wider
       // than the box stands alone.
       std::size_t chosen = next;
-      while (chosen + 1 < spaces.size() &&
-             widthTo(spaces[chosen + 1].index, spaces[chosen + 1].before) <= settings.boxWidth)
+      while (chosen + 1 < spaces.size() && widthTo(spaces[chosen + 1].before) <= settings.boxWidth)
         ++chosen;
       chosenSpaces.push_back(spaces[chosen].at);
       first = spaces[chosen].index + 1;
@@ -179,17 +180,14 @@ struct Wrapper {
   }
 
   std::size_t ScriptLineOf(std::size_t at) const {
-    std::size_t line = lineScriptLine;
-    for (std::size_t i = lineBegin; i < at; ++i)
-      if (text[i] == '\n' || (text[i] == '\r' && text.substr(i, 2) != "\r\n")) ++line;
-    return line;
+    return lineScriptLine + LineEndsIn(text, lineBegin, at);
   }
 };
 
 std::string_view OwnLineEnd(std::string_view text) {
   const std::size_t at = text.find_first_of("\r\n");
-  if (at == std::string_view::npos || text[at] == '\n') return "\n";
-  return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
+  if (at == std::string_view::npos) return "\n";
+  return text.substr(at, LineEndLength(text, at));
 }
 
 }  // namespace
@@ -204,8 +202,7 @@ WrapResult WrapScript(const Font& font, std::string_view text, const ScriptReadi
                                 std::to_string(settings.boxWidth));
   if (settings.linesPerBox > 0 && settings.boxBreak.empty())
     throw std::invalid_argument("Boxes of lines need a box token to start a new box");
-  std::array<std::int64_t, 256> step{};
-  for (int c = 0; c < 256; ++c) step[c] = font[c].Width + std::int64_t{settings.spacing};
+  const std::array<std::int64_t, 256> step = CharSteps(font, settings.spacing);
   Wrapper wrapper{text, reading.form, step, settings, reading.encoding, OwnLineEnd(text)};
   ScanScript(text, reading, wrapper);
 

@@ -48,18 +48,23 @@ void DrawLineStrip(const Font& font, std::span<const TextItem> items, int spacin
 
 }  // namespace
 
+std::array<std::int64_t, 256> CharSteps(const Font& font, int spacing) {
+  std::array<std::int64_t, 256> steps{};
+  for (int c = 0; c < kCharCount; ++c) steps[c] = font[c].Width + std::int64_t{spacing};
+  return steps;
+}
+
 std::int64_t LineWidth(const Font& font, std::span<const TextItem> items, int spacing) {
   CheckSpacing(spacing);
-  if (items.empty()) return 0;
   std::int64_t widths = 0;  // at most 65535 an item: no overflow for any span in memory
   for (const TextItem& item : items) widths += ItemWidth(font, item);
-  std::int64_t gaps = 0;
-  std::int64_t total = 0;
-  if (__builtin_mul_overflow(static_cast<std::int64_t>(items.size() - 1), spacing, &gaps) ||
-      __builtin_add_overflow(widths, gaps, &total))
+  std::int64_t spacings = 0;
+  std::int64_t steps = 0;
+  if (__builtin_mul_overflow(static_cast<std::int64_t>(items.size()), spacing, &spacings) ||
+      __builtin_add_overflow(widths, spacings, &steps))
     throw std::length_error("Line of " + std::to_string(items.size()) + " items with spacing " +
                             std::to_string(spacing) + " is too wide to measure");
-  return total;
+  return WidthOfSteps(steps, spacing);
 }
 
 std::int64_t TextWidth(const Font& font, std::span<const ItemLine> lines, int spacing) {

@@ -4,6 +4,8 @@
 // pixel rows high.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,10 +27,20 @@ inline int ItemWidth(const Font& font, const TextItem& item) {
   return item.blank ? item.width : font[item.code].Width;
 }
 
-// Sum of the items' widths plus spacing between each two neighbours (none
-// after the last); an empty line is 0 wide. Throws std::invalid_argument for
-// a negative spacing, and std::length_error when the width would not fit in
-// 63 bits (only for billions of items with a huge spacing).
+// Every measure of a line (the preview, the script check, wrapping, measure)
+// adds up its items' steps: each item's width and the spacing after it.
+// The line's width leaves out the spacing after its last item; a line of no
+// items is 0 wide. steps is at least spacing for a line of one item or more.
+constexpr std::int64_t WidthOfSteps(std::int64_t steps, int spacing) {
+  return std::max<std::int64_t>(steps - spacing, 0);
+}
+
+// The step of each char code of font: its stored width plus spacing.
+std::array<std::int64_t, 256> CharSteps(const Font& font, int spacing);
+
+// The width of a line of items (WidthOfSteps). Throws std::invalid_argument
+// for a negative spacing, and std::length_error when the width would not fit
+// in 63 bits (only for billions of items with a huge spacing).
 std::int64_t LineWidth(const Font& font, std::span<const TextItem> items, int spacing);
 
 // The width of the widest line, 0 for no lines.

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "script/ControlCodes.h"
+#include "script/ScriptEncoding.h"
 #include "script/ScriptFileError.h"
 
 namespace kestrin {
@@ -109,6 +112,50 @@ TEST(CharTableTest, ReadsEveryKindOfLine) {
   ASSERT_EQ(again.chars.size(), 1u);
   EXPECT_EQ(again.chars[0].text, " ");
   EXPECT_EQ(again.skipped, (std::vector<SkippedLine>{{1, "20=", SkippedLine::Why::NoText}}));
+}
+
+// A text that several entries give means what its first entry in the file
+// says, for every use: reading a script, a character's code for new letters
+// and BDF, a char's text in the status bar, and the break that wrap writes.
+TEST(CharTableTest, ATextMeansItsFirstEntryWhateverItsKind) {
+  struct Case {
+    const char* table;
+    MatchKind reads;           // "x" in a script
+    Codes codesOfX;            // CodesOf("x"): empty for none
+    const char* textOf41;      // TextOf(0x41): nullptr for none
+    const char* breakToWrite;  // FirstBreakText()
+  };
+  const Case cases[] = {
+      {"*FE=x\n41=x\n", MatchKind::Newline, {}, nullptr, "x"},
+      {"41=x\n*FE=x\n", MatchKind::Chars, {0x41}, "x", ""},
+      {"41=x\n*FE=x\n*FD=<br>\n", MatchKind::Chars, {0x41}, "x", "<br>"},
+      {"/FF=x\n41=x\n", MatchKind::Box, {}, nullptr, ""},
+      {"41=x\n/FF=x\n", MatchKind::Chars, {0x41}, "x", ""},
+      {"/x\n41=x\n", MatchKind::Box, {}, nullptr, ""},
+      {"61=x\n41=x\n", MatchKind::Chars, {0x61}, nullptr, ""},
+      {"41=x\n61=x\n", MatchKind::Chars, {0x41}, "x", ""},
+      {"41=y\n", MatchKind::None, {}, "y", ""},
+  };
+  const ControlCodes codes = DefaultControlCodes();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const CharTable table = ParseCharTable(c.table, "case.tbl");
+    const ScriptEncoding encoding(&table, codes);
+    const auto* x = reinterpret_cast<const unsigned char*>("x");
+    const Match m = encoding.MatchAt(x, x + 1);
+    EXPECT_EQ(m.kind, c.reads);
+    if (c.reads == MatchKind::Chars) {
+      EXPECT_EQ(Codes(m.codes.begin(), m.codes.end()), c.codesOfX);
+    }
+    EXPECT_EQ(table.CodesOf("x").value_or(Codes{}), c.codesOfX);
+    EXPECT_EQ(table.TextOf(0x41),
+              c.textOf41 ? std::optional<std::string>(c.textOf41) : std::nullopt);
+    EXPECT_EQ(encoding.FirstBreakText(), c.breakToWrite);
+    // The entries reading goes by: each text once.
+    std::vector<std::string> texts;
+    for (const ReadingEntry& e : ReadingEntries(table)) texts.push_back(e.entry->text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "x"), c.reads == MatchKind::None ? 0 : 1);
+  }
 }
 
 // The same table as UTF-16 code units; each kind of file below must read as

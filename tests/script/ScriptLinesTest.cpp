@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "script/Cp1252.h"
+#include "script/TextFileLines.h"
 #include "tests/script/ScriptSupport.h"
 
 namespace kestrin {
@@ -154,6 +156,31 @@ struct Fixture {
   ScriptEncoding withTable{&table, codes};
   ScriptEncoding withoutTable{nullptr, codes};
 };
+
+// Every reader counts a file's lines alike: the preview's double click on a
+// finding and render --script find the line that the check named.
+TEST(ScriptLinesTest, ALineOfTheFileIsFoundAsTheCheckCountsIt) {
+  const std::string_view text =
+      "\xEF\xBB\xBF"
+      "one\r\ntwo\rthree\n\r\nfive\n"sv;
+  const struct {
+    std::size_t number;
+    std::optional<std::string_view> line;
+  } cases[] = {{0, std::nullopt}, {1, "one"},  {2, "two"},        {3, "three"},
+               {4, ""},           {5, "five"}, {6, std::nullopt}, {99, std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    const std::optional<LineBytes> found = TextLineBytes(text, c.number);
+    ASSERT_EQ(found.has_value(), c.line.has_value());
+    if (found) {
+      EXPECT_EQ(text.substr(found->begin, found->end - found->begin), *c.line);
+    }
+  }
+  // The check counts the same five lines.
+  const CharTable table = ParseCharTable(kTable, "t.tbl");
+  const ScriptEncoding encoding(&table, DefaultControlCodes());
+  EXPECT_EQ(ReadScriptText(text, encoding).scriptLines, 5u);
+}
 
 TEST(ScriptLinesTest, ReadsAsTheGameDoes) {
   const Fixture f;

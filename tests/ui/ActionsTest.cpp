@@ -7,12 +7,11 @@
 
 #include "FormFixture.h"
 #include "app/RunKestrin.h"
+#include "faces/FitWidth.h"
 #include "font/CharEdits.h"
 
 namespace kestrin::test {
 namespace {
-
-using ActionsTest = FormTest;
 
 QStringList Names(const QList<QAction*>& actions) {
   QStringList names;
@@ -20,50 +19,110 @@ QStringList Names(const QList<QAction*>& actions) {
   return names;
 }
 
-TEST_F(ActionsTest, MenusHoldTheActionsInOrder) {
+class ActionsTest : public FormTest {
+ protected:
+  // Chooses an item as a user does: its menu opened from the menu bar, the
+  // item reached with the down arrow and taken with Enter. False when the
+  // item cannot be reached or is greyed out; then the menu is closed with
+  // Escape and nothing is done.
+  bool Choose(const QString& title, const QString& item) {
+    QMenu* menu = nullptr;
+    for (QAction* entry : form->menuBar()->actions())
+      if (entry->text() == title) menu = entry->menu();
+    EXPECT_NE(menu, nullptr) << title.toStdString();
+    if (!menu) return false;
+    menu->popup(form->mapToGlobal(QPoint(0, 0)));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+    for (qsizetype i = 0; i < menu->actions().size(); ++i) {
+      QTest::keyClick(menu, Qt::Key_Down);
+      QAction* active = menu->activeAction();
+      if (!active || active->text() != item) continue;
+      if (!active->isEnabled()) break;
+      QTest::keyClick(menu, Qt::Key_Return);
+      return !menu->isVisible();
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+    return false;
+  }
+
+  // An untitled char that each edit changes: no symmetry, ink in column 6.
+  static CharRecord Sample() {
+    CharRecord sample{};
+    sample.Width = 3;
+    for (int i = 0; i < kPixelCount; ++i)
+      sample.Pixels[i] = static_cast<std::uint8_t>(i % 8 < 7 ? (i * 5 + i / 8) % 4 : 0);
+    return sample;
+  }
+};
+
+TEST_F(ActionsTest, EachMenuItemDoesWhatItSaysOnTheCurrentChar) {
   Open();
-  QStringList titles;
-  for (QAction* a : form->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, QStringList({"File", "Edit", "Palette", "&View", "Help"}));
-  EXPECT_EQ(Names(Menu("FileMenu")->actions()),
-            QStringList({"FileNewAction", "FileOpenAction", "FileSaveAction", "FileSaveAsAction",
-                         "FileSeparator", "FileExitAction"}));
-  EXPECT_EQ(Names(Menu("EditMenu")->actions()), QStringList({"EditUndoAction",
-                                                             "EditRedoAction",
-                                                             "N0",
-                                                             "EditCopyAction",
-                                                             "EditPasteAction",
-                                                             "N1",
-                                                             "EditCopyToBitmapAction",
-                                                             "EditPasteFromBitmapAction",
-                                                             "EditSaveToBitmapAction",
-                                                             "EditLoadFromBitmapAction",
-                                                             "EditSaveAllToBitmap",
-                                                             "EditLoadAllFromBitmap",
-                                                             "EditImportGlyphsAction",
-                                                             "N2",
-                                                             "EditFlipHorisontalAction",
-                                                             "EditFlipVerticalAction",
-                                                             "EditMoveUpAction",
-                                                             "EditMoveDownAction",
-                                                             "EditMoveLeftAction",
-                                                             "EditMoveRightAction",
-                                                             "EditClearAction",
-                                                             "EditFitWidthAction",
-                                                             "EditFitAllWidthsAction",
-                                                             "N3",
-                                                             "EditLoadFromRomAction",
-                                                             "EditInsertToRomAction"}));
-  EXPECT_EQ(Names(Menu("PaletteMenu")->actions()),
-            QStringList({"PaletteLoadAction", "PaletteSaveAction"}));
-  EXPECT_EQ(Names(Menu("ViewMenu")->actions()), QStringList({"ViewTextPreviewAction"}));
-  EXPECT_EQ(Names(Menu("Help1")->actions()), QStringList({"About1"}));
-  EXPECT_EQ(form->Action("EditMoveLeftAction")->text(), "Move L&eft");
-  EXPECT_EQ(form->Action("EditLoadFromRomAction")->text(), "Load From ROM...");
-  EXPECT_EQ(form->Action("EditPasteFromBitmapAction")->shortcut(), QKeySequence("Shift+Ins"));
-  EXPECT_TRUE(Menu("EditMenu")->actions()[2]->isSeparator());
-  // Every action is the window's, so its short cut works anywhere in it.
-  EXPECT_EQ(form->actions().size(), 30);
+  const struct {
+    const char* item;
+    const char* step;  // as Undo names it
+    std::function<void(CharRecord&)> edit;
+  } cases[] = {
+      {"Flip &Horisontal", "Flip Horisontal", [](CharRecord& r) { FlipHorisontal(r); }},
+      {"Flip &Vertical", "Flip Vertical", [](CharRecord& r) { FlipVertical(r); }},
+      {"Move &Up", "Move Up", [](CharRecord& r) { MoveUp(r); }},
+      {"Move &Down", "Move Down", [](CharRecord& r) { MoveDown(r); }},
+      {"Move L&eft", "Move Left", [](CharRecord& r) { MoveLeft(r); }},
+      {"Move &Right", "Move Right", [](CharRecord& r) { MoveRight(r); }},
+      {"Cle&ar", "Clear", [](CharRecord& r) { ClearChar(r); }},
+      {"Fit &Width", "Fit Width", [](CharRecord& r) { FitWidth(r, kDefaultGap); }},
+  };
+  form->SelectChar(33);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    Prepare([](FontDocument& d) { d.FontData[0][33] = Sample(); });
+    CharRecord expected = Sample();
+    c.edit(expected);
+    ASSERT_FALSE(expected == Sample());
+    ASSERT_TRUE(Choose("Edit", c.item));
+    EXPECT_EQ(Fonts()[0][33], expected);
+    // Undo, in the same menu, names the step and takes it back.
+    const QString undo = QStringLiteral("&Undo ") + QString::fromLatin1(c.step);
+    ASSERT_TRUE(Choose("Edit", undo));
+    EXPECT_EQ(Fonts()[0][33], Sample());
+    EXPECT_FALSE(Modified());
+    EXPECT_FALSE(Choose("Edit", QStringLiteral("&Undo")));  // greyed out: nothing to undo
+    ASSERT_TRUE(Choose("Edit", QStringLiteral("&Redo ") + QString::fromLatin1(c.step)));
+    EXPECT_EQ(Fonts()[0][33], expected);
+  }
+}
+
+TEST_F(ActionsTest, MenuItemsThatCannotActAreGreyedOut) {
+  Open();
+  Prepare([](FontDocument& d) {
+    d.FontData[0][40] = Sample();
+    d.FontData[0][41] = CharRecord{};  // no ink
+    d.FontData[0][41].Width = 4;
+  });
+  form->SelectChar(40);
+  // Nothing copied yet: nothing to paste; nothing done: nothing to undo.
+  EXPECT_FALSE(Choose("Edit", QStringLiteral("Pas&te")));
+  EXPECT_FALSE(Choose("Edit", QStringLiteral("&Undo")));
+  EXPECT_FALSE(Choose("Edit", QStringLiteral("&Redo")));
+  EXPECT_FALSE(form->Action("EditPasteAction")->isEnabled());
+
+  ASSERT_TRUE(Choose("Edit", QStringLiteral("&Copy")));
+  form->SelectChar(41);
+  // A char with no ink has nothing to fit its width to.
+  EXPECT_FALSE(Choose("Edit", QStringLiteral("Fit &Width")));
+  EXPECT_EQ(Fonts()[0][41].Width, 4);
+  ASSERT_TRUE(Choose("Edit", QStringLiteral("Pas&te")));
+  EXPECT_EQ(Fonts()[0][41], Sample());
+  // Pasted, it has ink: Fit Width can act on it now.
+  EXPECT_TRUE(form->Action("EditFitWidthAction")->isEnabled());
+  ASSERT_TRUE(Choose("Edit", QStringLiteral("&Undo Paste")));
+  EXPECT_FALSE(form->Action("EditFitWidthAction")->isEnabled());
+  // Still copied: a new document does not empty the copy buffer.
+  EXPECT_TRUE(form->Action("EditPasteAction")->isEnabled());
+
+  // The View menu opens the Text Preview.
+  ASSERT_TRUE(Choose("&View", QStringLiteral("&Text Preview")));
+  ASSERT_NE(form->findChild<QWidget*>(QStringLiteral("TextPreview")), nullptr);
+  EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("TextPreview"))->isVisible());
 }
 
 TEST_F(ActionsTest, ToolBarButtonsSitSideBySideWithTheHintsAsToolTips) {

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUndoStack>
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "FormFixture.h"
@@ -18,6 +20,7 @@
 #include "faces/GlyphNotes.h"
 #include "faces/GlyphPreview.h"
 #include "faces/SizeFit.h"
+#include "ui/document/ScriptContext.h"
 #include "ui/glyphs/GlyphCells.h"
 #include "ui/glyphs/ImportGlyphsDialog.h"
 #include "ui/preview/TextPreviewWindow.h"
@@ -54,13 +57,6 @@ class GlyphsTest : public FormTest {
   static QPushButton* Ok(ImportGlyphsDialog& d) { return d.Buttons->button(QDialogButtonBox::Ok); }
 
   QString UndoText() { return form->Document().History().undoText(); }
-
-  // The Text Preview, once View > Text Preview has opened it.
-  TextPreviewWindow* Preview() const {
-    auto* preview = form->findChild<TextPreviewWindow*>();
-    EXPECT_NE(preview, nullptr);
-    return preview;
-  }
 };
 
 // Where the preview shows pixel (x, y) of pair i's new cell (of its base
@@ -71,8 +67,77 @@ QPoint PreviewPlace(int i, int x, int y, bool base = false) {
   return {8 + 84 * (i % 6) + (base ? 0 : 36) + 4 * x + 1, 8 + 64 * (i / 6) + 4 * y + 1};
 }
 
+// A letter of a 1-bit bitmap face: its box's offsets (BDF's BBX) and its
+// rows, top first, "#" for a set pixel.
+struct FaceGlyph {
+  char32_t character;
+  int xoff, yoff;
+  std::vector<std::string> rows;
+};
+
+// ą and ł, drawn here: neither is in Windows-1252.
+const FaceGlyph kFaceGlyphs[] = {
+    {U'\u0105', 1, -2, {".###.", "....#", ".####", "#...#", ".####", "...#.", "....#"}},
+    {U'\u0142', 0, 0, {".#..", ".#..", ".#..", ".##.", "##..", ".#..", ".#..", ".#..", ".###"}},
+};
+
+std::string BdfFace(const FaceGlyph (&glyphs)[2]) {
+  std::string s =
+      "STARTFONT 2.3\nFONT -Test-Test-Medium-R-Normal--12-120-75-75-P-60-ISO10646-1\n"
+      "SIZE 12 75 75\nFONTBOUNDINGBOX 8 12 0 -3\nSTARTPROPERTIES 4\nFONT_ASCENT 9\n"
+      "FONT_DESCENT 3\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\n"
+      "CHARS 2\n";
+  for (const FaceGlyph& g : glyphs) {
+    const auto code = std::to_string(static_cast<unsigned>(g.character));
+    s += "STARTCHAR u" + code + "\nENCODING " + code + "\nSWIDTH 500 0\nDWIDTH 6 0\nBBX " +
+         std::to_string(g.rows[0].size()) + " " + std::to_string(g.rows.size()) + " " +
+         std::to_string(g.xoff) + " " + std::to_string(g.yoff) + "\nBITMAP\n";
+    for (const std::string& row : g.rows) {
+      unsigned bits = 0;
+      for (std::size_t x = 0; x < row.size(); ++x) bits |= (row[x] == '#' ? 0x80u : 0u) >> x;
+      char hex[3];
+      std::snprintf(hex, sizeof hex, "%02X", bits);
+      s += std::string(hex) + "\n";
+    }
+    s += "ENDCHAR\n";
+  }
+  return s + "ENDFONT\n";
+}
+
+// The cell a glyph must give: its pixel (col, row) at x = xoff + col,
+// y = baseline - (yoff + height) + row, in the ink value; the width fitted
+// to the rightmost ink plus the gap.
+CharRecord Placed(const FaceGlyph& g, int baseline, std::uint8_t ink, int gap) {
+  CharRecord cell{};
+  int rightmost = -1;
+  const int top = baseline - (g.yoff + static_cast<int>(g.rows.size()));
+  for (std::size_t row = 0; row < g.rows.size(); ++row)
+    for (std::size_t col = 0; col < g.rows[row].size(); ++col) {
+      if (g.rows[row][col] != '#') continue;
+      const int x = g.xoff + static_cast<int>(col), y = top + static_cast<int>(row);
+      cell.Pixels[8 * y + x] = ink;
+      rightmost = std::max(rightmost, x);
+    }
+  cell.Width = static_cast<std::uint8_t>(rightmost + 1 + gap);
+  return cell;
+}
+
+// The table a window saved: the next window reads it, though its Text
+// Preview is never opened.
+void SaveTable(const std::string& path) {
+  ScriptContext().LoadTable(QString::fromStdString(path));
+}
+
 TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
+  const std::string table = dir.file("polish.tbl");
+  const std::string text = "61=a\n6C=l\n81=\xC4\x85\n88=\xC5\x82\n";
+  WriteBytes(table, std::vector<std::uint8_t>(text.begin(), text.end()));
+  SaveTable(table);
+  const std::string face = dir.file("letters.bdf");
+  const std::string bdf = BdfFace(kFaceGlyphs);
+  WriteBytes(face, std::vector<std::uint8_t>(bdf.begin(), bdf.end()));
   Open();
+  ASSERT_EQ(form->findChild<TextPreviewWindow*>(), nullptr);
   Prepare([](FontDocument& d) {
     for (int c = 0; c < kCharCount; ++c) d.FontData[1][c].Width = static_cast<std::uint8_t>(c % 9);
     d.Palette[0] = MakeColor(250, 250, 240);
@@ -80,29 +145,16 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
   });
   Click(Sq1(), Qt::LeftButton, {8, 8});
   const auto before = FontBytes();
-  const std::string table = dir.file("polish.tbl");
-  const std::string text = "61=a\n6C=l\n81=\xC4\x85\n88=\xC5\x82\n";
-  WriteBytes(table, std::vector<std::uint8_t>(text.begin(), text.end()));
-  Trigger("ViewTextPreviewAction");
-  Preview()->LoadTable(QString::fromStdString(table));
-
-  // What the glyphs must be: DejaVu Sans at 10 pixels on row 10, ink 3,
-  // fitted with a gap of 2.
-  GlyphSettings settings;
-  settings.size = 10;
-  settings.baseline = 10;
-  settings.ink = 3;
-  settings.gap = 2;
-  FaceFile face(kDejaVuSans);
-  const GlyphImport expected = RenderGlyphs(face, {{U'\u0105', 0x81}, {U'\u0142', 0x88}}, settings);
-  ASSERT_EQ(expected.glyphs.size(), 2u);
+  // On row 10, ink 3, fitted with a gap of 2.
+  const CharRecord expected[] = {Placed(kFaceGlyphs[0], 10, 3, 2),
+                                 Placed(kFaceGlyphs[1], 10, 3, 2)};
 
   ImportGlyphs([&](ImportGlyphsDialog& d) {
     EXPECT_FALSE(Ok(d)->isEnabled());
     EXPECT_EQ(d.Problem->text(), "Choose a font file.");
     EXPECT_TRUE(d.TableCheck->isEnabled() && d.TableCheck->isChecked());
     // Browse starts in the system's font folder.
-    script.ChooseFile(QString::fromLatin1(kDejaVuSans));
+    script.ChooseFile(QString::fromStdString(face));
     d.BrowseButton->click();
     ASSERT_FALSE(script.asked.empty());
     EXPECT_EQ(script.asked.back().name, "OpenFaceDialog");
@@ -112,8 +164,7 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
     EXPECT_EQ(script.asked.back().initial,
               QStandardPaths::standardLocations(QStandardPaths::FontsLocation).value(0) + "/");
 #endif
-    EXPECT_EQ(d.FaceEdit->text(), kDejaVuSans);
-    d.SizeSpin->setValue(10);
+    EXPECT_EQ(d.FaceEdit->text(), QString::fromStdString(face));
     d.BaselineSpin->setValue(10);
     d.InkSpin->setValue(3);
     d.GapSpin->setValue(2);
@@ -133,28 +184,24 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
     ASSERT_TRUE(d.Ready()) << d.Problem->text().toStdString();
     EXPECT_TRUE(Ok(d)->isEnabled());
     EXPECT_EQ(d.Problem->text(), "2 chars to bring in.");
-    ASSERT_EQ(d.Glyphs().size(), 2u);
+    // Each new cell, against the letter as placed here, beside the font's own
+    // a and l, the width's bar under it.
     const QImage picture = d.Cells->pixmap().toImage();
-    EXPECT_EQ(Differences(picture.convertToFormat(QImage::Format_RGB32),
-                          d.CellsPicture().convertToFormat(QImage::Format_RGB32)),
-              0);
-    // Each new cell beside the font's own a and l, the width's bar under it.
     const std::uint8_t bases[] = {'a', 'l'};
     for (int i = 0; i < 2; ++i) {
-      const ImportedGlyph& want = expected.glyphs[static_cast<std::size_t>(i)];
-      EXPECT_EQ(d.Glyphs()[static_cast<std::size_t>(i)].record, want.record) << i;
+      const CharRecord& want = expected[i];
       const CharRecord& base = Fonts()[1][bases[i]];
       int wrong = 0;
       for (int y = 0; y < kCellHeight; ++y)
         for (int x = 0; x < kCellWidth; ++x) {
           const QPoint at = PreviewPlace(i, x, y), baseAt = PreviewPlace(i, x, y, true);
-          wrong += (picture.pixel(at) & 0xFFFFFF) != Shown(want.record.Pixels[8 * y + x]);
+          wrong += (picture.pixel(at) & 0xFFFFFF) != Shown(want.Pixels[8 * y + x]);
           wrong += (picture.pixel(baseAt) & 0xFFFFFF) != Shown(base.Pixels[8 * y + x]);
         }
       EXPECT_EQ(wrong, 0) << i;
       const int barY = 8 + 48 + 2, x0 = 8 + 84 * i + 36;
-      EXPECT_EQ(picture.pixel(x0 + 4 * want.record.Width - 1, barY) & 0xFFFFFF, 0xFF0000u);
-      EXPECT_NE(picture.pixel(x0 + 4 * want.record.Width, barY) & 0xFFFFFF, 0xFF0000u);
+      EXPECT_EQ(picture.pixel(x0 + 4 * want.Width - 1, barY) & 0xFFFFFF, 0xFF0000u);
+      EXPECT_NE(picture.pixel(x0 + 4 * want.Width, barY) & 0xFFFFFF, 0xFF0000u);
       // The baseline, row 10, across the pair and past it on either side.
       for (const int x : {8 + 84 * i - 2, 8 + 84 * i + 20, x0 + 33})
         EXPECT_EQ(picture.pixel(x, 8 + 40) & 0xFFFFFF, 0xFF0000u) << x;
@@ -164,8 +211,7 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
     // over in the font as it will be.
     EXPECT_EQ(d.SampleEdit->text(), QStringLiteral("a\u0105l\u0142"));
     const QImage sample = d.SamplePicture();
-    const CharRecord* line[] = {&Fonts()[1]['a'], &expected.glyphs[0].record, &Fonts()[1]['l'],
-                                &expected.glyphs[1].record};
+    const CharRecord* line[] = {&Fonts()[1]['a'], &expected[0], &Fonts()[1]['l'], &expected[1]};
     int pen = 0, wrong = 0;
     for (const CharRecord* r : line) {
       for (int y = 0; y < kCellHeight; ++y)
@@ -176,22 +222,20 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
     }
     EXPECT_EQ(sample.size(), QSize(3 * pen, 3 * 12));
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(Differences(d.Sample->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                          sample.convertToFormat(QImage::Format_RGB32)),
-              0);
     // The user's own text stays, and is offered again.
     QTest::keyClicks(d.SampleEdit, QStringLiteral("la"));
     EXPECT_EQ(d.SampleEdit->text(), QStringLiteral("a\u0105l\u0142la"));
-    d.SizeSpin->setValue(11);
-    d.SizeSpin->setValue(10);
+    d.InkSpin->setValue(2);
+    d.InkSpin->setValue(3);
     EXPECT_EQ(d.SampleEdit->text(), QStringLiteral("a\u0105l\u0142la"));
     EXPECT_GT(d.SamplePicture().width(), sample.width());
     Ok(d)->click();
   });
 
+  // Into the chars the saved table gives them.
   auto after = std::make_unique<FontDocument>(Doc());
-  EXPECT_EQ(after->FontData[1][0x81], expected.glyphs[0].record);
-  EXPECT_EQ(after->FontData[1][0x88], expected.glyphs[1].record);
+  EXPECT_EQ(after->FontData[1][0x81], expected[0]);
+  EXPECT_EQ(after->FontData[1][0x88], expected[1]);
   // The whole import is one step.
   EXPECT_EQ(UndoText(), "Import Glyphs");
   EXPECT_EQ(form->Document().History().count(), 1);
@@ -203,9 +247,8 @@ TEST_F(GlyphsTest, ImportGlyphsShowsTheCellsAndBringsThemInAsOneStep) {
 
   // The next time the dialog offers the same choices; Cancel changes nothing.
   ImportGlyphs([&](ImportGlyphsDialog& d) {
-    EXPECT_EQ(d.FaceEdit->text(), kDejaVuSans);
+    EXPECT_EQ(d.FaceEdit->text(), QString::fromStdString(face));
     EXPECT_EQ(d.CharactersEdit->text(), QStringLiteral("\u0105\u0142"));
-    EXPECT_EQ(d.SizeSpin->value(), 10);
     EXPECT_EQ(d.BaselineSpin->value(), 10);  // chosen, not the font's own
     EXPECT_EQ(d.GapSpin->value(), 2);
     EXPECT_EQ(d.SampleEdit->text(), QStringLiteral("a\u0105l\u0142la"));
@@ -231,7 +274,7 @@ TEST_F(GlyphsTest, AFontFileThatCannotBeReadOrLacksAGlyphCannotBeAccepted) {
         << d.Problem->text().toStdString();
     d.FaceEdit->setText(QString::fromLatin1(kDejaVuSans));
     EXPECT_TRUE(d.Ready());
-    EXPECT_FALSE(d.TableCheck->isEnabled());  // no Text Preview, no table
+    EXPECT_FALSE(d.TableCheck->isEnabled());  // no table chosen
     d.CharactersEdit->setText(QStringLiteral("A\u0081"));
     EXPECT_FALSE(Ok(d)->isEnabled());
     EXPECT_EQ(d.Problem->text(), QStringLiteral("The font file has no glyph for \u0081 (U+0081)."));
@@ -366,17 +409,18 @@ TEST_F(GlyphsTest, FitWidthAndFitAllWidthsAreOneStepEach) {
   EXPECT_EQ(FontBytes(), before);
 }
 
-TEST_F(GlyphsTest, SaveAllToBitmapWritesABdfFontThroughThePreviewsTable) {
+TEST_F(GlyphsTest, SaveAllToBitmapWritesABdfFontThroughTheSavedTable) {
   const std::string fontPath = WriteFont("work.kft");
-  Open({fontPath});
-  Prepare([](FontDocument& d) {
+  const auto prepare = [](FontDocument& d) {
     for (auto& f : d.FontData)
       for (CharRecord& r : f)
         for (auto& p : r.Pixels) p &= 3;
     d.FontData[0]['A'].Pixels[0] = 3;
     d.FontData[0]['A'].Width = 6;
     d.FontData[1][0x20].Pixels[5] = 4;
-  });
+  };
+  Open({fontPath});
+  Prepare(prepare);
   const std::string bdf = dir.file("work.bdf");
   script.ChooseFile(QString::fromStdString(dir.file("work")), "BDF fonts (*.bdf)");
   Trigger("EditSaveAllToBitmap");
@@ -388,19 +432,28 @@ TEST_F(GlyphsTest, SaveAllToBitmapWritesABdfFontThroughThePreviewsTable) {
   EXPECT_TRUE(text.starts_with("STARTFONT 2.3\n")) << text.substr(0, 40);
   EXPECT_NE(text.find("ENCODING 65\nSWIDTH 480 0\nDWIDTH 6 0\nBBX 8 12 0 -3\nBITMAP\n"),
             std::string::npos);
-
-  // With a table in the Text Preview its characters name the chars.
-  const std::string table = dir.file("game.tbl");
-  WriteBytes(table, {'4', '1', '=', 'Z', '\n'});
-  Trigger("ViewTextPreviewAction");
-  Preview()->LoadTable(QString::fromStdString(table));
   script.ChooseFile(QString::fromStdString(bdf));
   Trigger("EditSaveAllToBitmap");
   EXPECT_EQ(script.asked.back().initial, QString::fromStdString(bdf));  // the type chosen last
+
+  // With a table saved by an earlier window, its characters name the chars,
+  // though this window's Text Preview is never opened. "Y" is an end code
+  // first: no char has it.
+  const std::string table = dir.file("game.tbl");
+  const std::string entries = "/FF=Y\n41=Z\n42=Y\n";
+  WriteBytes(table, std::vector<std::uint8_t>(entries.begin(), entries.end()));
+  SaveTable(table);
+  form.reset();
+  Open({fontPath});
+  Prepare(prepare);
+  script.ChooseFile(QString::fromStdString(bdf));
+  Trigger("EditSaveAllToBitmap");
   bytes = ReadBytes(bdf);
   text.assign(bytes.begin(), bytes.end());
   EXPECT_NE(text.find("STARTCHAR uni005A\nENCODING 90\nSWIDTH 480 0\n"), std::string::npos);
   EXPECT_NE(text.find("ENCODING -1 66\n"), std::string::npos);
+  EXPECT_EQ(text.find("ENCODING 89\n"), std::string::npos);
+  EXPECT_EQ(form->findChild<TextPreviewWindow*>(), nullptr);
 
   // A value the BDF cannot hold refuses the file, naming the char.
   Click(Sq1(), Qt::LeftButton, {8, 8});

@@ -9,12 +9,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <filesystem>
 
 #include "FormFixture.h"
 #include "bitmap/Png.h"
 #include "script/TextLayout.h"
+#include "ui/preview/ScriptChecker.h"
 #include "ui/preview/TextPreviewWindow.h"
 
 namespace kestrin::test {
@@ -50,6 +53,93 @@ struct Settings {
   int spacing = 0, zoom = 2, box = 240, lineHeight = 12, linesPerBox = 2;
 };
 
+// The preview's controls, found by their object names.
+template <class Control>
+Control* Part(const TextPreviewWindow& p, const char* name) {
+  auto* control = p.findChild<Control*>(QString::fromLatin1(name));
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+QPlainTextEdit* Text(const TextPreviewWindow& p) {
+  return Part<QPlainTextEdit>(p, "PreviewText");
+}
+QComboBox* FontChoice(const TextPreviewWindow& p) {
+  return Part<QComboBox>(p, "PreviewFont");
+}
+QSpinBox* Spacing(const TextPreviewWindow& p) {
+  return Part<QSpinBox>(p, "PreviewSpacing");
+}
+QComboBox* Zoom(const TextPreviewWindow& p) {
+  return Part<QComboBox>(p, "PreviewZoom");
+}
+QSpinBox* BoxWidth(const TextPreviewWindow& p) {
+  return Part<QSpinBox>(p, "PreviewBoxWidth");
+}
+QSpinBox* LineHeight(const TextPreviewWindow& p) {
+  return Part<QSpinBox>(p, "PreviewLineHeight");
+}
+QSpinBox* LinesPerBox(const TextPreviewWindow& p) {
+  return Part<QSpinBox>(p, "PreviewLinesPerBox");
+}
+QLineEdit* UnknownChar(const TextPreviewWindow& p) {
+  return Part<QLineEdit>(p, "PreviewUnknownChar");
+}
+QLabel* TableName(const TextPreviewWindow& p) {
+  return Part<QLabel>(p, "PreviewTableName");
+}
+QLabel* TableSkipped(const TextPreviewWindow& p) {
+  return Part<QLabel>(p, "PreviewTableSkipped");
+}
+QPushButton* TableButton(const TextPreviewWindow& p) {
+  return Part<QPushButton>(p, "PreviewTableButton");
+}
+QPushButton* NoTableButton(const TextPreviewWindow& p) {
+  return Part<QPushButton>(p, "PreviewNoTableButton");
+}
+QPlainTextEdit* CodesText(const TextPreviewWindow& p) {
+  return Part<QPlainTextEdit>(p, "PreviewCodes");
+}
+QPushButton* LoadCodesButton(const TextPreviewWindow& p) {
+  return Part<QPushButton>(p, "PreviewLoadCodesButton");
+}
+QLabel* CodesProblem(const TextPreviewWindow& p) {
+  return Part<QLabel>(p, "PreviewCodesProblem");
+}
+QComboBox* ScriptFormChoice(const TextPreviewWindow& p) {
+  return Part<QComboBox>(p, "PreviewScriptForm");
+}
+TextPreviewCanvas* Canvas(const TextPreviewWindow& p) {
+  return Part<TextPreviewCanvas>(p, "PreviewCanvas");
+}
+QLabel* Unknown(const TextPreviewWindow& p) {
+  return Part<QLabel>(p, "PreviewUnknown");
+}
+QLabel* Summary(const TextPreviewWindow& p) {
+  return Part<QLabel>(p, "PreviewSummary");
+}
+QLabel* ScriptHeading(const TextPreviewWindow& p) {
+  return Part<QLabel>(p, "PreviewScriptHeading");
+}
+QListWidget* ScriptLines(const TextPreviewWindow& p) {
+  return Part<QListWidget>(p, "PreviewScriptLines");
+}
+QPushButton* SavePreviewButton(const TextPreviewWindow& p) {
+  return Part<QPushButton>(p, "SavePreviewButton");
+}
+QPushButton* CheckScriptButton(const TextPreviewWindow& p) {
+  return Part<QPushButton>(p, "CheckScriptButton");
+}
+QPushButton* WrapButton(const TextPreviewWindow& p) {
+  return Part<QPushButton>(p, "PreviewWrapButton");
+}
+ScriptChecker* Checker(const TextPreviewWindow& p) {
+  return Part<ScriptChecker>(p, "ScriptChecker");
+}
+// Waits until the newest check of the script has ended.
+bool Checked(const TextPreviewWindow& p) {
+  return QTest::qWaitFor([&p] { return !Checker(p)->Checking(); }, 10000);
+}
+
 class TextPreviewTest : public FormTest {
  protected:
   void SetUp() override { QSettings().remove(QStringLiteral("TextPreview")); }
@@ -66,11 +156,11 @@ class TextPreviewTest : public FormTest {
   }
 
   static void Set(TextPreviewWindow& p, const Settings& s) {
-    p.Spacing->setValue(s.spacing);
-    p.Zoom->setCurrentIndex(s.zoom - 1);
-    p.BoxWidth->setValue(s.box);
-    p.LineHeight->setValue(s.lineHeight);
-    p.LinesPerBox->setValue(s.linesPerBox);
+    Spacing(p)->setValue(s.spacing);
+    Zoom(p)->setCurrentIndex(s.zoom - 1);
+    BoxWidth(p)->setValue(s.box);
+    LineHeight(p)->setValue(s.lineHeight);
+    LinesPerBox(p)->setValue(s.linesPerBox);
   }
 
   static QRgb Tint(QRgb c) {
@@ -124,8 +214,8 @@ class TextPreviewTest : public FormTest {
 
   // The canvas against a fresh drawing of the document as it now stands.
   int CanvasDifferences(const TextPreviewWindow& p, const Settings& s) const {
-    const QImage expected = ExpectedText(Fonts()[p.FontChoice->currentIndex()], p.Items(), s);
-    return Differences(p.Canvas->Picture(), expected);
+    const QImage expected = ExpectedText(Fonts()[FontChoice(p)->currentIndex()], p.Items(), s);
+    return Differences(Canvas(p)->Picture(), expected);
   }
 };
 
@@ -135,14 +225,14 @@ TEST_F(TextPreviewTest, CtrlTOpensAWindowOfItsOwnOnTheCurrentFontWithTheFocusInT
   EXPECT_TRUE(preview.isWindow());
   EXPECT_FALSE(preview.isModal());
   EXPECT_EQ(preview.parentWidget(), form.get());
-  EXPECT_EQ(QApplication::focusWidget(), preview.Text);
-  EXPECT_EQ(preview.FontChoice->currentIndex(), 2);
-  EXPECT_EQ(preview.Spacing->value(), 0);
-  EXPECT_EQ(preview.Zoom->currentText(), "2x");
-  EXPECT_EQ(preview.BoxWidth->value(), 240);
-  EXPECT_EQ(preview.LineHeight->value(), 12);
-  EXPECT_EQ(preview.LinesPerBox->value(), 2);
-  EXPECT_EQ(preview.UnknownChar->text(), "?");
+  EXPECT_EQ(QApplication::focusWidget(), Text(preview));
+  EXPECT_EQ(FontChoice(preview)->currentIndex(), 2);
+  EXPECT_EQ(Spacing(preview)->value(), 0);
+  EXPECT_EQ(Zoom(preview)->currentText(), "2x");
+  EXPECT_EQ(BoxWidth(preview)->value(), 240);
+  EXPECT_EQ(LineHeight(preview)->value(), 12);
+  EXPECT_EQ(LinesPerBox(preview)->value(), 2);
+  EXPECT_EQ(UnknownChar(preview)->text(), "?");
 }
 
 TEST_F(TextPreviewTest, CanvasDrawsTheTextAsTheGameDoes) {
@@ -179,10 +269,10 @@ TEST_F(TextPreviewTest, CanvasDrawsTheTextAsTheGameDoes) {
     SCOPED_TRACE(c.name);
     const Settings& s = c.settings;
     Set(preview, s);
-    preview.UnknownChar->setText(QString::fromUtf8(c.unknownAs));
-    preview.Text->setPlainText(QString::fromUtf8(c.text));
+    UnknownChar(preview)->setText(QString::fromUtf8(c.unknownAs));
+    Text(preview)->setPlainText(QString::fromUtf8(c.text));
     ASSERT_EQ(preview.Items(), ItemLines(c.codes));
-    const QImage& picture = preview.Canvas->Picture();
+    const QImage& picture = Canvas(preview)->Picture();
     const QImage expected = ExpectedText(Fonts()[0], ItemLines(c.codes), s);
     ASSERT_GE(picture.width(), expected.width());
     ASSERT_EQ(picture.height(), expected.height());
@@ -205,14 +295,14 @@ TEST_F(TextPreviewTest, CanvasDrawsTheTextAsTheGameDoes) {
     if (tooWide == 0) {
       EXPECT_EQ(picture.width(), expected.width());
     }
-    EXPECT_EQ(preview.Summary->text(),
+    EXPECT_EQ(Summary(preview)->text(),
               tooWide ? QStringLiteral("%1 line(s) wider than the box.").arg(tooWide)
                       : QStringLiteral("Every line fits the box."));
     if (*c.unknown) {
-      EXPECT_TRUE(preview.Unknown->text().contains(QString::fromUtf8(c.unknown)))
-          << preview.Unknown->text().toStdString();
+      EXPECT_TRUE(Unknown(preview)->text().contains(QString::fromUtf8(c.unknown)))
+          << Unknown(preview)->text().toStdString();
     } else {
-      EXPECT_TRUE(preview.Unknown->text().isEmpty());
+      EXPECT_TRUE(Unknown(preview)->text().isEmpty());
     }
   }
 }
@@ -221,9 +311,9 @@ TEST_F(TextPreviewTest, FollowsEveryChangeToTheDocumentAtOnce) {
   TextPreviewWindow& preview = OpenPreview();
   const Settings s{.zoom = 3, .box = 30, .linesPerBox = 1};
   Set(preview, s);
-  preview.Text->setPlainText(QStringLiteral("abc\nxyz\ncab a"));
+  Text(preview)->setPlainText(QStringLiteral("abc\nxyz\ncab a"));
   ASSERT_EQ(CanvasDifferences(preview, s), 0);
-  const QImage before = preview.Canvas->Picture().copy();
+  const QImage before = Canvas(preview)->Picture().copy();
 
   // A real stroke over 'a' in the main window's editor.
   form->SelectChar('a');
@@ -232,13 +322,13 @@ TEST_F(TextPreviewTest, FollowsEveryChangeToTheDocumentAtOnce) {
   QApplication::processEvents();
   ASSERT_EQ(Fonts()[0]['a'].Pixels[0], 15);
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
-  EXPECT_NE(Differences(preview.Canvas->Picture(), before), 0);
+  EXPECT_NE(Differences(Canvas(preview)->Picture(), before), 0);
 
   // Undo in the main window (in the preview, Ctrl+Z belongs to the text box).
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
   QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Differences(preview.Canvas->Picture(), before), 0);
+  EXPECT_EQ(Differences(Canvas(preview)->Picture(), before), 0);
 
   // A new width moves the rest of the line and makes it too wide.
   Click(CharImage(), Qt::LeftButton, QPoint(250, 10), Qt::ControlModifier);
@@ -264,7 +354,7 @@ TEST_F(TextPreviewTest, FollowsEveryChangeToTheDocumentAtOnce) {
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
 
   // Its own font selector.
-  preview.FontChoice->setCurrentIndex(1);
+  FontChoice(preview)->setCurrentIndex(1);
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
   form->SelectChar('x');
   Stroke(CharImage(), {{10, 10}, {10, 300}});
@@ -275,27 +365,27 @@ TEST_F(TextPreviewTest, FollowsEveryChangeToTheDocumentAtOnce) {
 
   // Edits while it is closed show when it opens again.
   preview.close();
-  const QImage shown = preview.Canvas->Picture().copy();
+  const QImage shown = Canvas(preview)->Picture().copy();
   form->SelectColor(11);
   Stroke(CharImage(), {{10, 10}, {70, 10}});
   form->Action(QStringLiteral("ViewTextPreviewAction"))->trigger();
   ASSERT_TRUE(preview.isVisible());
   EXPECT_EQ(CanvasDifferences(preview, s), 0);
-  EXPECT_NE(Differences(preview.Canvas->Picture(), shown), 0);
+  EXPECT_NE(Differences(Canvas(preview)->Picture(), shown), 0);
   EXPECT_TRUE(script.AllAnswered());
 }
 
 TEST_F(TextPreviewTest, SavePreviewWritesTheTextAt1xAsAnIndexedPngOrBmpByItsName) {
   TextPreviewWindow& preview = OpenPreview(1);
-  preview.Spacing->setValue(2);
-  preview.Text->setPlainText(QStringLiteral("Wab\n\nc\u00E9"));
+  Spacing(preview)->setValue(2);
+  Text(preview)->setPlainText(QStringLiteral("Wab\n\nc\u00E9"));
   const IndexPicture expected = RenderText(Fonts()[1], preview.Items(), 2);
   for (const char* name : {"preview.png", "preview.bmp"}) {
     SCOPED_TRACE(name);
     const std::string path = dir.file(name);
     const bool png = std::string_view(name).ends_with(".png");
     script.ChooseFile(QString::fromStdString(path));
-    QTest::mouseClick(preview.SavePreviewButton, Qt::LeftButton);
+    QTest::mouseClick(SavePreviewButton(preview), Qt::LeftButton);
     ASSERT_TRUE(script.AllAnswered());
     ASSERT_TRUE(script.Messages().empty());
     EXPECT_EQ(script.asked.back().nameFilters, QStringList({QStringLiteral("PNG pictures (*.png)"),
@@ -326,32 +416,32 @@ TEST_F(TextPreviewTest, SavePreviewWritesTheTextAt1xAsAnIndexedPngOrBmpByItsName
   }
 
   // Nothing to draw: said so, and no file asked for.
-  preview.Text->clear();
-  QTest::mouseClick(preview.SavePreviewButton, Qt::LeftButton);
+  Text(preview)->clear();
+  QTest::mouseClick(SavePreviewButton(preview), Qt::LeftButton);
   EXPECT_EQ(script.Messages().size(), 1u);
   EXPECT_EQ(script.asked.size(), 3u);
 }
 
 TEST_F(TextPreviewTest, AWholeScriptPastedInIsDrawnAsFarAsThePictureGoes) {
   TextPreviewWindow& preview = OpenPreview();
-  preview.Zoom->setCurrentIndex(3);
+  Zoom(preview)->setCurrentIndex(3);
   QStringList lines(3000, QStringLiteral("ab"));
   lines[2999] = QString(30, QLatin1Char('W'));  // 330 px, past the box
-  preview.Text->setPlainText(lines.join(QLatin1Char('\n')));
+  Text(preview)->setPlainText(lines.join(QLatin1Char('\n')));
   ASSERT_EQ(preview.Lines().size(), 3000u);
   EXPECT_TRUE(preview.Lines()[2999].tooWide);
-  const std::size_t shown = preview.Canvas->ShownLines();
+  const std::size_t shown = Canvas(preview)->ShownLines();
   ASSERT_GT(shown, 100u);
   ASSERT_LT(shown, 3000u);
-  const QImage& picture = preview.Canvas->Picture();
+  const QImage& picture = Canvas(preview)->Picture();
   EXPECT_EQ(picture.height(), static_cast<int>(shown) * 48);
   EXPECT_LE(std::int64_t{picture.width()} * picture.height(), kMaxPreviewPixels);
-  EXPECT_EQ(preview.Summary->text(),
+  EXPECT_EQ(Summary(preview)->text(),
             QStringLiteral("1 line(s) wider than the box. Showing the first %1 of 3000 lines.")
                 .arg(shown));
 
   // 36000 rows are more than a picture file takes: refused before any file is asked for.
-  QTest::mouseClick(preview.SavePreviewButton, Qt::LeftButton);
+  QTest::mouseClick(SavePreviewButton(preview), Qt::LeftButton);
   ASSERT_EQ(script.Messages().size(), 1u);
   EXPECT_TRUE(script.Messages()[0].contains("330 x 36000")) << script.Messages()[0].toStdString();
   EXPECT_EQ(script.asked.size(), 1u);
@@ -359,49 +449,51 @@ TEST_F(TextPreviewTest, AWholeScriptPastedInIsDrawnAsFarAsThePictureGoes) {
 
 TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
   TextPreviewWindow& preview = OpenPreview();
-  preview.BoxWidth->setValue(50);
-  preview.UnknownChar->setText(QStringLiteral("W"));
+  BoxWidth(preview)->setValue(50);
+  UnknownChar(preview)->setText(QStringLiteral("W"));
   // "W" is 11 wide: "WWWW" 44, "WWWWW" 55; the unknown character counts as a W.
   const std::string script1 = "\xEF\xBB\xBFWWWW\r\nWWWWW\r\n\r\nWWWW\xE4\xB8\xAD\r\nB\r\n";
   WriteBytes(dir.file("script.txt"), std::vector<std::uint8_t>(script1.begin(), script1.end()));
   script.ChooseFile(QString::fromStdString(dir.file("script.txt")));
-  QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
+  QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
+  ASSERT_TRUE(Checked(preview));
   ASSERT_TRUE(script.AllAnswered());
-  ASSERT_TRUE(preview.ScriptLines->isVisible());
-  ASSERT_EQ(preview.ScriptLines->count(), 3);
-  EXPECT_EQ(preview.ScriptLines->item(0)->text(), "2: 55 px: WWWWW");
-  EXPECT_EQ(preview.ScriptLines->item(1)->text(), "4: 55 px: WWWW\u4E2D");
-  EXPECT_EQ(preview.ScriptLines->item(2)->text(), "4: no code for \u4E2D (U+4E2D)");
-  EXPECT_EQ(preview.ScriptHeading->text(),
+  ASSERT_TRUE(ScriptLines(preview)->isVisible());
+  ASSERT_EQ(ScriptLines(preview)->count(), 3);
+  EXPECT_EQ(ScriptLines(preview)->item(0)->text(), "2: 55 px: WWWWW");
+  EXPECT_EQ(ScriptLines(preview)->item(1)->text(), "4: 55 px: WWWW\u4E2D");
+  EXPECT_EQ(ScriptLines(preview)->item(2)->text(), "4: no code for \u4E2D (U+4E2D)");
+  EXPECT_EQ(ScriptHeading(preview)->text(),
             "script.txt: 5 lines checked in a box of 50 px, 2 lines a box, spacing 0, font 1: 2 "
             "lines wider than 50 px, 1 line with characters that have no code");
 
   // A double click puts the script's line in the text box, as one change
   // that Ctrl+Z in the text box takes back.
-  preview.Text->setPlainText(QStringLiteral("before"));
-  QListWidgetItem* item = preview.ScriptLines->item(2);
-  QWidget* viewport = preview.ScriptLines->viewport();
-  const QPoint at = preview.ScriptLines->visualItemRect(item).center();
+  Text(preview)->setPlainText(QStringLiteral("before"));
+  QListWidgetItem* item = ScriptLines(preview)->item(2);
+  QWidget* viewport = ScriptLines(preview)->viewport();
+  const QPoint at = ScriptLines(preview)->visualItemRect(item).center();
   QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
   QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-  EXPECT_EQ(preview.Text->toPlainText(), "WWWW\u4E2D");
+  EXPECT_EQ(Text(preview)->toPlainText(), "WWWW\u4E2D");
   EXPECT_EQ(preview.Items(), ItemLines({{'W', 'W', 'W', 'W', 'W'}}));
-  QTest::keyClick(preview.Text, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(preview.Text->toPlainText(), "before");
+  QTest::keyClick(Text(preview), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text(preview)->toPlainText(), "before");
 
   // A new box width checks the same file again at once.
-  preview.BoxWidth->setValue(55);
-  ASSERT_EQ(preview.ScriptLines->count(), 1);
+  BoxWidth(preview)->setValue(55);
+  ASSERT_TRUE(Checked(preview));
+  ASSERT_EQ(ScriptLines(preview)->count(), 1);
   EXPECT_TRUE(
-      preview.ScriptHeading->text().endsWith("font 1: 1 line with characters that have no code"))
-      << preview.ScriptHeading->text().toStdString();
+      ScriptHeading(preview)->text().endsWith("font 1: 1 line with characters that have no code"))
+      << ScriptHeading(preview)->text().toStdString();
   // So does a change to the file.
   const std::string fits = "WW\n";
   WriteBytes(dir.file("script.txt"), std::vector<std::uint8_t>(fits.begin(), fits.end()));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ScriptLines->count() == 0; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ScriptLines(preview)->count() == 0; }));
   EXPECT_TRUE(
-      preview.ScriptHeading->text().startsWith("script.txt: 1 lines checked in a box of 55 px"));
-  EXPECT_TRUE(preview.ScriptHeading->text().endsWith("everything fits"));
+      ScriptHeading(preview)->text().startsWith("script.txt: 1 lines checked in a box of 55 px"));
+  EXPECT_TRUE(ScriptHeading(preview)->text().endsWith("everything fits"));
 
   // A script in the game's code page rather than UTF-8, with a NUL in a line:
   // the line is listed whole, and the note says the file is not UTF-8.
@@ -409,11 +501,12 @@ TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
   const std::string script2("WWWW\0W\xE9\n", 8);
   WriteBytes(dir.file("cp1252.txt"), std::vector<std::uint8_t>(script2.begin(), script2.end()));
   script.ChooseFile(QString::fromStdString(dir.file("cp1252.txt")));
-  QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
-  ASSERT_EQ(preview.ScriptLines->count(), 3);
-  EXPECT_EQ(preview.ScriptLines->item(0)->text(),
+  QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
+  ASSERT_TRUE(Checked(preview));
+  ASSERT_EQ(ScriptLines(preview)->count(), 3);
+  EXPECT_EQ(ScriptLines(preview)->item(0)->text(),
             QStringLiteral("1: 69 px: ") + QString::fromUtf8("WWWW\0W\uFFFD", 9));
-  EXPECT_EQ(preview.ScriptLines->item(2)->text(), "The file is not all UTF-8.");
+  EXPECT_EQ(ScriptLines(preview)->item(2)->text(), "The file is not all UTF-8.");
 }
 
 TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
@@ -423,24 +516,24 @@ TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
   const std::string table =
       "61=a\n62=b\n20= \nA0=th\n81=\xC5\x82\n3F=?\n*FE=<br>\n/FF=<end>\n$F0=<color>\n";
   WriteBytes(dir.file("game.tbl"), std::vector<std::uint8_t>(table.begin(), table.end()));
-  EXPECT_EQ(preview.TableName->text(), "Windows-1252");
-  EXPECT_FALSE(preview.TableSkipped->isVisible());
+  EXPECT_EQ(TableName(preview)->text(), "Windows-1252");
+  EXPECT_FALSE(TableSkipped(preview)->isVisible());
   form->SelectChar(0x81);
   EXPECT_EQ(PanelText(0), QString(QChar(0x81)));  // Windows-1252's U+0081
 
   script.ChooseFile(QString::fromStdString(dir.file("game.tbl")));
-  QTest::mouseClick(preview.TableButton, Qt::LeftButton);
+  QTest::mouseClick(TableButton(preview), Qt::LeftButton);
   ASSERT_TRUE(script.AllAnswered());
-  EXPECT_EQ(preview.TableName->text(), "game.tbl");
+  EXPECT_EQ(TableName(preview)->text(), "game.tbl");
   EXPECT_EQ(PanelText(0), "\u0142");  // the table's text for the char
   // The line the commands would tell of, under the name.
-  EXPECT_TRUE(preview.TableSkipped->isVisible());
-  EXPECT_EQ(preview.TableSkipped->text(), "1 line skipped");
-  EXPECT_EQ(preview.TableSkipped->toolTip(), "game.tbl: line 9 skipped: $F0=<color>");
+  EXPECT_TRUE(TableSkipped(preview)->isVisible());
+  EXPECT_EQ(TableSkipped(preview)->text(), "1 line skipped");
+  EXPECT_EQ(TableSkipped(preview)->toolTip(), "game.tbl: line 9 skipped: $F0=<color>");
 
-  preview.CodesText->setPlainText(QStringLiteral("[NAME] 20\n\\p box"));
-  EXPECT_FALSE(preview.CodesProblem->isVisible());
-  preview.Text->setPlainText(QStringLiteral("th\u0142 [NAME]b<br>a\\pab\nb\nab<end>"));
+  CodesText(preview)->setPlainText(QStringLiteral("[NAME] 20\n\\p box"));
+  EXPECT_FALSE(CodesProblem(preview)->isVisible());
+  Text(preview)->setPlainText(QStringLiteral("th\u0142 [NAME]b<br>a\\pab\nb\nab<end>"));
   const TextItem name = TextItem::Blank(20);
   ASSERT_EQ(preview.Items(),
             (std::vector<ItemLine>{{TextItem::Char(0xA0), TextItem::Char(0x81),
@@ -450,50 +543,50 @@ TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
                                    {TextItem::Char('b')},
                                    {TextItem::Char('a'), TextItem::Char('b')}}));
   // The first box ends at \p: its break falls on the third line, not the second.
-  const QImage& picture = preview.Canvas->Picture();
+  const QImage& picture = Canvas(preview)->Picture();
   EXPECT_EQ(picture.pixel(90, 1 * 12) & 0xFFFFFF, Shown(0));
   EXPECT_EQ(picture.pixel(90, 2 * 12), kPreviewMarkColour);
   // The second box has three lines: the third is marked and counted.
   std::vector<bool> overflow;
   for (const PreviewLine& line : preview.Lines()) overflow.push_back(line.overflow);
   EXPECT_EQ(overflow, (std::vector<bool>{false, false, false, false, true}));
-  EXPECT_EQ(preview.Summary->text(),
+  EXPECT_EQ(Summary(preview)->text(),
             "Every line fits the box. 1 line(s) past the 2 lines of their box.");
   const std::uint8_t value = Fonts()[0]['a'].Pixels[11 * 8];
   EXPECT_EQ(picture.pixel(0, 4 * 12 + 11) & 0xFFFFFF, Tint(Shown(value)));
   EXPECT_EQ(picture.pixel(0, 3 * 12 + 11) & 0xFFFFFF, Shown(Fonts()[0]['b'].Pixels[11 * 8]));
 
   // A codes list that does not read: said where, and the built-in codes stand in.
-  preview.CodesText->setPlainText(QStringLiteral("[NAME] 20\n[NAME] 30"));
-  EXPECT_TRUE(preview.CodesProblem->isVisible());
-  EXPECT_EQ(preview.CodesProblem->text(),
+  CodesText(preview)->setPlainText(QStringLiteral("[NAME] 20\n[NAME] 30"));
+  EXPECT_TRUE(CodesProblem(preview)->isVisible());
+  EXPECT_EQ(CodesProblem(preview)->text(),
             "Codes: line 2: \"[NAME]\" is given again (first on line 1)");
   EXPECT_EQ(preview.Items().size(), 4u);  // "\p" is two chars again
 
   // Back to Windows-1252.
-  QTest::mouseClick(preview.NoTableButton, Qt::LeftButton);
-  EXPECT_EQ(preview.TableName->text(), "Windows-1252");
-  EXPECT_FALSE(preview.TableSkipped->isVisible());
+  QTest::mouseClick(NoTableButton(preview), Qt::LeftButton);
+  EXPECT_EQ(TableName(preview)->text(), "Windows-1252");
+  EXPECT_FALSE(TableSkipped(preview)->isVisible());
   EXPECT_EQ(preview.Items()[0][0], TextItem::Char('t'));
   EXPECT_EQ(PanelText(0), QString(QChar(0x81)));
 
   // A table that does not read changes nothing and says why.
   WriteBytes(dir.file("bad.tbl"), std::vector<std::uint8_t>{'4', '1', '1', '=', 'x'});
   script.ChooseFile(QString::fromStdString(dir.file("bad.tbl")));
-  QTest::mouseClick(preview.TableButton, Qt::LeftButton);
+  QTest::mouseClick(TableButton(preview), Qt::LeftButton);
   ASSERT_EQ(script.Messages().size(), 1u);
   EXPECT_TRUE(script.Messages()[0].contains("bad.tbl: line 1"))
       << script.Messages()[0].toStdString();
-  EXPECT_EQ(preview.TableName->text(), "Windows-1252");
+  EXPECT_EQ(TableName(preview)->text(), "Windows-1252");
   // One in Windows-1250 gets the commands' own words.
   WriteBytes(dir.file("pl.tbl"),
              std::vector<std::uint8_t>{'4', '1', '=', 'A', '\n', '8', '1', '=', 0xB3, '\n'});
   script.ChooseFile(QString::fromStdString(dir.file("pl.tbl")));
-  QTest::mouseClick(preview.TableButton, Qt::LeftButton);
+  QTest::mouseClick(TableButton(preview), Qt::LeftButton);
   ASSERT_EQ(script.Messages().size(), 2u);
   EXPECT_EQ(script.Messages()[1].toStdString(),
             dir.file("pl.tbl") + ": line 2 is not UTF-8 (save the table as UTF-8)");
-  EXPECT_EQ(preview.TableName->text(), "Windows-1252");
+  EXPECT_EQ(TableName(preview)->text(), "Windows-1252");
 }
 
 TEST_F(TextPreviewTest, TableAndCodesAreRememberedAndCodesLoadFromAFile) {
@@ -503,17 +596,17 @@ TEST_F(TextPreviewTest, TableAndCodesAreRememberedAndCodesLoadFromAFile) {
   WriteBytes(dir.file("codes.txt"), std::vector<std::uint8_t>(codes.begin(), codes.end()));
   {
     TextPreviewWindow& preview = OpenPreview();
-    preview.LoadTable(QString::fromStdString(dir.file("game.tbl")));
+    form->Script().LoadTable(QString::fromStdString(dir.file("game.tbl")));
     script.ChooseFile(QString::fromStdString(dir.file("codes.txt")));
-    QTest::mouseClick(preview.LoadCodesButton, Qt::LeftButton);
+    QTest::mouseClick(LoadCodesButton(preview), Qt::LeftButton);
     ASSERT_TRUE(script.AllAnswered());
-    EXPECT_EQ(preview.CodesText->toPlainText(), "[N] 7\n");
+    EXPECT_EQ(CodesText(preview)->toPlainText(), "[N] 7\n");
     form->close();
     form.reset();
   }
   TextPreviewWindow& preview = OpenPreview();
-  EXPECT_EQ(preview.TableName->text(), "game.tbl");
-  preview.Text->setPlainText(QStringLiteral("a[N]b"));
+  EXPECT_EQ(TableName(preview)->text(), "game.tbl");
+  Text(preview)->setPlainText(QStringLiteral("a[N]b"));
   EXPECT_EQ(
       preview.Items(),
       (std::vector<ItemLine>{{TextItem::Char('a'), TextItem::Blank(7), TextItem::Char('?')}}));
@@ -528,18 +621,18 @@ TEST_F(TextPreviewTest, WrapLinesBreaksTheTextBoxAsOneChange) {
     form->Document().EditChar(0, static_cast<std::uint8_t>(code), r, QStringLiteral("Width"),
                               MergeKind::None, 0);
   }
-  preview.BoxWidth->setValue(37);
-  preview.Text->setPlainText(QStringLiteral("aaaa aaaa aaaa\nfits"));
-  QTest::mouseClick(preview.WrapButton, Qt::LeftButton);
+  BoxWidth(preview)->setValue(37);
+  Text(preview)->setPlainText(QStringLiteral("aaaa aaaa aaaa\nfits"));
+  QTest::mouseClick(WrapButton(preview), Qt::LeftButton);
   EXPECT_EQ(preview.PlainText(), "aaaa aaaa\naaaa\nfits");
-  EXPECT_EQ(preview.Summary->text(), "Every line fits the box.");
-  QTest::keyClick(preview.Text, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Summary(preview)->text(), "Every line fits the box.");
+  QTest::keyClick(Text(preview), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(preview.PlainText(), "aaaa aaaa aaaa\nfits");
 }
 
 TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
   TextPreviewWindow& preview = OpenPreview();
-  preview.BoxWidth->setValue(50);
+  BoxWidth(preview)->setValue(50);
   // The preview's table reads "W" as 'W' (11 px); the script's own table,
   // in its folder, reads "x" as 'W'. Each is a stranger to the other.
   const auto write = [this](const std::string& name, const std::string& text) {
@@ -555,50 +648,67 @@ TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
         "WWWWW<end>\n"
         "#ACTIVETBL(Alt)\n"
         "xxxxx<end>\n");
-  preview.LoadTable(QString::fromStdString(dir.file("preview.tbl")));
-  EXPECT_TRUE(preview.CheckScriptButton->toolTip().contains("#ACTIVETBL"));
+  form->Script().LoadTable(QString::fromStdString(dir.file("preview.tbl")));
+  EXPECT_TRUE(CheckScriptButton(preview)->toolTip().contains("#ACTIVETBL"));
   script.ChooseFile(QString::fromStdString(dir.file("scripts/script.txt")));
-  QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
+  QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
+  ASSERT_TRUE(Checked(preview));
   ASSERT_TRUE(script.AllAnswered());
   ASSERT_TRUE(script.Messages().empty());
   const auto listed = [&preview] {
     QStringList items;
-    for (int i = 0; i < preview.ScriptLines->count(); ++i)
-      items << preview.ScriptLines->item(i)->text();
+    for (int i = 0; i < ScriptLines(preview)->count(); ++i)
+      items << ScriptLines(preview)->item(i)->text();
     return items;
   };
   EXPECT_EQ(listed(), QStringList({"4: 55 px: WWWWW", "6: 55 px: xxxxx"}));
-  EXPECT_TRUE(preview.ScriptHeading->text().endsWith(
+  EXPECT_TRUE(ScriptHeading(preview)->text().endsWith(
       "font 1: 2 lines wider than 50 px (read as an Atlas script)"))
-      << preview.ScriptHeading->text().toStdString();
+      << ScriptHeading(preview)->text().toStdString();
 
   // Chosen rather than found, it is not said; read as plain lines, the
   // commands are text and the script's table is not read.
-  preview.ScriptFormChoice->setCurrentText(QStringLiteral("Atlas"));
+  ScriptFormChoice(preview)->setCurrentText(QStringLiteral("Atlas"));
+  ASSERT_TRUE(Checked(preview));
   EXPECT_EQ(listed(), QStringList({"4: 55 px: WWWWW", "6: 55 px: xxxxx"}));
-  EXPECT_TRUE(preview.ScriptHeading->text().endsWith("font 1: 2 lines wider than 50 px"));
-  preview.ScriptFormChoice->setCurrentText(QStringLiteral("Plain"));
+  EXPECT_TRUE(ScriptHeading(preview)->text().endsWith("font 1: 2 lines wider than 50 px"));
+  ScriptFormChoice(preview)->setCurrentText(QStringLiteral("Plain"));
+  ASSERT_TRUE(Checked(preview));
   EXPECT_TRUE(listed().first().startsWith("1: ")) << listed().join(" | ").toStdString();
   EXPECT_TRUE(listed().contains("6: no code for x (U+0078)"));
-  EXPECT_FALSE(preview.ScriptHeading->text().contains("Atlas"));
-  preview.ScriptFormChoice->setCurrentText(QStringLiteral("Automatic"));
+  EXPECT_FALSE(ScriptHeading(preview)->text().contains("Atlas"));
+  ScriptFormChoice(preview)->setCurrentText(QStringLiteral("Automatic"));
+  ASSERT_TRUE(Checked(preview));
 
-  // A table it names that does not read is an error, said in an error box
-  // for the click and in the heading, here for a change to the file.
+  // A table it names that does not read is an error, said in the heading,
+  // here for a change to the file, and for a new click alike.
   write("scripts/script.txt", "#VAR(Alt, TABLE)\n#ADDTBL(\"gone.tbl\", Alt)\nWWWWW<end>\n");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ScriptLines->count() == 0; }));
-  EXPECT_TRUE(preview.ScriptHeading->text().contains("script.txt: line 2"))
-      << preview.ScriptHeading->text().toStdString();
-  EXPECT_TRUE(preview.ScriptHeading->text().contains("gone.tbl"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ScriptLines(preview)->count() == 0; }));
+  ASSERT_TRUE(Checked(preview));
+  EXPECT_TRUE(ScriptHeading(preview)->text().contains("script.txt: line 2"))
+      << ScriptHeading(preview)->text().toStdString();
+  EXPECT_TRUE(ScriptHeading(preview)->text().contains("gone.tbl"));
+  ScriptHeading(preview)->clear();
   script.ChooseFile(QString::fromStdString(dir.file("scripts/script.txt")));
-  QTest::mouseClick(preview.CheckScriptButton, Qt::LeftButton);
-  ASSERT_EQ(script.Messages().size(), 1u);
-  EXPECT_TRUE(script.Messages()[0].contains("gone.tbl")) << script.Messages()[0].toStdString();
+  QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
+  ASSERT_TRUE(Checked(preview));
+  EXPECT_TRUE(ScriptHeading(preview)->text().contains("gone.tbl"));
+  EXPECT_TRUE(script.Messages().empty());
+  // A file gone since is said there too, naming it.
+  std::filesystem::remove(dir.file("scripts/script.txt"));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return ScriptHeading(preview)->text().startsWith("File not found");
+  })) << ScriptHeading(preview)->text().toStdString();
+  EXPECT_TRUE(ScriptHeading(preview)->text().contains("script.txt"));
+  write("scripts/script.txt", "#VAR(Alt, TABLE)\n#ADDTBL(\"gone.tbl\", Alt)\nWWWWW<end>\n");
+  script.ChooseFile(QString::fromStdString(dir.file("scripts/script.txt")));
+  QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
   // Once the table is there, the next check reads it.
   write("scripts/gone.tbl", "57=W\n/FF=<end>\n");
-  preview.BoxWidth->setValue(60);
-  EXPECT_TRUE(preview.ScriptHeading->text().endsWith("everything fits (read as an Atlas script)"))
-      << preview.ScriptHeading->text().toStdString();
+  BoxWidth(preview)->setValue(60);
+  ASSERT_TRUE(Checked(preview));
+  EXPECT_TRUE(ScriptHeading(preview)->text().endsWith("everything fits (read as an Atlas script)"))
+      << ScriptHeading(preview)->text().toStdString();
 }
 
 TEST_F(TextPreviewTest, CharsTheFontHasNotDrawnAreListedAndNoLineIsSaidToFit) {
@@ -607,21 +717,21 @@ TEST_F(TextPreviewTest, CharsTheFontHasNotDrawnAreListedAndNoLineIsSaidToFit) {
     TestFont(d);
     d.FontData[0][0xC9] = CharRecord{};  // É: width 0, every pixel 0
   });
-  preview.Text->setPlainText(QStringLiteral("A\u00C9\u4E2D"));
-  EXPECT_EQ(preview.Unknown->text(),
+  Text(preview)->setPlainText(QStringLiteral("A\u00C9\u4E2D"));
+  EXPECT_EQ(Unknown(preview)->text(),
             "Characters with no code, drawn as \"?\": \u4E2D (U+4E2D)\nNo glyph: \u00C9 (code C9)");
-  EXPECT_EQ(preview.Summary->text(),
+  EXPECT_EQ(Summary(preview)->text(),
             "No line is wider than the box yet, but 1 char(s) have no glyph.");
-  preview.BoxWidth->setValue(5);
-  EXPECT_EQ(preview.Summary->text(), "1 line(s) wider than the box. 1 char(s) have no glyph.");
-  preview.BoxWidth->setValue(240);
+  BoxWidth(preview)->setValue(5);
+  EXPECT_EQ(Summary(preview)->text(), "1 line(s) wider than the box. 1 char(s) have no glyph.");
+  BoxWidth(preview)->setValue(240);
 
   // Drawn in the main window, it is no longer listed.
   form->SelectChar(0xC9);
   form->SelectColor(3);
   Stroke(CharImage(), {{10, 10}, {100, 10}});
-  EXPECT_EQ(preview.Unknown->text(), "Characters with no code, drawn as \"?\": \u4E2D (U+4E2D)");
-  EXPECT_EQ(preview.Summary->text(), "Every line fits the box.");
+  EXPECT_EQ(Unknown(preview)->text(), "Characters with no code, drawn as \"?\": \u4E2D (U+4E2D)");
+  EXPECT_EQ(Summary(preview)->text(), "Every line fits the box.");
 }
 
 TEST_F(TextPreviewTest, WrapLinesStartsANewBoxWithTheFirstBoxTokenOfTheCodes) {
@@ -633,32 +743,157 @@ TEST_F(TextPreviewTest, WrapLinesStartsANewBoxWithTheFirstBoxTokenOfTheCodes) {
     form->Document().EditChar(0, static_cast<std::uint8_t>(code), r, QStringLiteral("Width"),
                               MergeKind::None, 0);
   }
-  preview.BoxWidth->setValue(37);
-  preview.LinesPerBox->setValue(2);
+  BoxWidth(preview)->setValue(37);
+  LinesPerBox(preview)->setValue(2);
   const QString text = QStringLiteral("aaaa aaaa aaaa aaaa aaaa aaaa\nfits\\p\nend");
-  preview.CodesText->setPlainText(QStringLiteral("[N] 8\n\\p box\n<page> box"));
-  preview.Text->setPlainText(text);
-  QTest::mouseClick(preview.WrapButton, Qt::LeftButton);
+  CodesText(preview)->setPlainText(QStringLiteral("[N] 8\n\\p box\n<page> box"));
+  Text(preview)->setPlainText(text);
+  QTest::mouseClick(WrapButton(preview), Qt::LeftButton);
   // The message's third line starts a box; its fourth is the box's second.
   EXPECT_EQ(preview.PlainText(), "aaaa aaaa\naaaa aaaa\\paaaa aaaa\nfits\\p\nend");
-  EXPECT_EQ(preview.Summary->text(), "Every line fits the box.");
-  QTest::keyClick(preview.Text, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Summary(preview)->text(), "Every line fits the box.");
+  QTest::keyClick(Text(preview), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(preview.PlainText(), text);
 
   // Without a box token, lines are only broken.
-  preview.CodesText->setPlainText(QStringLiteral("[N] 8"));
-  preview.Text->setPlainText(QStringLiteral("aaaa aaaa aaaa aaaa aaaa"));
-  QTest::mouseClick(preview.WrapButton, Qt::LeftButton);
+  CodesText(preview)->setPlainText(QStringLiteral("[N] 8"));
+  Text(preview)->setPlainText(QStringLiteral("aaaa aaaa aaaa aaaa aaaa"));
+  QTest::mouseClick(WrapButton(preview), Qt::LeftButton);
   EXPECT_EQ(preview.PlainText(), "aaaa aaaa\naaaa aaaa\naaaa");
+}
+
+// The check follows what can change its findings: widths, drawn chars, the
+// settings, the file; not a pixel of a drawn char, not a colour. Hidden, the
+// preview checks nothing, and once shown it catches up with one check.
+TEST_F(TextPreviewTest, CheckScriptRunsForWidthsAndSettingsNotForPixels) {
+  TextPreviewWindow& preview = OpenPreview();
+  QStringList lines(5000, QStringLiteral("abc WWW xyz"));
+  const std::string text = lines.join(QLatin1Char('\n')).toStdString();
+  WriteBytes(dir.file("long.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+  script.ChooseFile(QString::fromStdString(dir.file("long.txt")));
+  QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
+  ASSERT_TRUE(Checked(preview));
+  ASSERT_TRUE(ScriptHeading(preview)->text().startsWith("long.txt: 5000 lines checked"))
+      << ScriptHeading(preview)->text().toStdString();
+  QSignalSpy checks(Checker(preview), &ScriptChecker::CheckStarted);
+
+  // A stroke over a drawn char, and a colour of the palette: no check.
+  form->SelectChar('a');
+  form->SelectColor(5);
+  Stroke(CharImage(), {{10, 10}, {100, 10}, {100, 300}, {200, 300}});
+  ASSERT_EQ(Fonts()[0]['a'].Pixels[0], 5);
+  PaletteColors palette = Colours();
+  palette[5] = MakeColor(9, 9, 9);
+  form->Document().EditPalette(palette, QStringLiteral("Colour"));
+  QApplication::processEvents();
+  EXPECT_EQ(checks.count(), 0);
+
+  // A width: one check, and the findings follow it.
+  Click(CharImage(), Qt::LeftButton, QPoint(250, 10), Qt::ControlModifier);
+  ASSERT_EQ(Fonts()[0]['a'].Width, 8);
+  EXPECT_EQ(checks.count(), 1);
+  ASSERT_TRUE(Checked(preview));
+  // The first stroke on a char with nothing drawn draws it: one check too.
+  Prepare([](FontDocument& d) {
+    TestFont(d);
+    d.FontData[0]['q'] = CharRecord{};
+  });
+  ASSERT_TRUE(Checked(preview));
+  checks.clear();
+  form->SelectChar('q');
+  Stroke(CharImage(), {{10, 10}});
+  Stroke(CharImage(), {{50, 10}});
+  EXPECT_EQ(checks.count(), 1);
+  ASSERT_TRUE(Checked(preview));
+
+  // Hidden: widths and settings change, nothing is checked ...
+  checks.clear();
+  preview.close();
+  form->SelectChar('x');
+  Click(CharImage(), Qt::LeftButton, QPoint(100, 10), Qt::ControlModifier);
+  form->Script().SetBoxWidth(100);
+  form->Script().SetSpacing(1);
+  QApplication::processEvents();
+  EXPECT_EQ(checks.count(), 0);
+  // ... until it shows again, with one check of them all.
+  form->Action(QStringLiteral("ViewTextPreviewAction"))->trigger();
+  EXPECT_EQ(checks.count(), 1);
+  ASSERT_TRUE(Checked(preview));
+  EXPECT_TRUE(
+      ScriptHeading(preview)->text().contains("in a box of 100 px, 2 lines a box, spacing 1"))
+      << ScriptHeading(preview)->text().toStdString();
+  // Shown again with nothing changed: no check.
+  preview.close();
+  form->Action(QStringLiteral("ViewTextPreviewAction"))->trigger();
+  EXPECT_EQ(checks.count(), 1);
+}
+
+// The window never waits for a check: it says it is checking, and of two
+// checks one after the other only the newer one's findings show.
+TEST_F(TextPreviewTest, ANewerChangeCancelsTheCheckUnderWay) {
+  TextPreviewWindow& preview = OpenPreview();
+  // "W" is 11 wide: 3 are 33 px, 9 are 99.
+  const std::string text = "WWW\nWWWWWWWWW\n";
+  WriteBytes(dir.file("s.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+  script.ChooseFile(QString::fromStdString(dir.file("s.txt")));
+  QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
+  ASSERT_TRUE(Checked(preview));
+  QSignalSpy started(Checker(preview), &ScriptChecker::CheckStarted);
+  QSignalSpy finished(Checker(preview), &ScriptChecker::CheckFinished);
+
+  BoxWidth(preview)->setValue(20);
+  EXPECT_EQ(ScriptHeading(preview)->text(), "s.txt: Checking\u2026");
+  EXPECT_FALSE(ScriptLines(preview)->isEnabled());
+  BoxWidth(preview)->setValue(50);
+  ASSERT_TRUE(Checked(preview));
+  QApplication::processEvents();
+  EXPECT_EQ(started.count(), 2);
+  EXPECT_EQ(finished.count(), 1);
+  EXPECT_TRUE(ScriptLines(preview)->isEnabled());
+  ASSERT_EQ(ScriptLines(preview)->count(), 1);
+  EXPECT_EQ(ScriptLines(preview)->item(0)->text(), "2: 99 px: WWWWWWWWW");
+}
+
+// The settings belong to the main window: restored at start, they read the
+// status bar's char through the saved table before any Text Preview opens;
+// a saved table that no longer reads is said once in the status bar.
+TEST_F(TextPreviewTest, TheSavedTableServesTheWindowFromItsStart) {
+  const std::string table = dir.file("game.tbl");
+  WriteBytes(table, std::vector<std::uint8_t>{'4', '1', '=', 'Z', '\n'});
+  {
+    ScriptContext saved;
+    saved.LoadTable(QString::fromStdString(table));
+    saved.SetBoxWidth(200);
+  }
+  Open();
+  form->SelectChar('A');
+  EXPECT_EQ(PanelText(0), "Z");
+  ASSERT_NE(form->Script().Table(), nullptr);
+  EXPECT_EQ(form->Script().BoxWidth(), 200);
+  EXPECT_EQ(form->findChild<TextPreviewWindow*>(), nullptr);
+  form.reset();
+
+  // Gone since: left out, said in the status bar, never in a box.
+  std::filesystem::remove(table);
+  Open();
+  EXPECT_EQ(form->Script().Table(), nullptr);
+  form->SelectChar('A');
+  EXPECT_EQ(PanelText(0), "A");
+  const QString said = Find<QStatusBar>(QStringLiteral("StatusBar"))->currentMessage();
+  EXPECT_TRUE(said.startsWith("The table game.tbl was left out: File not found"))
+      << said.toStdString();
+  EXPECT_TRUE(script.Messages().empty());
+  EXPECT_EQ(form->Script().BoxWidth(), 200);  // the rest stays
 }
 
 TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
   {
     TextPreviewWindow& preview = OpenPreview();
     Set(preview, {.spacing = 2, .zoom = 3, .box = 100, .lineHeight = 14, .linesPerBox = 3});
-    preview.UnknownChar->setText(QStringLiteral("*"));
-    preview.ScriptFormChoice->setCurrentIndex(2);
-    preview.Text->setPlainText(QStringLiteral("one\u00A0two\nthree"));
+    UnknownChar(preview)->setText(QStringLiteral("*"));
+    ScriptFormChoice(preview)->setCurrentIndex(2);
+    FontChoice(preview)->setCurrentIndex(2);
+    Text(preview)->setPlainText(QStringLiteral("one\u00A0two\nthree"));
     preview.resize(720, 650);
     QPointer<TextPreviewWindow> watched(&preview);
     form->close();
@@ -666,19 +901,20 @@ TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
     form.reset();
     EXPECT_TRUE(watched.isNull());
   }
+  // The font chosen for text stays, whichever font the main window shows.
   TextPreviewWindow& preview = OpenPreview(1);
-  EXPECT_EQ(preview.FontChoice->currentIndex(), 1);
-  EXPECT_EQ(preview.Spacing->value(), 2);
-  EXPECT_EQ(preview.Zoom->currentIndex(), 2);
-  EXPECT_EQ(preview.BoxWidth->value(), 100);
-  EXPECT_EQ(preview.LineHeight->value(), 14);
-  EXPECT_EQ(preview.LinesPerBox->value(), 3);
-  EXPECT_EQ(preview.UnknownChar->text(), "*");
-  EXPECT_EQ(preview.ScriptFormChoice->currentText(), "Atlas");
+  EXPECT_EQ(FontChoice(preview)->currentIndex(), 2);
+  EXPECT_EQ(Spacing(preview)->value(), 2);
+  EXPECT_EQ(Zoom(preview)->currentIndex(), 2);
+  EXPECT_EQ(BoxWidth(preview)->value(), 100);
+  EXPECT_EQ(LineHeight(preview)->value(), 14);
+  EXPECT_EQ(LinesPerBox(preview)->value(), 3);
+  EXPECT_EQ(UnknownChar(preview)->text(), "*");
+  EXPECT_EQ(ScriptFormChoice(preview)->currentText(), "Atlas");
   EXPECT_EQ(preview.PlainText(), "one\u00A0two\nthree");
   EXPECT_EQ(preview.Items()[0][3], TextItem::Char(0xA0));  // the no-break space keeps its code
   EXPECT_EQ(preview.size(), QSize(720, 650));
-  EXPECT_EQ(preview.Canvas->Picture().height(), 2 * 14 * 3);
+  EXPECT_EQ(Canvas(preview)->Picture().height(), 2 * 14 * 3);
 }
 
 TEST_F(TextPreviewTest, OpensWhollyOnTheMainWindowsScreenWhereverItWasLeft) {

@@ -263,10 +263,15 @@ TEST_F(UndoTest, EditMenuAndToolBarStartWithUndoAndRedo) {
   EXPECT_EQ(items[1], form->Action("EditRedoAction"));
   EXPECT_TRUE(items[2]->isSeparator());
   EXPECT_EQ(items[3], form->Action("EditCopyAction"));
-  EXPECT_EQ(form->Action("EditUndoAction")->shortcuts(),
-            QList<QKeySequence>{QKeySequence("Ctrl+Z")});
-  EXPECT_EQ(form->Action("EditRedoAction")->shortcuts(),
-            (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+  // The platform's keys for them, and always Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
+  const auto keys = [this](const char* action) { return form->Action(action)->shortcuts(); };
+  for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Undo))
+    EXPECT_TRUE(keys("EditUndoAction").contains(key)) << key.toString().toStdString();
+  for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+    EXPECT_TRUE(keys("EditRedoAction").contains(key)) << key.toString().toStdString();
+  EXPECT_TRUE(keys("EditUndoAction").contains(QKeySequence("Ctrl+Z")));
+  EXPECT_TRUE(keys("EditRedoAction").contains(QKeySequence("Ctrl+Y")));
+  EXPECT_TRUE(keys("EditRedoAction").contains(QKeySequence("Ctrl+Shift+Z")));
   EXPECT_FALSE(form->Action("EditUndoAction")->icon().isNull());
   EXPECT_FALSE(form->Action("EditRedoAction")->icon().isNull());
   // Disabled, as they start, they look it: grey, not their colours.

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
   form.Action(QStringLiteral("ViewTextPreviewAction"))->trigger();
   kestrin::TextPreviewWindow& preview = *form.findChild<kestrin::TextPreviewWindow*>();
   preview.resize(820, std::max(form.height(), 620));
-  preview.CodesText->setPlainText(QStringLiteral("[HERO] 40\n\\p box"));
-  preview.Text->setPlainText(
+  form.Script().SetCodesText(QStringLiteral("[HERO] 40\n\\p box"));
+  preview.findChild<QPlainTextEdit*>(QStringLiteral("PreviewText"))->setPlainText(
       QString::fromUtf8("Bienvenue à Port-Émeraude, [HERO] !\n"
                         "L'aubergiste t'attend près du quai.\\p\n"
                         "\n"

@@ -16,11 +16,13 @@ namespace {
 
 struct ActionEntry {
   const char* name;
-  const char* caption;
-  const char* hint;      // nullptr: none
-  const char* shortcut;  // nullptr: none; several are separated by "|"
-  int image;             // -1: none
-  void (TMainForm::*handler)();
+  const char* caption;           // the undo stack's: what comes before the step's name
+  const char* hint;              // nullptr: none
+  const char* shortcut;          // nullptr: none; several are separated by "|"
+  int image;                     // -1: none
+  void (TMainForm::*handler)();  // nullptr: the undo stack's own, for standard
+  // The platform's keys for it, before shortcut's.
+  QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
 };
 
 // A menu: its title and object name, then its items as (item name, action
@@ -137,9 +139,8 @@ void TMainForm::CreateActions() {
   // In the order of the action list; here, where the window's own handlers
   // may be named.
   static const ActionEntry kActions[] = {
-      {"EditUndoAction", "&Undo", "Undo", "Ctrl+Z", 20, &TMainForm::EditUndoActionExecute},
-      {"EditRedoAction", "&Redo", "Redo", "Ctrl+Y|Ctrl+Shift+Z", 21,
-       &TMainForm::EditRedoActionExecute},
+      {"EditUndoAction", "&Undo", "Undo", "Ctrl+Z", 20, nullptr, QKeySequence::Undo},
+      {"EditRedoAction", "&Redo", "Redo", "Ctrl+Y|Ctrl+Shift+Z", 21, nullptr, QKeySequence::Redo},
       {"FileNewAction", "&New...", "New", "Ctrl+N", 0, &TMainForm::FileNewActionExecute},
       {"FileOpenAction", "&Open...", "Open", "Ctrl+O", 5, &TMainForm::FileOpenActionExecute},
       {"FileSaveAction", "&Save", "Save", "Ctrl+S", 4, &TMainForm::FileSaveActionExecute},
@@ -192,41 +193,35 @@ void TMainForm::CreateActions() {
   static_assert(std::size(kActions) == 30);
 
   for (const auto& entry : kActions) {
-    auto* action = new QAction(QString::fromUtf8(entry.caption), this);
+    QAction* action = nullptr;
+    if (entry.handler) {
+      action = new QAction(QString::fromUtf8(entry.caption), this);
+      const auto handler = entry.handler;
+      connect(action, &QAction::triggered, this,
+              [this, handler] { Run([&] { (this->*handler)(); }); });
+    } else {
+      // Undo and Redo are the history's own: they name the step they would
+      // take ("&Undo Paint") and are enabled only while there is one.
+      const QUndoStack& history = document_->History();
+      const QString prefix = QString::fromUtf8(entry.caption);
+      action = entry.standard == QKeySequence::Undo ? history.createUndoAction(this, prefix)
+                                                    : history.createRedoAction(this, prefix);
+    }
     action->setObjectName(entry.name);
     if (entry.hint) action->setToolTip(QString::fromUtf8(entry.hint));
-    if (entry.shortcut) {
-      QList<QKeySequence> keys;
+    QList<QKeySequence> keys = QKeySequence::keyBindings(entry.standard);
+    if (entry.shortcut)
       for (const QString& key : QString::fromUtf8(entry.shortcut).split(u'|'))
-        keys << QKeySequence(key);
-      action->setShortcuts(keys);
-    }
+        if (!keys.contains(QKeySequence(key))) keys << QKeySequence(key);
+    action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     if (entry.image >= 0) action->setIcon(ActionImage(entry.image));
     action->setIconVisibleInMenu(true);
-    const auto handler = entry.handler;
-    connect(action, &QAction::triggered, this,
-            [this, handler] { Run([&] { (this->*handler)(); }); });
     addAction(action);  // short cuts work anywhere in the window
     actions_[entry.name] = action;
   }
-
-  // Undo and Redo name the step they would take ("&Undo Paint") and are
-  // enabled only while there is one.
-  QUndoStack& history = document_->History();
-  QAction* undo = Action("EditUndoAction");
-  QAction* redo = Action("EditRedoAction");
-  auto named = [](const char* caption, const QString& step) {
-    return step.isEmpty() ? QString::fromUtf8(caption) : QString::fromUtf8(caption) + u' ' + step;
-  };
-  undo->setEnabled(false);
-  redo->setEnabled(false);
-  connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-  connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-  connect(&history, &QUndoStack::undoTextChanged, undo,
-          [undo, named](const QString& step) { undo->setText(named("&Undo", step)); });
-  connect(&history, &QUndoStack::redoTextChanged, redo,
-          [redo, named](const QString& step) { redo->setText(named("&Redo", step)); });
+  // Nothing has been copied to paste yet.
+  Action("EditPasteAction")->setEnabled(false);
 
   QMenuBar* MainMenu = menuBar();
   MainMenu->setObjectName("MainMenu");

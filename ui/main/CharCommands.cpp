@@ -1,19 +1,15 @@
-// Undo, Redo and the nine Edit commands on the current char as a whole.
+// The nine Edit commands on the current char as a whole.
+#include <QAction>
+
 #include "font/CharEdits.h"
 #include "ui/main/MainForm.h"
 
 namespace kestrin {
 
-void TMainForm::EditUndoActionExecute() {
-  document_->History().undo();
-}
-
-void TMainForm::EditRedoActionExecute() {
-  document_->History().redo();
-}
-
 void TMainForm::EditCopyActionExecute() {
   CopyBuffer = CurrentChar();
+  if (!copied_) Action(QStringLiteral("EditPasteAction"))->setEnabled(true);
+  copied_ = true;
 }
 
 void TMainForm::EditPasteActionExecute() {

@@ -129,10 +129,10 @@ void TMainForm::EditSaveAllToBitmapExecute() {
         name.chopped(4) + u'.' + FileDialog::DefaultSuffix(SaveAllDialog.SelectedFilter);
   if (!SaveAllDialog.Execute(this)) return;
   const std::string path = LocalPath(SaveAllDialog.FileName);
-  // A BDF font for bitmap-font editors, its characters through the Text
-  // Preview's table when it has one; else the sheet.
+  // A BDF font for bitmap-font editors, its characters through the table in
+  // use when there is one; else the sheet.
   if (EndsWithIgnoringCase(path, ".bdf")) {
-    SaveBdfFile(path, document_->Data().FontData[CurFont], PreviewTable());
+    SaveBdfFile(path, document_->Data().FontData[CurFont], script_->Table());
     return;
   }
   auto copy = std::make_unique<FontDocument>(document_->Data());

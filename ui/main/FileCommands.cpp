@@ -138,8 +138,7 @@ void TMainForm::EditInsertToRomActionExecute() {
 
 void TMainForm::ViewTextPreviewActionExecute() {
   if (!TextPreview) {
-    TextPreview = new TextPreviewWindow(*document_, this);
-    connect(TextPreview, &TextPreviewWindow::TableChanged, this, [this] { SelectChar(CurChar); });
+    TextPreview = new TextPreviewWindow(*document_, *script_, this);
     SelectChar(CurChar);  // a remembered table names the char at once
   }
   TextPreview->Open(CurFont);

@@ -4,13 +4,8 @@
 
 #include "faces/FitWidth.h"
 #include "ui/main/MainForm.h"
-#include "ui/preview/TextPreviewWindow.h"
 
 namespace kestrin {
-
-const CharTable* TMainForm::PreviewTable() const {
-  return TextPreview ? TextPreview->Table() : nullptr;
-}
 
 void TMainForm::EditFitWidthActionExecute() {
   CharRecord fitted = CurrentChar();
@@ -26,7 +21,7 @@ void TMainForm::EditFitAllWidthsActionExecute() {
 
 void TMainForm::EditImportGlyphsActionExecute() {
   ImportGlyphsDialog dialog(document_->Data().FontData[CurFont], document_->Palette(),
-                            PreviewTable(), OpenFaceDialog, ImportChoices, this);
+                            script_->Table(), OpenFaceDialog, ImportChoices, this);
   const bool accepted = dialog.exec() == QDialog::Accepted && dialog.Ready();
   ImportChoices = dialog.Choices();
   if (!accepted) return;

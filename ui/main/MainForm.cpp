@@ -24,6 +24,9 @@ namespace kestrin {
 
 namespace {
 
+// How long a problem found at start stays in the status bar, in milliseconds.
+constexpr int kStartProblemShown = 15000;
+
 // The panels' widths where their texts need no more.
 constexpr int kPanelWidths[5] = {20, 35, 35, 120, 50};
 
@@ -71,6 +74,7 @@ QStringList WidestPanelTexts(int panel) {
 TMainForm::TMainForm(const std::string& fontFile, QWidget* parent)
     : QMainWindow(parent),
       document_(new EditorDocument(this)),
+      script_(new ScriptContext(this)),
       OpenDialog("OpenDialog", FileDialog::Kind::Open, {"Font (*.kft)", "All files (*)"}, false,
                  false),
       SaveDialog("SaveDialog", FileDialog::Kind::Save, {"Font (*.kft)"}, false, false),
@@ -122,7 +126,11 @@ TMainForm::TMainForm(const std::string& fontFile, QWidget* parent)
   FormCreate(fontFile);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The preview and its script check go first, while the document and the
+  // settings they read are still there.
+  delete TextPreview;
+}
 
 void TMainForm::CreateControls() {
   auto* client = new QWidget(this);
@@ -188,11 +196,13 @@ void TMainForm::ConnectViews() {
   connect(document_, &EditorDocument::ModifiedChanged, this, [this] { UpdateCaption(); });
   // Panel 3 follows the current char's width through every change and undo.
   connect(document_, &EditorDocument::CharChanged, this, [this](int font, int code) {
-    if (font == CurFont && code == CurChar) ShowWidth();
+    if (font == CurFont && code == CurChar) FollowCurrentChar();
   });
   connect(document_, &EditorDocument::FontChanged, this, [this](int font) {
-    if (font == CurFont) ShowWidth();
+    if (font == CurFont) FollowCurrentChar();
   });
+  // The status bar shows the char through the table in use.
+  connect(script_, &ScriptContext::Changed, this, [this] { ShowCharText(); });
   // Undo and redo show what they changed.
   connect(document_, &EditorDocument::Located, this, [this](int font, int code) {
     if (font >= 0) SelectFont(font);
@@ -211,6 +221,10 @@ void TMainForm::FormCreate(const std::string& fontFile) {
   bool restored = false;
   Run([&] { restored = RestoreLeftCopy(); });
   if (!restored && !fontFile.empty() && FileExists(fontFile)) Run([&] { OpenFont(fontFile); });
+  // A saved table that no longer reads is said, not asked about: nothing has
+  // been asked of it yet.
+  if (!script_->StartProblem().isEmpty())
+    StatusBar->showMessage(script_->StartProblem(), kStartProblemShown);
 }
 
 void TMainForm::SelectFont(int font) {
@@ -220,7 +234,7 @@ void TMainForm::SelectFont(int font) {
   Sq2->ShowCurrent(font == 2);
   CharsImage->Show(CurFont, CurChar);
   CharImage->Show(CurFont, CurChar);
-  ShowWidth();
+  FollowCurrentChar();
 }
 
 void TMainForm::SelectColor(std::uint8_t colour) {

@@ -13,6 +13,7 @@
 
 #include "ui/dialogs/Dialogs.h"
 #include "ui/document/EditorDocument.h"
+#include "ui/document/ScriptContext.h"
 #include "ui/glyphs/ImportGlyphsDialog.h"
 #include "ui/views/CharEditorView.h"
 #include "ui/views/CharTableView.h"
@@ -47,6 +48,8 @@ class TMainForm : public QMainWindow {
   // What the window holds, for the tests and the benchmarks; its controls
   // are found by their object names ("CharImage", "StatusPanel4").
   EditorDocument& Document() const { return *document_; }
+  // The script settings: table, codes, text box, the font text is drawn in.
+  ScriptContext& Script() const { return *script_; }
   int CurrentFont() const { return CurFont; }
   std::uint8_t CurrentCode() const { return CurChar; }
   std::uint8_t CurrentColor() const { return CurColor; }
@@ -70,10 +73,12 @@ class TMainForm : public QMainWindow {
  private:
   // --- The document and the editing state ---
   EditorDocument* document_ = nullptr;
+  ScriptContext* script_ = nullptr;
   int CurFont = 0;             // 0..2
   std::uint8_t CurChar = 0;    // wraps modulo 256
   std::uint8_t CurColor = 0;   // the value painting stores
   CharRecord CopyBuffer = {};  // Edit > Copy keeps one whole char here
+  bool copied_ = false;        // ... once it has been used
   std::string FontFileName;    // empty while the document is untitled
 
   // --- Controls ---
@@ -124,9 +129,7 @@ class TMainForm : public QMainWindow {
   void EditInsertToRomActionExecute();
   void About1Click();
 
-  // --- Char edits (CharCommands.cpp) ---
-  void EditUndoActionExecute();
-  void EditRedoActionExecute();
+  // --- Char edits (CharCommands.cpp); Undo and Redo are the history's ---
   void EditCopyActionExecute();
   void EditPasteActionExecute();
   void EditClearActionExecute();
@@ -151,8 +154,6 @@ class TMainForm : public QMainWindow {
   void EditFitWidthActionExecute();
   void EditFitAllWidthsActionExecute();
   void EditImportGlyphsActionExecute();
-  // The Text Preview's table, or null.
-  const CharTable* PreviewTable() const;
 
   // --- View ---
   void ViewTextPreviewActionExecute();
@@ -170,6 +171,11 @@ class TMainForm : public QMainWindow {
   void ConnectViews();
   void FormCreate(const std::string& fontFile);
   void UpdateCaption();
+  // Status panel 0: the current char's text through the table in use.
+  void ShowCharText();
+  // What shows the current char beyond the views: status panel 3 and the
+  // actions that only some chars allow.
+  void FollowCurrentChar();
   void ShowWidth();  // status panel 3
   // Replaces the char shown in the editor with after, as one undo step.
   void EditCurrentChar(const CharRecord& after, const QString& name,

@@ -2,17 +2,19 @@
 // char, painting pixels, picking and changing colours, setting the width.
 #include <QLabel>
 
+#include <QAction>
+
+#include "faces/FitWidth.h"
 #include "script/Cp1252.h"
 #include "ui/main/MainForm.h"
-#include "ui/preview/TextPreviewWindow.h"
 
 namespace kestrin {
 
 namespace {
 
-// Status panel 0 shows the char through the Text Preview's table when it has
-// one, else through Windows-1252, the code page of the game's tools; code 0
-// shows nothing.
+// Status panel 0 shows the char through the table in use when there is one,
+// else through Windows-1252, the code page of the game's tools; code 0 shows
+// nothing.
 QString CharText(std::uint8_t code, const CharTable* table) {
   if (table) return QString::fromStdString(table->TextOf(code).value_or(std::string()));
   if (code == 0) return {};
@@ -26,10 +28,21 @@ void TMainForm::SelectChar(std::uint8_t code) {
   CurChar = code;
   CharsImage->Show(CurFont, CurChar);
   CharImage->Show(CurFont, CurChar);
-  StatusPanels[0]->setText(CharText(CurChar, TextPreview ? TextPreview->Table() : nullptr));
+  ShowCharText();
   StatusPanels[1]->setText(QStringLiteral("$%1").arg(CurChar, 2, 16, QChar(u'0')).toUpper());
   StatusPanels[2]->setText(QStringLiteral("#%1").arg(CurChar));
+  FollowCurrentChar();
+}
+
+void TMainForm::ShowCharText() {
+  StatusPanels[0]->setText(CharText(CurChar, script_->Table()));
+}
+
+void TMainForm::FollowCurrentChar() {
   ShowWidth();
+  // Fit Width needs ink to fit to.
+  Action(QStringLiteral("EditFitWidthAction"))
+      ->setEnabled(FittedWidth(CurrentChar(), kDefaultGap).has_value());
 }
 
 void TMainForm::ShowWidth() {

@@ -48,17 +48,11 @@ void TextPreviewCanvas::TakeColours(const FontDocument& document) {
 }
 
 void TextPreviewCanvas::Draw(const FontDocument& document, std::vector<ItemLine> lines,
-                             std::vector<LineMark> marks, const PreviewLayout& layout) {
+                             BoxLayout boxes, const PreviewLayout& layout) {
   layout_ = Checked(layout);
   lines_ = std::move(lines);
-  marks_ = std::move(marks);
-  marks_.resize(lines_.size());
-  // The place of each line in its box, for the overflow labels.
-  lineInBox_.assign(lines_.size(), 0);
-  for (std::size_t i = 0, n = 0; i < lines_.size(); ++i) {
-    n = marks_[i].boxStart ? 1 : n + 1;
-    lineInBox_[i] = n;
-  }
+  boxes_ = std::move(boxes);
+  boxes_.lineInBox.resize(lines_.size());
   const Font& font = document.FontData[layout_.font];
   TakeColours(document);
 
@@ -68,7 +62,7 @@ void TextPreviewCanvas::Draw(const FontDocument& document, std::vector<ItemLine>
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     measured_[i].width = LineWidth(font, lines_[i], layout_.spacing);
     measured_[i].tooWide = measured_[i].width > layout_.boxWidth;
-    measured_[i].overflow = marks_[i].overflow;
+    measured_[i].overflow = boxes_.lineInBox[i] > static_cast<std::size_t>(layout_.linesPerBox);
     widest = std::max(widest, measured_[i].width);
     anyTooWide = anyTooWide || measured_[i].tooWide || measured_[i].overflow;
   }
@@ -107,7 +101,7 @@ void TextPreviewCanvas::CharChanged(const FontDocument& document, std::uint8_t c
     if (std::find(line.begin(), line.end(), item) == line.end()) continue;
     // A new width moves everything after the char, and perhaps the marks.
     if (LineWidth(font, line, layout_.spacing) != measured_[i].width) {
-      Draw(document, std::move(lines_), std::move(marks_), layout_);
+      Draw(document, std::move(lines_), std::move(boxes_), layout_);
       return;
     }
     if (i < shown_) changed.push_back(i);
@@ -169,7 +163,8 @@ void TextPreviewCanvas::DrawMarks(int top, int bottom) {
   for (std::size_t i = static_cast<std::size_t>(top / lineRows); i < shown_; ++i) {
     const int y = static_cast<int>(i) * lineRows;
     if (y >= bottom) break;
-    if (y < top || i == 0 || !marks_[i].boxStart) continue;
+    // The first line of each box but the first.
+    if (y < top || i == 0 || boxes_.lineInBox[i] != 1) continue;
     auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
     std::for_each(row, row + textWidth_ * zoom + 1, mark);
   }
@@ -192,7 +187,7 @@ void TextPreviewCanvas::DrawLabels() {
         label, Qt::AlignLeft | Qt::AlignVCenter,
         measured_[i].tooWide
             ? QStringLiteral("%1 / %2 px").arg(measured_[i].width).arg(layout_.boxWidth)
-            : QStringLiteral("line %1 of %2").arg(lineInBox_[i]).arg(layout_.linesPerBox));
+            : QStringLiteral("line %1 of %2").arg(boxes_.lineInBox[i]).arg(layout_.linesPerBox));
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "font/FontDocument.h"
 #include "script/ScriptEncoding.h"
+#include "script/ScriptLines.h"
 
 namespace kestrin {
 
@@ -21,12 +22,6 @@ struct PreviewLayout {
   int boxWidth = 240;   // pixels
   int lineHeight = 12;  // pixels from one line to the next
   int linesPerBox = 2;  // lines a text box holds
-};
-
-// Where the game's text boxes put a line.
-struct LineMark {
-  bool boxStart = false;  // the first line of a text box
-  bool overflow = false;  // past the lines its box holds
 };
 
 // What was measured of one line.
@@ -59,8 +54,9 @@ class TextPreviewCanvas : public QWidget {
  public:
   explicit TextPreviewCanvas(QWidget* parent);
 
-  // Measures the lines and draws them all afresh.
-  void Draw(const FontDocument& document, std::vector<ItemLine> lines, std::vector<LineMark> marks,
+  // Measures the lines and draws them all afresh, in the text boxes that
+  // boxes (PlaceInBoxes) puts them in.
+  void Draw(const FontDocument& document, std::vector<ItemLine> lines, BoxLayout boxes,
             const PreviewLayout& layout);
   // Follows a change to one char of the layout's font: draws again only the
   // lines that use it, or everything when that changed a line's width.
@@ -89,8 +85,7 @@ class TextPreviewCanvas : public QWidget {
   QImage picture_;
   PreviewLayout layout_;
   std::vector<ItemLine> lines_;
-  std::vector<LineMark> marks_;
-  std::vector<std::size_t> lineInBox_;
+  BoxLayout boxes_;
   std::vector<PreviewLine> measured_;
   std::size_t shown_ = 0;
   int textWidth_ = 0;

@@ -1,0 +1,157 @@
+#include "ui/document/ScriptContext.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <algorithm>
+
+#include "font/FontStore.h"
+#include "script/ScriptFileError.h"
+#include "ui/dialogs/Dialogs.h"
+
+namespace kestrin {
+
+namespace {
+
+// The group the Text Preview has always kept them in, so that the settings
+// of earlier versions carry over.
+const QString kGroup = QStringLiteral("TextPreview");
+
+QString Key(const char* name) {
+  return kGroup + QLatin1Char('/') + QLatin1String(name);
+}
+
+int FormIndex(std::optional<ScriptForm> form) {
+  if (!form) return 0;
+  return *form == ScriptForm::Plain ? 1 : 2;
+}
+
+std::optional<ScriptForm> FormOfIndex(int index) {
+  if (index == 1) return ScriptForm::Plain;
+  if (index == 2) return ScriptForm::Atlas;
+  return std::nullopt;
+}
+
+}  // namespace
+
+ScriptContext::ScriptContext(QObject* parent) : QObject(parent), codes_(DefaultControlCodes()) {
+  setObjectName(QStringLiteral("ScriptContext"));
+  Restore();
+}
+
+ScriptContext::~ScriptContext() = default;
+
+void ScriptContext::Restore() {
+  const QSettings settings;
+  spacing_ = std::clamp(settings.value(Key("spacing"), 0).toInt(), 0, kMaxSpacing);
+  boxWidth_ = std::clamp(settings.value(Key("boxWidth"), 240).toInt(), 1, kMaxBoxWidth);
+  linesPerBox_ = std::clamp(settings.value(Key("linesPerBox"), 2).toInt(), 1, kMaxLinesPerBox);
+  form_ = FormOfIndex(settings.value(Key("scriptForm"), 0).toInt());
+  fontChosen_ = settings.contains(Key("font"));
+  font_ = std::clamp(settings.value(Key("font"), 0).toInt(), 0, kFontCount - 1);
+  standIn_ = settings.value(Key("unknownChar"), QStringLiteral("?")).toString().left(1);
+  codesText_ = settings.value(Key("codes")).toString();
+  ReadCodes();
+  // A table that has gone or no longer reads is left out, and said once:
+  // the window is just starting, and the user has not asked for it yet.
+  const QString table = settings.value(Key("table")).toString();
+  if (!table.isEmpty()) {
+    try {
+      LoadTable(table);
+    } catch (const std::exception& e) {
+      startProblem_ = tr("The table %1 was left out: %2")
+                          .arg(QFileInfo(table).fileName(), QString::fromStdString(e.what()));
+    }
+  }
+  MakeEncoding();
+}
+
+void ScriptContext::Store(const char* key, const QVariant& value) {
+  QSettings().setValue(Key(key), value);
+  emit Changed();
+}
+
+void ScriptContext::MakeEncoding() {
+  encoding_ = std::make_shared<const ScriptEncoding>(table_.get(), codes_, standIn_.toStdString());
+}
+
+void ScriptContext::LoadTable(const QString& path) {
+  auto table = std::make_unique<CharTable>(ReadCharTable(LocalPath(path)));
+  tableNotes_ = kestrin::TableNotes(*table, QFileInfo(path).fileName().toStdString());
+  table_ = std::move(table);
+  tablePath_ = path;
+  MakeEncoding();
+  Store("table", tablePath_);
+}
+
+void ScriptContext::ClearTable() {
+  if (!table_) return;
+  table_.reset();
+  tablePath_.clear();
+  tableNotes_.clear();
+  MakeEncoding();
+  Store("table", tablePath_);
+}
+
+void ScriptContext::ReadCodes() {
+  // A list being typed is often wrong for a moment: the built-in codes stand
+  // in until it reads again.
+  try {
+    codes_ = ParseControlCodes(codesText_.toStdString(), "Codes");
+    codesProblem_.clear();
+  } catch (const ScriptFileError& e) {
+    codes_ = DefaultControlCodes();
+    codesProblem_ = QString::fromStdString(e.what());
+  }
+}
+
+void ScriptContext::SetCodesText(const QString& text) {
+  if (text == codesText_) return;
+  codesText_ = text;
+  ReadCodes();
+  MakeEncoding();
+  Store("codes", codesText_);
+}
+
+void ScriptContext::SetStandIn(const QString& text) {
+  if (text == standIn_) return;
+  standIn_ = text;
+  MakeEncoding();
+  Store("unknownChar", standIn_);
+}
+
+void ScriptContext::SetForm(std::optional<ScriptForm> form) {
+  if (form == form_) return;
+  form_ = form;
+  Store("scriptForm", FormIndex(form_));
+}
+
+void ScriptContext::SetBoxWidth(int pixels) {
+  pixels = std::clamp(pixels, 1, kMaxBoxWidth);
+  if (pixels == boxWidth_) return;
+  boxWidth_ = pixels;
+  Store("boxWidth", boxWidth_);
+}
+
+void ScriptContext::SetLinesPerBox(int lines) {
+  lines = std::clamp(lines, 1, kMaxLinesPerBox);
+  if (lines == linesPerBox_) return;
+  linesPerBox_ = lines;
+  Store("linesPerBox", linesPerBox_);
+}
+
+void ScriptContext::SetSpacing(int pixels) {
+  pixels = std::clamp(pixels, 0, kMaxSpacing);
+  if (pixels == spacing_) return;
+  spacing_ = pixels;
+  Store("spacing", spacing_);
+}
+
+void ScriptContext::SetFont(int font) {
+  font = std::clamp(font, 0, kFontCount - 1);
+  if (font == font_ && fontChosen_) return;
+  font_ = font;
+  fontChosen_ = true;
+  Store("font", font_);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,112 @@
+// The script settings the window works with: the table and the control codes
+// that read text, how Check Script reads a file, the game's text box and the
+// font text is drawn in. They have this one owner, made with the main window:
+// the Text Preview, Check Script, Wrap Lines, Import Glyphs, BDF export and
+// the status bar read them here and keep no copy. They are restored at start
+// and saved whenever they change.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "script/CharTable.h"
+#include "script/ControlCodes.h"
+#include "script/InserterScript.h"
+#include "script/ScriptEncoding.h"
+
+namespace kestrin {
+
+class ScriptContext : public QObject {
+  Q_OBJECT
+
+ public:
+  // The settings as they were saved; a table file that no longer reads is
+  // left out and told by StartProblem.
+  explicit ScriptContext(QObject* parent = nullptr);
+  ~ScriptContext() override;
+
+  // --- The table: null for Windows-1252 ---
+  const CharTable* Table() const { return table_.get(); }
+  const QString& TablePath() const { return tablePath_; }
+  // The lines the table skipped, as the commands tell them.
+  const std::vector<std::string>& TableNotes() const { return tableNotes_; }
+  // Reads the table file at path; one that does not read changes nothing and
+  // throws its error.
+  void LoadTable(const QString& path);
+  void ClearTable();
+
+  // --- The control codes, one "TOKEN VALUE" a line ---
+  const QString& CodesText() const { return codesText_; }
+  const ControlCodes& Codes() const { return codes_; }
+  // Why CodesText does not read ("Codes: line 2: ..."), or "": while it
+  // does not, the built-in codes stand in.
+  const QString& CodesProblem() const { return codesProblem_; }
+  void SetCodesText(const QString& text);
+
+  // What a character with no code is drawn as: "?" unless chosen.
+  const QString& StandIn() const { return standIn_; }
+  void SetStandIn(const QString& text);
+
+  // Text read through the table, the codes and the stand-in. Shared, so that
+  // a check running off the main thread keeps the one it started with.
+  std::shared_ptr<const ScriptEncoding> Encoding() const { return encoding_; }
+
+  // How Check Script reads a file; nothing for Automatic (by its first line).
+  std::optional<ScriptForm> Form() const { return form_; }
+  void SetForm(std::optional<ScriptForm> form);
+
+  // The game's text box, in pixels and lines, and the pixels between chars.
+  int BoxWidth() const { return boxWidth_; }
+  void SetBoxWidth(int pixels);
+  int LinesPerBox() const { return linesPerBox_; }
+  void SetLinesPerBox(int lines);
+  int Spacing() const { return spacing_; }
+  void SetSpacing(int pixels);
+  // The font text is drawn and checked in, 0..2; FontChosen is false until
+  // one is chosen (or restored).
+  int Font() const { return font_; }
+  bool FontChosen() const { return fontChosen_; }
+  void SetFont(int font);
+
+  // What restoring the settings left out ("The table game.tbl was left
+  // out: ..."), or "".
+  const QString& StartProblem() const { return startProblem_; }
+
+  static constexpr int kMaxBoxWidth = 4096;
+  static constexpr int kMaxLinesPerBox = 64;
+  static constexpr int kMaxSpacing = 8;
+
+ signals:
+  // Any of the settings changed.
+  void Changed();
+
+ private:
+  void Restore();
+  void MakeEncoding();
+  void ReadCodes();
+  // Saves one setting and tells the change.
+  void Store(const char* key, const QVariant& value);
+
+  std::unique_ptr<CharTable> table_;
+  QString tablePath_;
+  std::vector<std::string> tableNotes_;
+  QString codesText_;
+  ControlCodes codes_;
+  QString codesProblem_;
+  QString standIn_ = QStringLiteral("?");
+  std::shared_ptr<const ScriptEncoding> encoding_;
+  std::optional<ScriptForm> form_;
+  int boxWidth_ = 240;
+  int linesPerBox_ = 2;
+  int spacing_ = 0;
+  int font_ = 0;
+  bool fontChosen_ = false;
+  QString startProblem_;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,183 @@
+#include "ui/preview/ScriptChecker.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMetaObject>
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+#include "platform/FileIo.h"
+#include "script/ScriptReading.h"
+#include "ui/dialogs/Dialogs.h"
+
+namespace kestrin {
+
+// Everything a check reads, copied on the main thread: the worker never
+// touches the document or the settings.
+struct ScriptChecker::Job {
+  std::uint64_t generation = 0;
+  QString path;
+  std::string localPath;
+  std::shared_ptr<const ScriptEncoding> encoding;
+  ControlCodes codes;
+  std::optional<ScriptForm> form;
+  Font font = {};
+  int fontIndex = 0;
+  ScriptSettings settings;
+};
+
+namespace {
+
+// Reads and checks the file as measure does: the form chosen or found, the
+// tables an Atlas script names beside it, the preview's table before its
+// first switch. Null once cancelled says so.
+template <class Cancelled>
+std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Cancelled cancelled);
+
+}  // namespace
+
+ScriptChecker::ScriptChecker(const EditorDocument& document, const ScriptContext& context,
+                             QObject* parent)
+    : QObject(parent), document_(document), context_(context) {
+  setObjectName(QStringLiteral("ScriptChecker"));
+  watcher_ = new QFileSystemWatcher(this);
+  // Editors save by replacing the file, which ends the watch: it is renewed
+  // with every check.
+  connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { Request(); });
+  connect(&context_, &ScriptContext::Changed, this, [this] { Request(); });
+  connect(&document_, &EditorDocument::CharChanged, this, [this](int font, int code) {
+    if (font == context_.Font() && FontDiffers(code)) Request();
+  });
+  connect(&document_, &EditorDocument::FontChanged, this, [this](int font) {
+    if (font != context_.Font()) return;
+    for (int code = 0; code < kCharCount; ++code)
+      if (FontDiffers(code)) return Request();
+  });
+}
+
+ScriptChecker::~ScriptChecker() {
+  {
+    const std::lock_guard lock(mutex_);
+    stop_ = true;
+    next_.reset();
+  }
+  ++generation_;  // the check under way ends at its next step
+  wake_.notify_one();
+  if (worker_.joinable()) worker_.join();
+}
+
+void ScriptChecker::Check(const QString& path) {
+  path_ = path;
+  Request();
+}
+
+void ScriptChecker::SetActive(bool active) {
+  active_ = active;
+  if (active_ && stale_) Request();
+}
+
+bool ScriptChecker::FontDiffers(int code) const {
+  const CharRecord& record = document_.Char(context_.Font(), code);
+  const auto c = static_cast<std::size_t>(code);
+  return record.Width != widths_[c] || IsDrawn(record) != drawn_[c];
+}
+
+void ScriptChecker::Request() {
+  stale_ = true;
+  if (path_.isEmpty() || !active_) return;
+  Start();
+}
+
+void ScriptChecker::Start() {
+  stale_ = false;
+  auto job = std::make_unique<Job>();
+  job->generation = ++generation_;
+  job->path = path_;
+  job->localPath = LocalPath(path_);
+  job->encoding = context_.Encoding();
+  job->codes = context_.Codes();
+  job->form = context_.Form();
+  job->fontIndex = context_.Font();
+  job->settings = {context_.BoxWidth(), context_.Spacing(), context_.LinesPerBox()};
+  const Font& font = document_.Data().FontData[job->fontIndex];
+  std::copy(std::begin(font), std::end(font), std::begin(job->font));
+  for (std::size_t c = 0; c < widths_.size(); ++c) {
+    widths_[c] = font[c].Width;
+    drawn_[c] = IsDrawn(font[c]);
+  }
+  {
+    const std::lock_guard lock(mutex_);
+    next_ = std::move(job);  // a job not yet begun is dropped for the newer one
+  }
+  wake_.notify_one();
+  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  checking_ = true;
+  emit CheckStarted();
+}
+
+void ScriptChecker::Work() {
+  for (;;) {
+    std::unique_ptr<Job> job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stop_ || next_; });
+      if (stop_) return;
+      job = std::move(next_);
+    }
+    const std::uint64_t generation = job->generation;
+    std::shared_ptr<ScriptCheckOutcome> outcome =
+        RunCheck(*job, [this, generation] { return generation != generation_.load(); });
+    if (!outcome) continue;
+    // Handed to the main thread; dropped there if a newer check began, and
+    // dropped by Qt if the checker is gone by then.
+    QMetaObject::invokeMethod(
+        this, [this, outcome, generation] { Finish(outcome, generation); }, Qt::QueuedConnection);
+  }
+}
+
+void ScriptChecker::Finish(std::shared_ptr<ScriptCheckOutcome> outcome, std::uint64_t generation) {
+  if (generation != generation_.load()) return;
+  checking_ = false;
+  // The file and the tables it reads are watched, and nothing else.
+  QStringList watched{outcome->path};
+  for (const std::string& table : outcome->tableFiles) watched << DisplayPath(table);
+  for (const QString& path : watcher_->files())
+    if (!watched.contains(path)) watcher_->removePath(path);
+  for (const QString& path : watched)
+    if (!watcher_->files().contains(path) && QFileInfo::exists(path)) watcher_->addPath(path);
+  outcome_ = std::move(outcome);
+  emit CheckFinished();
+}
+
+namespace {
+
+template <class Cancelled>
+std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Cancelled cancelled) {
+  auto outcome = std::make_shared<ScriptCheckOutcome>();
+  outcome->path = job.path;
+  outcome->settings = job.settings;
+  outcome->font = job.fontIndex;
+  try {
+    outcome->script = ReadFileBytes(job.localPath);
+    if (cancelled()) return nullptr;
+    const std::string_view text(reinterpret_cast<const char*>(outcome->script.data()),
+                                outcome->script.size());
+    const ScriptForm found = DetectScriptForm(text);
+    outcome->formFound = !job.form && found == ScriptForm::Atlas;
+    const PreparedScript prepared = PrepareScript(text, job.localPath, job.form.value_or(found),
+                                                  *job.encoding, job.codes, true);
+    outcome->tableFiles = prepared.tableFiles;
+    if (cancelled()) return nullptr;
+    outcome->check = CheckScript(job.font, outcome->script, prepared.reading, job.settings);
+    outcome->utf8 = IsUtf8Script(outcome->check, outcome->script);
+  } catch (const std::exception& e) {
+    outcome->problem = QString::fromStdString(e.what());
+  }
+  return cancelled() ? nullptr : outcome;
+}
+
+}  // namespace
+
+}  // namespace kestrin

@@ -1,0 +1,175 @@
+// The Text Preview's text: read and drawn in the boxes of the game, measured
+// and summed up, saved as a picture and wrapped.
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextCursor>
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "bitmap/CharPicture.h"
+#include "bitmap/PictureFile.h"
+#include "script/ScriptCheck.h"
+#include "script/ScriptWrap.h"
+#include "script/TextLayout.h"
+#include "script/Utf8.h"
+#include "ui/preview/TextPreviewWindow.h"
+
+namespace kestrin {
+
+namespace {
+
+// The chars of text that the font has not drawn, each once, in order.
+std::vector<GlyphlessChar> TextGlyphless(const Font& font, const std::string& text,
+                                         const ScriptEncoding& encoding) {
+  const ScriptCheck check =
+      CheckScript(font, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                  encoding, ScriptSettings{std::numeric_limits<std::int64_t>::max(), 0, 0});
+  std::vector<GlyphlessChar> all;
+  for (const Finding& f : check.findings)
+    for (const GlyphlessChar& c : f.glyphless)
+      if (std::none_of(all.begin(), all.end(),
+                       [&c](const GlyphlessChar& g) { return g.code == c.code; }))
+        all.push_back(c);
+  return all;
+}
+
+}  // namespace
+
+PreviewLayout TextPreviewWindow::Layout() const {
+  PreviewLayout layout;
+  layout.font = context_.Font();
+  layout.spacing = context_.Spacing();
+  layout.zoom = zoom_->currentIndex() + 1;
+  layout.boxWidth = context_.BoxWidth();
+  layout.lineHeight = lineHeight_->value();
+  layout.linesPerBox = context_.LinesPerBox();
+  return layout;
+}
+
+QString TextPreviewWindow::PlainText() const {
+  // toPlainText() would also turn no-break spaces into spaces, but the font
+  // has a char of its own for them.
+  QString text = text_->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+void TextPreviewWindow::Redraw() {
+  // A hidden window draws when it is shown again, not on every edit.
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  stale_ = false;
+  const ScriptText script = ReadScriptText(PlainText().toStdString(), *context_.Encoding());
+  BoxLayout boxes = PlaceInBoxes(script.places, context_.LinesPerBox());
+  canvas_->Draw(document_.Data(), script.lines, std::move(boxes), Layout());
+  unknownNote_ =
+      script.unknown.empty()
+          ? QString()
+          : QStringLiteral("Characters with no code, drawn as \"%1\": %2")
+                .arg(context_.StandIn().isEmpty() ? QStringLiteral("?") : context_.StandIn(),
+                     QString::fromStdString(CharacterList(script.unknown)));
+  ShowSummary();
+}
+
+void TextPreviewWindow::CharChanged(int font, int code) {
+  if (font != context_.Font()) return;
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  canvas_->CharChanged(document_.Data(), static_cast<std::uint8_t>(code));
+  ShowSummary();
+}
+
+void TextPreviewWindow::ShowSummary() {
+  int tooWide = 0;
+  int overflow = 0;
+  for (const PreviewLine& line : canvas_->Lines()) {
+    tooWide += line.tooWide;
+    overflow += line.overflow;
+  }
+  // A char the font has not drawn is 0 wide: the lines that hold it are
+  // measured short, so no line can be said to fit while there are any.
+  const std::vector<GlyphlessChar> glyphless = TextGlyphless(
+      document_.Data().FontData[context_.Font()], PlainText().toStdString(), *context_.Encoding());
+  QString text;
+  if (tooWide > 0)
+    text = QStringLiteral("%1 line(s) wider than the box.").arg(tooWide);
+  else if (glyphless.empty())
+    text = QStringLiteral("Every line fits the box.");
+  else
+    text = QStringLiteral("No line is wider than the box yet, but %1 char(s) have no glyph.")
+               .arg(glyphless.size());
+  if (tooWide > 0 && !glyphless.empty())
+    text += QStringLiteral(" %1 char(s) have no glyph.").arg(glyphless.size());
+  if (overflow > 0)
+    text += QStringLiteral(" %1 line(s) past the %2 lines of their box.")
+                .arg(overflow)
+                .arg(context_.LinesPerBox());
+  const std::size_t lines = canvas_->Lines().size();
+  if (canvas_->ShownLines() < lines)
+    text +=
+        QStringLiteral(" Showing the first %1 of %2 lines.").arg(canvas_->ShownLines()).arg(lines);
+  summary_->setText(text);
+  QStringList notes;
+  if (!unknownNote_.isEmpty()) notes << unknownNote_;
+  if (!glyphless.empty())
+    notes << QStringLiteral("No glyph: %1").arg(QString::fromStdString(GlyphlessList(glyphless)));
+  unknown_->setText(notes.join(QLatin1Char('\n')));
+}
+
+void TextPreviewWindow::SavePreview() {
+  const Font& font = document_.Data().FontData[context_.Font()];
+  const int spacing = context_.Spacing();
+  // Sized before drawing: a whole script pasted in would draw hundreds of
+  // megabytes only to be refused.
+  const std::int64_t width = TextWidth(font, Items(), spacing);
+  const std::int64_t height = width == 0 ? 0 : std::int64_t{kLineHeight} * std::ssize(Items());
+  if (width == 0) throw std::runtime_error("The text draws no pixels: there is nothing to save.");
+  if (width > kMaxDibSide || height > kMaxDibSide)
+    throw std::runtime_error("The text is " + std::to_string(width) + " x " +
+                             std::to_string(height) + " pixels: a saved preview can be at most " +
+                             std::to_string(kMaxDibSide) + " pixels on a side.");
+  const IndexPicture drawn = RenderText(font, Items(), spacing);
+  if (!savePreviewDialog_.Execute(this)) return;
+  SavePictureFile(ValuesDib(drawn.width, drawn.height, drawn.pixels.data(), document_.Palette()),
+                  LocalPath(savePreviewDialog_.FileName));
+}
+
+void TextPreviewWindow::WrapLines() {
+  const std::string text = PlainText().toStdString();
+  WrapSettings settings;
+  settings.boxWidth = context_.BoxWidth();
+  settings.spacing = context_.Spacing();
+  // With a box token, a message's lines go on in a new box where one is full.
+  const std::vector<ControlCode>& codes = context_.Codes().codes;
+  const auto box = std::find_if(codes.begin(), codes.end(),
+                                [](const ControlCode& c) { return c.action == CodeAction::Box; });
+  if (box != codes.end()) {
+    settings.linesPerBox = context_.LinesPerBox();
+    settings.boxBreak = box->token;
+  }
+  const std::shared_ptr<const ScriptEncoding> encoding = context_.Encoding();
+  const WrapResult wrapped =
+      WrapScript(document_.Data().FontData[context_.Font()], text,
+                 ScriptReading{ScriptForm::Plain, encoding.get(), {}}, settings);
+  if (wrapped.breaks > 0 || wrapped.boxBreaks > 0)
+    ReplaceText(text_, QString::fromStdString(wrapped.text));
+}
+
+void TextPreviewWindow::ReplaceText(QPlainTextEdit* box, const QString& text) {
+  QTextCursor cursor(box->document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(text);
+  cursor.endEditBlock();
+}
+
+}  // namespace kestrin
