@@ -9,7 +9,7 @@ JOBS ?= 2
 WERROR := $(if $(CI),ON,OFF)
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: all setup configure build run test test-asan package bench fuzz clean
+.PHONY: all setup configure build run test test-asan package bench fuzz translations clean
 
 all: build
 
@@ -52,6 +52,12 @@ package:
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 	@cd $(BUILD_DIR) && cpack -G DEB
 	@tools/check-package.sh $(BUILD_DIR)
+
+# Brings translations/*.ts in step with the window's texts (lupdate): a new
+# text comes in unfinished, to be translated in Qt Linguist; a text gone from
+# the code goes from the files.
+translations: configure
+	@cmake --build $(BUILD_DIR) --target kestrin_lupdate
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/editor/EditorStart.h"
 #include "ui/icons/Icons.h"
+#include "ui/language/Language.h"
 #include "ui/main/MainForm.h"
 
 namespace kestrin {
@@ -58,8 +60,14 @@ int RunEditor(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   QApplication app(argc, argv);
   SetUpApplication(app);
+  const EditorArguments read = ReadEditorArguments(arguments);
+  // The language asked for, or the system's; one that cannot be had leaves
+  // the window in English, and says why where the user started it.
+  const LanguageSetting language = InstallLanguage(QString::fromStdString(read.language));
+  if (!language.problem.isEmpty())
+    std::fprintf(stderr, "kestrin-editor: %s\n", language.problem.toLocal8Bit().constData());
 
-  TMainForm MainForm(ReadEditorArguments(arguments).fontFile);
+  TMainForm MainForm(read.fontFile);
   MainForm.show();
   MainForm.activateWindow();  // take the keyboard, also where no window manager gives it
   app.exec();

@@ -57,7 +57,7 @@ TEST_F(ActionsTest, MenusHoldTheActionsInOrder) {
   EXPECT_EQ(Names(Menu("PaletteMenu")->actions()),
             QStringList({"PaletteLoadAction", "PaletteSaveAction"}));
   EXPECT_EQ(Names(Menu("ViewMenu")->actions()), QStringList({"ViewTextPreviewAction"}));
-  EXPECT_EQ(Names(Menu("Help1")->actions()), QStringList({"About1"}));
+  EXPECT_EQ(Names(Menu("Help1")->actions()), QStringList({"About1", "Language1"}));
   EXPECT_EQ(form->Action("EditMoveLeftAction")->text(), "Move L&eft");
   EXPECT_EQ(form->Action("EditLoadFromRomAction")->text(), "Load From ROM...");
   EXPECT_EQ(form->Action("EditPasteFromBitmapAction")->shortcut(), QKeySequence("Shift+Ins"));

@@ -123,6 +123,7 @@ class TMainForm : public QMainWindow {
   void EditLoadFromRomActionExecute();
   void EditInsertToRomActionExecute();
   void About1Click();
+  void Language1Click();
 
   // --- Char edits (CharCommands.cpp) ---
   void EditUndoActionExecute();
