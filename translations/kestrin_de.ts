@@ -21,6 +21,14 @@
     </message>
 </context>
 <context>
+    <name>kestrin::Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of the language of this translation, in that language, as a list of languages writes it: &quot;Français&quot;, &quot;Português (Brasil)&quot;.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::PicturePreview</name>
     <message>
         <source>%1 x %2, %3 bits per pixel</source>
@@ -421,20 +429,6 @@ Ein Editor für die drei Bitmap-Schriften eines Game-Boy-Advance-Spiels.
 Geschrieben von den Kestrin-Entwicklern.</translation>
     </message>
     <message>
-        <source>The window is in %1: the language of the system, or the one given with --lang when the editor was started.
-
-To start it in another language, give its code:
-kestrin --lang CODE
-
-The languages: %2.</source>
-        <translation>Das Fenster ist auf %1: in der Sprache des Systems oder der beim Start des Editors mit --lang angegebenen.
-
-Um es in einer anderen Sprache zu starten, geben Sie deren Code an:
-kestrin --lang CODE
-
-Die Sprachen: %2.</translation>
-    </message>
-    <message>
         <source>Fit Width</source>
         <comment>undo step</comment>
         <translation>Breite anpassen</translation>
@@ -527,6 +521,20 @@ Die Sprachen: %2.</translation>
         <source>Colour</source>
         <comment>undo step</comment>
         <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Language of the window: %1
+
+It is the system&apos;s language, or the one given with --lang when the editor was started. To start the editor in another language, give its code:
+kestrin --lang CODE
+
+The languages: %2.</source>
+        <translation>Sprache des Fensters: %1
+
+Das ist die Sprache des Systems oder die beim Start des Editors mit --lang angegebene. Um den Editor in einer anderen Sprache zu starten, geben Sie deren Code an:
+kestrin --lang CODE
+
+Die Sprachen: %2.</translation>
     </message>
 </context>
 </TS>

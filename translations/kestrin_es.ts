@@ -21,6 +21,14 @@
     </message>
 </context>
 <context>
+    <name>kestrin::Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of the language of this translation, in that language, as a list of languages writes it: &quot;Français&quot;, &quot;Português (Brasil)&quot;.</extracomment>
+        <translation>Español</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::PicturePreview</name>
     <message>
         <source>%1 x %2, %3 bits per pixel</source>
@@ -421,20 +429,6 @@ Un editor para las tres fuentes de mapa de bits de un juego de Game Boy Advance.
 Escrito por los desarrolladores de Kestrin.</translation>
     </message>
     <message>
-        <source>The window is in %1: the language of the system, or the one given with --lang when the editor was started.
-
-To start it in another language, give its code:
-kestrin --lang CODE
-
-The languages: %2.</source>
-        <translation>La ventana está en %1: el idioma del sistema, o el indicado con --lang al iniciar el editor.
-
-Para iniciarla en otro idioma, indique su código:
-kestrin --lang CODE
-
-Los idiomas: %2.</translation>
-    </message>
-    <message>
         <source>Fit Width</source>
         <comment>undo step</comment>
         <translation>Ajustar ancho</translation>
@@ -527,6 +521,20 @@ Los idiomas: %2.</translation>
         <source>Colour</source>
         <comment>undo step</comment>
         <translation>Color</translation>
+    </message>
+    <message>
+        <source>Language of the window: %1
+
+It is the system&apos;s language, or the one given with --lang when the editor was started. To start the editor in another language, give its code:
+kestrin --lang CODE
+
+The languages: %2.</source>
+        <translation>Idioma de la ventana: %1
+
+Es el idioma del sistema, o el indicado con --lang al iniciar el editor. Para iniciar el editor en otro idioma, indique su código:
+kestrin --lang CODE
+
+Los idiomas: %2.</translation>
     </message>
 </context>
 </TS>

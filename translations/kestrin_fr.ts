@@ -21,6 +21,14 @@
     </message>
 </context>
 <context>
+    <name>kestrin::Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of the language of this translation, in that language, as a list of languages writes it: &quot;Français&quot;, &quot;Português (Brasil)&quot;.</extracomment>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::PicturePreview</name>
     <message>
         <source>%1 x %2, %3 bits per pixel</source>
@@ -421,20 +429,6 @@ Un éditeur pour les trois polices bitmap d&apos;un jeu Game Boy Advance.
 Écrit par les développeurs de Kestrin.</translation>
     </message>
     <message>
-        <source>The window is in %1: the language of the system, or the one given with --lang when the editor was started.
-
-To start it in another language, give its code:
-kestrin --lang CODE
-
-The languages: %2.</source>
-        <translation>La fenêtre est en %1&#xa0;: la langue du système, ou celle donnée avec --lang au démarrage de l&apos;éditeur.
-
-Pour la démarrer dans une autre langue, donnez son code&#xa0;:
-kestrin --lang CODE
-
-Les langues&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>Fit Width</source>
         <comment>undo step</comment>
         <translation>Ajuster la largeur</translation>
@@ -527,6 +521,20 @@ Les langues&#xa0;: %2.</translation>
         <source>Colour</source>
         <comment>undo step</comment>
         <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Language of the window: %1
+
+It is the system&apos;s language, or the one given with --lang when the editor was started. To start the editor in another language, give its code:
+kestrin --lang CODE
+
+The languages: %2.</source>
+        <translation>Langue de la fenêtre&#xa0;: %1
+
+C&apos;est la langue du système, ou celle donnée avec --lang au démarrage de l&apos;éditeur. Pour démarrer l&apos;éditeur dans une autre langue, donnez son code&#xa0;:
+kestrin --lang CODE
+
+Les langues&#xa0;: %2.</translation>
     </message>
 </context>
 </TS>

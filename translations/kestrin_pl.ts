@@ -21,6 +21,14 @@
     </message>
 </context>
 <context>
+    <name>kestrin::Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of the language of this translation, in that language, as a list of languages writes it: &quot;Français&quot;, &quot;Português (Brasil)&quot;.</extracomment>
+        <translation>Polski</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::PicturePreview</name>
     <message>
         <source>%1 x %2, %3 bits per pixel</source>
@@ -421,20 +429,6 @@ Edytor trzech czcionek bitmapowych jednej gry na Game Boy Advance.
 Autorzy: twórcy Kestrina.</translation>
     </message>
     <message>
-        <source>The window is in %1: the language of the system, or the one given with --lang when the editor was started.
-
-To start it in another language, give its code:
-kestrin --lang CODE
-
-The languages: %2.</source>
-        <translation>Język okna: %1 — język systemu lub podany przez --lang przy uruchomieniu edytora.
-
-Aby uruchomić je w innym języku, podaj jego kod:
-kestrin --lang CODE
-
-Języki: %2.</translation>
-    </message>
-    <message>
         <source>Fit Width</source>
         <comment>undo step</comment>
         <translation>Dopasowanie szerokości</translation>
@@ -527,6 +521,20 @@ Języki: %2.</translation>
         <source>Colour</source>
         <comment>undo step</comment>
         <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Language of the window: %1
+
+It is the system&apos;s language, or the one given with --lang when the editor was started. To start the editor in another language, give its code:
+kestrin --lang CODE
+
+The languages: %2.</source>
+        <translation>Język okna: %1
+
+To język systemu lub podany przez --lang przy uruchomieniu edytora. Aby uruchomić edytor w innym języku, podaj jego kod:
+kestrin --lang CODE
+
+Języki: %2.</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,14 @@
     </message>
 </context>
 <context>
+    <name>kestrin::Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of the language of this translation, in that language, as a list of languages writes it: &quot;Français&quot;, &quot;Português (Brasil)&quot;.</extracomment>
+        <translation>Português (Brasil)</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::PicturePreview</name>
     <message>
         <source>%1 x %2, %3 bits per pixel</source>
@@ -421,20 +429,6 @@ Um editor para as três fontes bitmap de um jogo de Game Boy Advance.
 Escrito pelos desenvolvedores do Kestrin.</translation>
     </message>
     <message>
-        <source>The window is in %1: the language of the system, or the one given with --lang when the editor was started.
-
-To start it in another language, give its code:
-kestrin --lang CODE
-
-The languages: %2.</source>
-        <translation>A janela está em %1: o idioma do sistema, ou o indicado com --lang ao iniciar o editor.
-
-Para iniciá-la em outro idioma, indique o código dele:
-kestrin --lang CODE
-
-Os idiomas: %2.</translation>
-    </message>
-    <message>
         <source>Fit Width</source>
         <comment>undo step</comment>
         <translation>Ajustar largura</translation>
@@ -527,6 +521,20 @@ Os idiomas: %2.</translation>
         <source>Colour</source>
         <comment>undo step</comment>
         <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Language of the window: %1
+
+It is the system&apos;s language, or the one given with --lang when the editor was started. To start the editor in another language, give its code:
+kestrin --lang CODE
+
+The languages: %2.</source>
+        <translation>Idioma da janela: %1
+
+É o idioma do sistema, ou o indicado com --lang ao iniciar o editor. Para iniciar o editor em outro idioma, indique o código dele:
+kestrin --lang CODE
+
+Os idiomas: %2.</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,14 @@
     </message>
 </context>
 <context>
+    <name>kestrin::Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of the language of this translation, in that language, as a list of languages writes it: &quot;Français&quot;, &quot;Português (Brasil)&quot;.</extracomment>
+        <translation>Русский</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::PicturePreview</name>
     <message>
         <source>%1 x %2, %3 bits per pixel</source>
@@ -421,20 +429,6 @@ Written by the Kestrin developers.</source>
 Авторы: разработчики Kestrin.</translation>
     </message>
     <message>
-        <source>The window is in %1: the language of the system, or the one given with --lang when the editor was started.
-
-To start it in another language, give its code:
-kestrin --lang CODE
-
-The languages: %2.</source>
-        <translation>Язык окна: %1 — язык системы или язык, заданный через --lang при запуске редактора.
-
-Чтобы запустить его на другом языке, укажите код языка:
-kestrin --lang CODE
-
-Языки: %2.</translation>
-    </message>
-    <message>
         <source>Fit Width</source>
         <comment>undo step</comment>
         <translation>Подбор ширины</translation>
@@ -527,6 +521,20 @@ kestrin --lang CODE
         <source>Colour</source>
         <comment>undo step</comment>
         <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Language of the window: %1
+
+It is the system&apos;s language, or the one given with --lang when the editor was started. To start the editor in another language, give its code:
+kestrin --lang CODE
+
+The languages: %2.</source>
+        <translation>Язык окна: %1
+
+Это язык системы или язык, заданный через --lang при запуске редактора. Чтобы запустить редактор на другом языке, укажите код языка:
+kestrin --lang CODE
+
+Языки: %2.</translation>
     </message>
 </context>
 </TS>

@@ -29,9 +29,9 @@ namespace {
 
 const QString kForm = QStringLiteral("kestrin::TMainForm");
 const QString kLanguageBox = QStringLiteral(
-    "The window is in %1: the language of the system, or the one given with --lang when the "
-    "editor was started.\n\nTo start it in another language, give its code:\nkestrin --lang "
-    "CODE\n\nThe languages: %2.");
+    "Language of the window: %1\n\nIt is the system's language, or the one given with --lang "
+    "when the editor was started. To start the editor in another language, give its "
+    "code:\nkestrin --lang CODE\n\nThe languages: %2.");
 
 TsFile Translation(const QString& code) {
   const TsFile file =
@@ -76,16 +76,28 @@ class LanguageTest : public FormTest {
 };
 
 TEST_F(LanguageTest, ChoosesTheTranslationOfALanguageOrItsNearestOrNone) {
-  const std::vector<std::pair<QString, QString>> cases = {
+  EXPECT_EQ(WindowLanguages(), QStringList({"de", "en", "es", "fr", "pl", "pt_BR", "ru"}));
+  // Asked for with --lang, whatever the system's.
+  const std::vector<std::pair<QString, QString>> asked = {
       {"fr", "fr"},    {"pt_BR", "pt_BR"}, {"pt-br", "pt_BR"}, {"ru_RU", "ru"},
       {"de_CH", "de"}, {"pt", "pt_BR"},    {"pt_PT", "pt_BR"}, {"en", "en"},
       {"en_GB", "en"}, {"PL", "pl"},       {"it", ""},         {"xx_YY", ""},
   };
-  for (const auto& [asked, chosen] : cases)
-    EXPECT_EQ(ChooseLanguage(asked), chosen) << asked.toStdString();
-  // The system's language always gives one, English at the least.
-  EXPECT_TRUE(WindowLanguages().contains(ChooseLanguage({})));
-  EXPECT_EQ(WindowLanguages(), QStringList({"de", "en", "es", "fr", "pl", "pt_BR", "ru"}));
+  for (const auto& [code, chosen] : asked)
+    EXPECT_EQ(ChooseLanguage(code, {"fr-FR"}), chosen) << code.toStdString();
+  // The system's languages, in their order of preference, down to English.
+  const std::vector<std::pair<QStringList, QString>> system = {
+      {{"pt-BR"}, "pt_BR"},
+      {{"pt-PT", "en-US"}, "pt_BR"},
+      {{"it-IT", "de-DE"}, "de"},
+      {{"en-GB", "fr-FR"}, "en"},
+      {{"it-IT", "ja-JP"}, "en"},
+      {{"C"}, "en"},
+      {{}, "en"},
+      {{"zh-Hant-TW", "ru"}, "ru"},
+  };
+  for (const auto& [languages, chosen] : system)
+    EXPECT_EQ(ChooseLanguage({}, languages), chosen) << languages.join(u',').toStdString();
 }
 
 TEST_F(LanguageTest, ALanguageWithoutTranslationLeavesTheWindowInEnglishAndSaysWhy) {
@@ -183,11 +195,16 @@ TEST_P(WindowInLanguage, ShowsItsMenusMessagesAndTheToolkitsButtonsInIt) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowInLanguage, ::testing::Values("fr", "pt_BR"));
 
-TEST_F(LanguageTest, NamesEachLanguageInItself) {
+TEST_F(LanguageTest, NamesEachLanguageInItselfAsItsTranslationDoes) {
   EXPECT_EQ(LanguageName("en"), "English");
-  EXPECT_EQ(LanguageName("fr"), QString::fromUtf8("Français"));
+  for (const QString& code : WindowLanguages()) {
+    if (code == "en") continue;
+    const QString name =
+        Translation(code).Translate(QStringLiteral("kestrin::Language"), QStringLiteral("English"));
+    EXPECT_FALSE(name.isEmpty()) << code.toStdString();
+    EXPECT_EQ(LanguageName(code), name) << code.toStdString();
+  }
   EXPECT_EQ(LanguageName("pt_BR"), QString::fromUtf8("Português (Brasil)"));
-  EXPECT_EQ(LanguageName("ru"), QString::fromUtf8("Русский"));
 }
 
 // --- Every text whole at its fixed size, in every language -------------------

@@ -83,17 +83,17 @@ QStringList WindowLanguages() {
   return codes;
 }
 
-QString ChooseLanguage(const QString& requested) {
+QString ChooseLanguage(const QString& requested, const QStringList& system) {
   const QStringList available = WindowLanguages();
   if (!requested.isEmpty()) return Match(requested, available);
-  for (const QString& wanted : QLocale::system().uiLanguages())
+  for (const QString& wanted : system)
     if (const QString code = Match(wanted, available); !code.isEmpty()) return code;
   return kEnglish;
 }
 
 LanguageSetting InstallLanguage(const QString& requested) {
   LanguageSetting setting;
-  setting.code = ChooseLanguage(requested);
+  setting.code = ChooseLanguage(requested, QLocale::system().uiLanguages());
   if (setting.code.isEmpty()) {
     setting.problem = QStringLiteral(
                           "no translation for '%1'; the window is in English "
@@ -125,7 +125,16 @@ QString LanguageInUse() {
 }
 
 QString LanguageName(const QString& code) {
-  if (code == kEnglish) return QStringLiteral("English");
+  //: The name of the language of this translation, in that language, as a
+  //: list of languages writes it: "Français", "Português (Brasil)".
+  static const char* const kName = QT_TRANSLATE_NOOP("kestrin::Language", "English");
+  if (code == kEnglish) return QString::fromLatin1(kName);
+  // Each translation names its own language.
+  QTranslator translator;
+  if (translator.load(QStringLiteral("kestrin_") + code, kFolder))
+    if (QString name = translator.translate("kestrin::Language", kName); !name.isEmpty())
+      return name;
+  // The toolkit's name for it otherwise, capitalised as in a list.
   const QLocale locale(code);
   QString name = locale.nativeLanguageName();
   if (code.contains(u'_')) name += QStringLiteral(" (%1)").arg(locale.nativeTerritoryName());

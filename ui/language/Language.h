@@ -19,11 +19,12 @@ struct LanguageSetting {
 };
 
 // The language to use for a code asked for ("pt_BR", "pt-BR", "fr"), or for
-// the system's languages in their order of preference when requested is
-// empty: the first that has a translation, itself ("pt_BR"), its language
-// alone ("pt") or the same language of another country; else English.
-// Empty when a language asked for has none of these.
-QString ChooseLanguage(const QString& requested);
+// the system's languages in their order of preference (as
+// QLocale::system().uiLanguages() gives them) when requested is empty: the
+// first that has a translation, itself ("pt_BR"), its language alone ("pt")
+// or the same language of another country; else English. Empty when a
+// language asked for has none of these.
+QString ChooseLanguage(const QString& requested, const QStringList& system);
 
 // Puts the texts of the windows made from now on, and the toolkit's dialogs
 // and buttons, into the language ChooseLanguage gives; a language asked for
@@ -34,7 +35,8 @@ LanguageSetting InstallLanguage(const QString& requested);
 // The code of the language in use ("en" before one is installed).
 QString LanguageInUse();
 
-// A language's name for itself, capitalised: "Français", "Português (Brasil)".
+// A language's name for itself, as its translation gives it, capitalised as in
+// a list: "Français", "Português (Brasil)".
 QString LanguageName(const QString& code);
 
 }  // namespace kestrin

@@ -159,9 +159,9 @@ void TMainForm::Language1Click() {
   QStringList languages;
   for (const QString& code : WindowLanguages())
     languages << QStringLiteral("%1 (%2)").arg(code, LanguageName(code));
-  MessageDlg(tr("The window is in %1: the language of the system, or the one given with --lang "
-                "when the editor was started.\n\n"
-                "To start it in another language, give its code:\n"
+  MessageDlg(tr("Language of the window: %1\n\n"
+                "It is the system's language, or the one given with --lang when the editor "
+                "was started. To start the editor in another language, give its code:\n"
                 "kestrin --lang CODE\n\n"
                 "The languages: %2.")
                  .arg(LanguageName(LanguageInUse()), languages.join(QStringLiteral(", "))),
