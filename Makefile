@@ -11,7 +11,7 @@ JOBS ?= 2
 WERROR := $(if $(CI),ON,OFF)
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: all setup configure build run test test-asan package bench fuzz windows test-windows clean
+.PHONY: all setup configure build run test test-asan package bench fuzz translations windows test-windows clean
 
 all: build
 
@@ -54,6 +54,12 @@ package:
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 	@cd $(BUILD_DIR) && cpack -G DEB
 	@tools/check-package.sh $(BUILD_DIR)
+
+# Brings translations/*.ts in step with the window's texts (lupdate): a new
+# text comes in unfinished, to be translated in Qt Linguist; a text gone from
+# the code goes from the files.
+translations: configure
+	@cmake --build $(BUILD_DIR) --target kestrin_lupdate
 
 # Windows, cross-built here. The kit holds Qt, libpng and FreeType for mingw-w64;
 # Qt's own build tools (moc, rcc, uic) are Debian's, of the same version.

@@ -131,6 +131,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
   return R"(Usage: kestrin [font file]        open the editor, with the font file if given
+       kestrin --lang CODE [font file]
+                                  the editor in another language: fr, pt_BR, ...
        kestrin <command> [arguments]
 
 Commands for build scripts (no window is opened):
@@ -139,6 +141,10 @@ Commands for build scripts (no window is opened):
 Options:
   -h, --help     Show this text.
   --version      Show the version.
+  --lang CODE    The editor's language (en for English); the system's unless
+                 given. The editor's Help menu lists the languages. The command
+                 line speaks English only, whatever the language, for the
+                 scripts that read its messages.
   --font N       The font to use, 1, 2 or 3 (1 unless given).
   --table FILE   A table file (.tbl) that gives the codes of the script's text;
                  Windows-1252 unless given.

@@ -13,6 +13,16 @@ tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 dpkg-deb -x "$deb" "$tree"
 
+echo "== translations"
+# Compiled into the program: the package installs no translation file of its
+# own, and recommends Qt's for the toolkit's dialogs.
+if find "$tree" -name '*.qm' | grep -q .; then
+  echo "$deb: installs translation files: the program holds its own" >&2
+  exit 1
+fi
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n ||
+  { echo "$deb: does not recommend qt6-translations-l10n" >&2; exit 1; }
+
 echo "== lintian $deb"
 # Tags at the level of warnings are shown; only errors fail.
 lintian --fail-on error --display-level '>=warning' "$deb"

@@ -4,12 +4,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/ProgramArguments.h"
 #include "app/editor/EditorStart.h"
 #include "ui/icons/Icons.h"
+#include "ui/language/Language.h"
 #include "ui/main/MainForm.h"
 
 namespace kestrin {
@@ -66,8 +68,14 @@ int RunEditor(int argc, char** argv) {
   if (!arguments.empty()) arguments.erase(arguments.begin());
   QApplication app(argc, argv);
   SetUpApplication(app);
+  const EditorArguments read = ReadEditorArguments(arguments);
+  // The language asked for, or the system's; one that cannot be had leaves
+  // the window in English, and says why where the user started it.
+  const LanguageSetting language = InstallLanguage(QString::fromStdString(read.language));
+  if (!language.problem.isEmpty())
+    std::fprintf(stderr, "kestrin-editor: %s\n", language.problem.toLocal8Bit().constData());
 
-  TMainForm MainForm(ReadEditorArguments(arguments).fontFile);
+  TMainForm MainForm(read.fontFile);
   MainForm.show();
   MainForm.activateWindow();  // take the keyboard, also where no window manager gives it
   app.exec();

@@ -43,6 +43,15 @@ EditorArguments ReadEditorArguments(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
     if (a.size() > 1 && a[0] == '-') {
+      // The window's own option, which the toolkit leaves alone.
+      if (ToolkitName(a) == "-lang") {
+        const auto equals = a.find('=');
+        read.language = equals != std::string::npos ? a.substr(equals + 1)
+                        : i + 1 < arguments.size()  ? arguments[++i]
+                                                    : std::string();
+        if (read.language.empty()) problem("option '--lang' needs a value");
+        continue;
+      }
       const auto option = ToolkitOptions().find(ToolkitName(a));
       if (option == ToolkitOptions().end())
         problem("unknown option '" + a + "'");

@@ -15,12 +15,14 @@ namespace kestrin {
 // What the arguments ask of the editor.
 struct EditorArguments {
   std::string fontFile;  // the one name that is no option, or empty
+  std::string language;  // the code given with --lang, or empty for the system's
   std::string problem;   // a usage problem, or empty
 };
 
 // Reads the arguments after the program's name: the toolkit's own options
-// (with their values, "-style fusion", "--style=fusion") and at most one
-// font file's name. An unknown option, or a second name (as after a
+// (with their values, "-style fusion", "--style=fusion"), the window's
+// language ("--lang fr", "--lang=pt_BR") and at most one font file's name.
+// An unknown option, a --lang without a code, or a second name (as after a
 // misspelt command), is a problem, which the command line refuses: it would
 // leave a build script waiting on a window. The window itself opens the
 // first name all the same.

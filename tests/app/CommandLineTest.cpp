@@ -124,6 +124,9 @@ TEST(CommandLineTest, UsageErrorsExitTwoWithOneLineAndAHintAndWriteNothing) {
       {{"fit-widths"}, "'fit-widths' takes 1 arguments, not 0"},
       {{"export", font, out, "--table", text}, "--table is for a BDF font (.bdf)"},
       {{"export", font, dir.file("f.BDF"), "--palette", text}, "a BDF font has no colours"},
+      // The editor's language needs its code.
+      {{"--lang"}, "option '--lang' needs a value"},
+      {{font, "--lang="}, "option '--lang' needs a value"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " -> " + c.problem);
@@ -156,6 +159,10 @@ TEST(CommandLineTest, TheEditorWithoutADisplayExitsOneAndSaysSoOnPosix) {
       {"-reverse", "-title", "Fonts", font},
       {"-reverse", font},
       {"-style", "fusion", font},
+      // The editor's language, which the editor itself reads.
+      {"--lang", "fr"},
+      {"--lang=pt_BR", font},
+      {font, "-lang", "de"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.empty() ? "no arguments" : args[0]);

@@ -158,8 +158,27 @@ TEST(BashCompletion, OffersEveryCommandOfTheHelpAndItsOptions) {
     for (const std::string& option : command.options)
       EXPECT_TRUE(options.count(option)) << command.name << " " << option;
   }
-  for (const char* option : {"-h", "--help", "--version"})
+  for (const char* option : {"-h", "--help", "--version", "--lang"})
     EXPECT_TRUE(Complete({"kestrin", "-"}, empty.path()).count(option)) << option;
+}
+
+// The editor's languages: English and one a translation file.
+TEST(BashCompletion, OffersTheEditorsLanguagesAndThenAFontFile) {
+  std::set<std::string> languages{"en"};
+  for (const auto& entry : std::filesystem::directory_iterator(KESTRIN_TRANSLATIONS_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("kestrin_", 0) == 0 && entry.path().extension() == ".ts")
+      languages.insert(name.substr(8, name.size() - 8 - 3));
+  }
+  ASSERT_GE(languages.size(), 2u);
+  TempDir files;
+  WriteBytes(files.file("a.kft"), {});
+  WriteBytes(files.file("s.png"), {});
+  EXPECT_EQ(Complete({"kestrin", "--lang", ""}, files.path()), languages);
+  EXPECT_EQ(Complete({"kestrin", "--lang", "p"}, files.path()),
+            (std::set<std::string>{"pl", "pt_BR"}));
+  EXPECT_EQ(Complete({"kestrin", "--lang", "fr", ""}, files.path()),
+            std::set<std::string>{"a.kft"});
 }
 
 TEST(BashCompletion, OffersFileNamesByTheirExtensions) {

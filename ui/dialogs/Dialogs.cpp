@@ -154,7 +154,9 @@ bool FileDialog::Execute(QWidget* parent) {
 
 std::unique_ptr<QFileDialog> FileDialog::MakeDialog(QWidget* parent) const {
   auto dialog = std::make_unique<QFileDialog>(
-      parent, DialogKind == Kind::Open ? QStringLiteral("Open") : QStringLiteral("Save As"));
+      parent, DialogKind == Kind::Open
+                  ? QCoreApplication::translate("kestrin::Dialogs", "Open")
+                  : QCoreApplication::translate("kestrin::Dialogs", "Save As"));
   QFileDialog* d = dialog.get();
   d->setObjectName(Name);
   // The preview needs the toolkit's own dialog: a native one takes no widgets.
@@ -203,7 +205,7 @@ bool ColorDialog::Execute(QWidget* parent) {
     return true;
   }
   QColorDialog dialog(QColor(RedOf(Color), GreenOf(Color), BlueOf(Color)), parent);
-  dialog.setWindowTitle(QStringLiteral("Color"));
+  dialog.setWindowTitle(QCoreApplication::translate("kestrin::Dialogs", "Color"));
   const bool accepted = dialog.exec() == QDialog::Accepted;
   GiveBackFocus(parent);
   if (!accepted) return false;

@@ -3,6 +3,7 @@
 // them through testing::DialogScript instead of showing anything.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,18 @@ QString ErrorBoxText(const QString& message);
 std::string LocalPath(const QString& path);
 QString DisplayPath(const std::string& path);
 
+// An error of the window's own, in the window's language, which the error box
+// shows as it is.
+class WindowError : public std::runtime_error {
+ public:
+  explicit WindowError(const QString& message)
+      : std::runtime_error(message.toStdString()), message_(message) {}
+  const QString& Message() const { return message_; }
+
+ private:
+  QString message_;
+};
+
 // Runs one handler; an exception it raises is shown in the error box and goes
 // no further. Returns false when the handler was ended by an exception.
 template <class Handler>
@@ -49,10 +63,12 @@ bool Guarded(QWidget* parent, Handler&& handler) {
   try {
     handler();
     return true;
+  } catch (const WindowError& e) {
+    ShowErrorBox(e.Message(), parent);
   } catch (const std::exception& e) {
     ShowErrorBox(QString::fromUtf8(e.what()), parent);
   } catch (...) {
-    ShowErrorBox(QStringLiteral("Unknown error"), parent);
+    ShowErrorBox(QCoreApplication::translate("kestrin::Dialogs", "Unknown error"), parent);
   }
   return false;
 }

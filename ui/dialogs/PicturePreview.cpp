@@ -77,10 +77,9 @@ void PicturePreview::Show(const QString& path) {
     return;
   }
   picture_->setPixmap(QPixmap::fromImage(PreviewImage(dib, picture_->size())));
-  info_->setText(QStringLiteral("%1 x %2, %3 bits per pixel")
-                     .arg(dib.Width())
-                     .arg(dib.Height())
-                     .arg(dib.BitCount()));
+  //: The picture's width and height in pixels, and its bits per pixel.
+  info_->setText(
+      tr("%1 x %2, %3 bits per pixel").arg(dib.Width()).arg(dib.Height()).arg(dib.BitCount()));
 }
 
 }  // namespace kestrin

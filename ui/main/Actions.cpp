@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "ui/icons/Icons.h"
+#include "ui/language/Language.h"
 #include "ui/main/MainForm.h"
 
 namespace kestrin {
@@ -139,63 +140,74 @@ void TMainForm::CreateActions() {
   // In the order of the action list; here, where the window's own handlers
   // may be named.
   static const ActionEntry kActions[] = {
-      {"EditUndoAction", "&Undo", "Undo", "Ctrl+Z", 20, nullptr, QKeySequence::Undo},
-      {"EditRedoAction", "&Redo", "Redo", "Ctrl+Y|Ctrl+Shift+Z", 21, nullptr, QKeySequence::Redo},
-      {"FileNewAction", "&New...", "New", "Ctrl+N", 0, &TMainForm::FileNewActionExecute},
-      {"FileOpenAction", "&Open...", "Open", "Ctrl+O", 5, &TMainForm::FileOpenActionExecute},
-      {"FileSaveAction", "&Save", "Save", "Ctrl+S", 4, &TMainForm::FileSaveActionExecute},
-      {"FileSaveAsAction", "Save &As...", "Save As", nullptr, -1,
+      {"EditUndoAction", QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo"), "Ctrl+Z", 20, nullptr,
+       QKeySequence::Undo},
+      {"EditRedoAction", QT_TR_NOOP("&Redo"), QT_TR_NOOP("Redo"), "Ctrl+Y|Ctrl+Shift+Z", 21,
+       nullptr, QKeySequence::Redo},
+      {"FileNewAction", QT_TR_NOOP("&New..."), QT_TR_NOOP("New"), "Ctrl+N", 0,
+       &TMainForm::FileNewActionExecute},
+      {"FileOpenAction", QT_TR_NOOP("&Open..."), QT_TR_NOOP("Open"), "Ctrl+O", 5,
+       &TMainForm::FileOpenActionExecute},
+      {"FileSaveAction", QT_TR_NOOP("&Save"), QT_TR_NOOP("Save"), "Ctrl+S", 4,
+       &TMainForm::FileSaveActionExecute},
+      {"FileSaveAsAction", QT_TR_NOOP("Save &As..."), QT_TR_NOOP("Save As"), nullptr, -1,
        &TMainForm::FileSaveAsActionExecute},
-      {"FileExitAction", "E&xit", nullptr, nullptr, -1, &TMainForm::FileExitActionExecute},
-      {"EditCopyAction", "&Copy", "Copy", "Ctrl+C", 14, &TMainForm::EditCopyActionExecute},
-      {"EditPasteAction", "Pas&te", "Paste", "Ctrl+V", 15, &TMainForm::EditPasteActionExecute},
-      {"EditClearAction", "Cle&ar", "Clear", "Ctrl+X", 3, &TMainForm::EditClearActionExecute},
-      {"EditCopyToBitmapAction", "Copy To Bitmap", "Copy &To Bitmap", "Ctrl+Ins", 19,
-       &TMainForm::EditCopyToBitmapActionExecute},
-      {"EditSaveAllToBitmap", "Save All To Bitmap...", nullptr, nullptr, 7,
+      {"FileExitAction", QT_TR_NOOP("E&xit"), nullptr, nullptr, -1,
+       &TMainForm::FileExitActionExecute},
+      {"EditCopyAction", QT_TR_NOOP("&Copy"), QT_TR_NOOP("Copy"), "Ctrl+C", 14,
+       &TMainForm::EditCopyActionExecute},
+      {"EditPasteAction", QT_TR_NOOP("Pas&te"), QT_TR_NOOP("Paste"), "Ctrl+V", 15,
+       &TMainForm::EditPasteActionExecute},
+      {"EditClearAction", QT_TR_NOOP("Cle&ar"), QT_TR_NOOP("Clear"), "Ctrl+X", 3,
+       &TMainForm::EditClearActionExecute},
+      {"EditCopyToBitmapAction", QT_TR_NOOP("Copy To Bitmap"), QT_TR_NOOP("Copy &To Bitmap"),
+       "Ctrl+Ins", 19, &TMainForm::EditCopyToBitmapActionExecute},
+      {"EditSaveAllToBitmap", QT_TR_NOOP("Save All To Bitmap..."), nullptr, nullptr, 7,
        &TMainForm::EditSaveAllToBitmapExecute},
-      {"EditPasteFromBitmapAction", "Paste &From Bitmap", "Paste From Bitmap", "Shift+Ins", 18,
+      {"EditPasteFromBitmapAction", QT_TR_NOOP("Paste &From Bitmap"),
+       QT_TR_NOOP("Paste From Bitmap"), "Shift+Ins", 18,
        &TMainForm::EditPasteFromBitmapActionExecute},
-      {"EditSaveToBitmapAction", "Save To Bitmap...", "Save To &Bitmap", "Ctrl+B", 7,
-       &TMainForm::EditSaveToBitmapActionExecute},
-      {"EditLoadFromBitmapAction", "Load From Bitmap...", "&Load From Bitmap", "Ctrl+L", 10,
-       &TMainForm::EditLoadFromBitmapActionExecute},
-      {"EditFlipHorisontalAction", "Flip &Horisontal", "Flip Horisontal", "F1", 12,
-       &TMainForm::EditFlipHorisontalActionExecute},
-      {"EditFlipVerticalAction", "Flip &Vertical", "Flip Vertical", "F2", 11,
-       &TMainForm::EditFlipVerticalActionExecute},
-      {"EditMoveUpAction", "Move &Up", "Move Up", "F3", 1, &TMainForm::EditMoveUpActionExecute},
-      {"EditMoveDownAction", "Move &Down", "Move Down", "F4", 2,
+      {"EditSaveToBitmapAction", QT_TR_NOOP("Save To Bitmap..."), QT_TR_NOOP("Save To &Bitmap"),
+       "Ctrl+B", 7, &TMainForm::EditSaveToBitmapActionExecute},
+      {"EditLoadFromBitmapAction", QT_TR_NOOP("Load From Bitmap..."),
+       QT_TR_NOOP("&Load From Bitmap"), "Ctrl+L", 10, &TMainForm::EditLoadFromBitmapActionExecute},
+      {"EditFlipHorisontalAction", QT_TR_NOOP("Flip &Horisontal"), QT_TR_NOOP("Flip Horisontal"),
+       "F1", 12, &TMainForm::EditFlipHorisontalActionExecute},
+      {"EditFlipVerticalAction", QT_TR_NOOP("Flip &Vertical"), QT_TR_NOOP("Flip Vertical"), "F2",
+       11, &TMainForm::EditFlipVerticalActionExecute},
+      {"EditMoveUpAction", QT_TR_NOOP("Move &Up"), QT_TR_NOOP("Move Up"), "F3", 1,
+       &TMainForm::EditMoveUpActionExecute},
+      {"EditMoveDownAction", QT_TR_NOOP("Move &Down"), QT_TR_NOOP("Move Down"), "F4", 2,
        &TMainForm::EditMoveDownActionExecute},
-      {"EditMoveLeftAction", "Move L&eft", "Move Left", "F5", 8,
+      {"EditMoveLeftAction", QT_TR_NOOP("Move L&eft"), QT_TR_NOOP("Move Left"), "F5", 8,
        &TMainForm::EditMoveLeftActionExecute},
-      {"EditMoveRightAction", "Move &Right", "Move Right", "F6", 9,
+      {"EditMoveRightAction", QT_TR_NOOP("Move &Right"), QT_TR_NOOP("Move Right"), "F6", 9,
        &TMainForm::EditMoveRightActionExecute},
-      {"EditInsertToRomAction", "&Insert To Rom...", "Insert To Rom", "Ctrl+I", -1,
-       &TMainForm::EditInsertToRomActionExecute},
-      {"PaletteLoadAction", "L&oad...", "Load Palette", nullptr, -1,
+      {"EditInsertToRomAction", QT_TR_NOOP("&Insert To Rom..."), QT_TR_NOOP("Insert To Rom"),
+       "Ctrl+I", -1, &TMainForm::EditInsertToRomActionExecute},
+      {"PaletteLoadAction", QT_TR_NOOP("L&oad..."), QT_TR_NOOP("Load Palette"), nullptr, -1,
        &TMainForm::PaletteLoadActionExecute},
-      {"PaletteSaveAction", "Sa&ve...", "Save Palette", nullptr, -1,
+      {"PaletteSaveAction", QT_TR_NOOP("Sa&ve..."), QT_TR_NOOP("Save Palette"), nullptr, -1,
        &TMainForm::PaletteSaveActionExecute},
-      {"EditLoadAllFromBitmap", "Load All From Bitmap...", nullptr, nullptr, 10,
+      {"EditLoadAllFromBitmap", QT_TR_NOOP("Load All From Bitmap..."), nullptr, nullptr, 10,
        &TMainForm::EditLoadAllFromBitmapExecute},
-      {"EditLoadFromRomAction", "Load From ROM...", nullptr, nullptr, -1,
+      {"EditLoadFromRomAction", QT_TR_NOOP("Load From ROM..."), nullptr, nullptr, -1,
        &TMainForm::EditLoadFromRomActionExecute},
-      {"ViewTextPreviewAction", "&Text Preview", "Text Preview", "Ctrl+T", -1,
-       &TMainForm::ViewTextPreviewActionExecute},
-      {"EditFitWidthAction", "Fit &Width", "Fit Width", nullptr, -1,
+      {"ViewTextPreviewAction", QT_TR_NOOP("&Text Preview"), QT_TR_NOOP("Text Preview"), "Ctrl+T",
+       -1, &TMainForm::ViewTextPreviewActionExecute},
+      {"EditFitWidthAction", QT_TR_NOOP("Fit &Width"), QT_TR_NOOP("Fit Width"), nullptr, -1,
        &TMainForm::EditFitWidthActionExecute},
-      {"EditFitAllWidthsAction", "Fit All Widths", "Fit All Widths", nullptr, -1,
-       &TMainForm::EditFitAllWidthsActionExecute},
-      {"EditImportGlyphsAction", "Import &Glyphs...", "Import Glyphs", nullptr, -1,
-       &TMainForm::EditImportGlyphsActionExecute},
+      {"EditFitAllWidthsAction", QT_TR_NOOP("Fit All Widths"), QT_TR_NOOP("Fit All Widths"),
+       nullptr, -1, &TMainForm::EditFitAllWidthsActionExecute},
+      {"EditImportGlyphsAction", QT_TR_NOOP("Import &Glyphs..."), QT_TR_NOOP("Import Glyphs"),
+       nullptr, -1, &TMainForm::EditImportGlyphsActionExecute},
   };
   static_assert(std::size(kActions) == 30);
 
   for (const auto& entry : kActions) {
     QAction* action = nullptr;
     if (entry.handler) {
-      action = new QAction(QString::fromUtf8(entry.caption), this);
+      action = new QAction(tr(entry.caption), this);
       const auto handler = entry.handler;
       connect(action, &QAction::triggered, this,
               [this, handler] { Run([&] { (this->*handler)(); }); });
@@ -203,12 +215,27 @@ void TMainForm::CreateActions() {
       // Undo and Redo are the history's own: they name the step they would
       // take ("&Undo Paint") and are enabled only while there is one.
       const QUndoStack& history = document_->History();
-      const QString prefix = QString::fromUtf8(entry.caption);
-      action = entry.standard == QKeySequence::Undo ? history.createUndoAction(this, prefix)
-                                                    : history.createRedoAction(this, prefix);
+      const QString prefix = tr(entry.caption);
+      const bool undo = entry.standard == QKeySequence::Undo;
+      action =
+          undo ? history.createUndoAction(this, prefix) : history.createRedoAction(this, prefix);
+      // The step's name goes where each language puts it, not always after
+      // a space; this runs after the stack's own renaming.
+      connect(&history, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged, action,
+              [action, prefix, undo](const QString& step) {
+                if (step.isEmpty()) {
+                  action->setText(prefix);
+                } else if (undo) {
+                  //: Edit menu: Undo and the name of the step it takes back.
+                  action->setText(tr("&Undo %1").arg(step));
+                } else {
+                  //: Edit menu: Redo and the name of the step it does again.
+                  action->setText(tr("&Redo %1").arg(step));
+                }
+              });
     }
     action->setObjectName(entry.name);
-    if (entry.hint) action->setToolTip(QString::fromUtf8(entry.hint));
+    if (entry.hint) action->setToolTip(tr(entry.hint));
     QList<QKeySequence> keys = QKeySequence::keyBindings(entry.standard);
     if (entry.shortcut)
       for (const QString& key : QString::fromUtf8(entry.shortcut).split(u'|'))
@@ -225,23 +252,27 @@ void TMainForm::CreateActions() {
 
   QMenuBar* MainMenu = menuBar();
   MainMenu->setObjectName("MainMenu");
-  FileMenu = MainMenu->addMenu(QStringLiteral("File"));
+  FileMenu = MainMenu->addMenu(tr("File"));
   FileMenu->setObjectName("FileMenu");
   FillMenu(FileMenu, kFileItems, *this);
-  EditMenu = MainMenu->addMenu(QStringLiteral("Edit"));
+  EditMenu = MainMenu->addMenu(tr("Edit"));
   EditMenu->setObjectName("EditMenu");
   FillMenu(EditMenu, kEditItems, *this);
-  PaletteMenu = MainMenu->addMenu(QStringLiteral("Palette"));
+  PaletteMenu = MainMenu->addMenu(tr("Palette"));
   PaletteMenu->setObjectName("PaletteMenu");
   FillMenu(PaletteMenu, kPaletteItems, *this);
-  ViewMenu = MainMenu->addMenu(QStringLiteral("&View"));
+  ViewMenu = MainMenu->addMenu(tr("&View"));
   ViewMenu->setObjectName("ViewMenu");
   FillMenu(ViewMenu, kViewItems, *this);
-  Help1 = MainMenu->addMenu(QStringLiteral("Help"));
+  Help1 = MainMenu->addMenu(tr("Help"));
   Help1->setObjectName("Help1");
-  QAction* about = Help1->addAction(QStringLiteral("About..."));
+  QAction* about = Help1->addAction(tr("About..."));
   about->setObjectName("About1");
   connect(about, &QAction::triggered, this, [this] { Run([&] { About1Click(); }); });
+  //: Help menu: the language the window is in, by its own name ("Français").
+  QAction* language = Help1->addAction(tr("Language: %1...").arg(LanguageName(LanguageInUse())));
+  language->setObjectName("Language1");
+  connect(language, &QAction::triggered, this, [this] { Run([&] { Language1Click(); }); });
 
   // Owned by the window, which deletes it after the tool bar.
   auto* style = new ToolBarStyle;

@@ -13,11 +13,11 @@ void TMainForm::EditCopyActionExecute() {
 }
 
 void TMainForm::EditPasteActionExecute() {
-  EditCurrentChar(CopyBuffer, QStringLiteral("Paste"));
+  EditCurrentChar(CopyBuffer, tr("Paste", "undo step"));
 }
 
 void TMainForm::EditClearActionExecute() {
-  EditCurrentChar(CharRecord{}, QStringLiteral("Clear"));
+  EditCurrentChar(CharRecord{}, tr("Clear", "undo step"));
 }
 
 namespace {
@@ -33,27 +33,27 @@ CharRecord Edited(const CharRecord& record, Edit edit) {
 }  // namespace
 
 void TMainForm::EditFlipHorisontalActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), FlipHorisontal), QStringLiteral("Flip Horisontal"));
+  EditCurrentChar(Edited(CurrentChar(), FlipHorisontal), tr("Flip Horisontal", "undo step"));
 }
 
 void TMainForm::EditFlipVerticalActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), FlipVertical), QStringLiteral("Flip Vertical"));
+  EditCurrentChar(Edited(CurrentChar(), FlipVertical), tr("Flip Vertical", "undo step"));
 }
 
 void TMainForm::EditMoveUpActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), MoveUp), QStringLiteral("Move Up"));
+  EditCurrentChar(Edited(CurrentChar(), MoveUp), tr("Move Up", "undo step"));
 }
 
 void TMainForm::EditMoveDownActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), MoveDown), QStringLiteral("Move Down"));
+  EditCurrentChar(Edited(CurrentChar(), MoveDown), tr("Move Down", "undo step"));
 }
 
 void TMainForm::EditMoveLeftActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), MoveLeft), QStringLiteral("Move Left"));
+  EditCurrentChar(Edited(CurrentChar(), MoveLeft), tr("Move Left", "undo step"));
 }
 
 void TMainForm::EditMoveRightActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), MoveRight), QStringLiteral("Move Right"));
+  EditCurrentChar(Edited(CurrentChar(), MoveRight), tr("Move Right", "undo step"));
 }
 
 }  // namespace kestrin

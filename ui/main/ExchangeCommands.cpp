@@ -103,9 +103,9 @@ void TMainForm::EditCopyToBitmapActionExecute() {
 
 void TMainForm::EditPasteFromBitmapActionExecute() {
   std::optional<Dib> picture = ClipboardPicture();
-  if (!picture) throw std::runtime_error("The clipboard holds no picture.");
+  if (!picture) throw WindowError(tr("The clipboard holds no picture."));
   EditCurrentChar(CharFromPicture(*picture, document_->Palette()),
-                  QStringLiteral("Paste From Bitmap"));
+                  tr("Paste From Bitmap", "undo step"));
 }
 
 void TMainForm::EditSaveToBitmapActionExecute() {
@@ -118,7 +118,7 @@ void TMainForm::EditLoadFromBitmapActionExecute() {
   Dib picture;
   LoadPictureFile(picture, LocalPath(OpenBmpDialog.FileName));
   EditCurrentChar(CharFromPicture(picture, document_->Palette()),
-                  QStringLiteral("Load From Bitmap"));
+                  tr("Load From Bitmap", "undo step"));
 }
 
 void TMainForm::EditSaveAllToBitmapExecute() {
@@ -155,13 +155,13 @@ void TMainForm::EditLoadAllFromBitmapExecute() {
     // Which sheet, since the pixel is named in it.
     throw std::runtime_error(LocalPath(OpenBmpDialog.FileName) + ": " + e.what());
   }
-  document_->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Load All From Bitmap"));
+  document_->EditFont(CurFont, copy->FontData[CurFont], tr("Load All From Bitmap", "undo step"));
 }
 
 void TMainForm::PaletteLoadActionExecute() {
   if (!OpenActDialog.Execute(this)) return;
   document_->EditPalette(LoadPaletteFile(LocalPath(OpenActDialog.FileName), document_->Palette()),
-                         QStringLiteral("Load Palette"));
+                         tr("Load Palette", "undo step"));
 }
 
 void TMainForm::PaletteSaveActionExecute() {
@@ -174,10 +174,9 @@ void TMainForm::PaletteSaveActionExecute() {
   // The filter decides the extension, so the question is asked here, once,
   // about the file that will be written.
   if (QFileInfo::exists(path) &&
-      MessageDlg(QFileInfo(path).fileName() +
-                     QStringLiteral(" already exists.\nDo you want to replace it?"),
-                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                 this) != QMessageBox::Yes)
+      MessageDlg(
+          tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+          QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, this) != QMessageBox::Yes)
     return;
   SavePaletteFile(LocalPath(path), format, document_->Palette());
 }

@@ -6,6 +6,7 @@
 #include "font/FontFile.h"
 #include "platform/FileIo.h"
 #include "rom/RomFonts.h"
+#include "ui/language/Language.h"
 #include "ui/main/MainForm.h"
 #include "ui/preview/TextPreviewWindow.h"
 #include "ui/recovery/RecoveryKeeper.h"
@@ -17,15 +18,15 @@ namespace {
 // Why the file at path is no font file, and, for a ROM image opened by
 // mistake, where its fonts are read.
 QString InvalidFontFileText(const std::string& path) {
-  QString text = QStringLiteral("Invalid font file!\n");
+  QString text = TMainForm::tr("Invalid font file!") + u'\n';
   const std::optional<std::uint64_t> size = FileSize(path);
-  if (!size) return text + QStringLiteral("%1 does not exist.").arg(DisplayPath(path));
-  text += QStringLiteral("%1 is %2 bytes long; a font file is %3 bytes.")
+  if (!size) return text + TMainForm::tr("%1 does not exist.").arg(DisplayPath(path));
+  text += TMainForm::tr("%1 is %2 bytes long; a font file is %3 bytes.")
               .arg(DisplayPath(path))
               .arg(*size)
               .arg(kFontFileBytes);
   if (*size >= kRomMinimumSize)
-    text += QStringLiteral("\nTo read the fonts of a ROM image, use Edit > Load From ROM.");
+    text += u'\n' + TMainForm::tr("To read the fonts of a ROM image, use Edit > Load From ROM.");
   return text;
 }
 
@@ -55,7 +56,7 @@ bool TMainForm::RestoreLeftCopy() {
 
 bool TMainForm::QuerySave() {
   if (!IsModified()) return true;
-  switch (MessageDlg(QStringLiteral("Font has been modified. Save it?"), QMessageBox::Question,
+  switch (MessageDlg(tr("Font has been modified. Save it?"), QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this)) {
     case QMessageBox::Yes:
       // A save that is cancelled in its dialog (or fails, by an exception
@@ -127,7 +128,7 @@ void TMainForm::EditLoadFromRomActionExecute() {
   // anything changes, and the handler ends there.
   auto document = std::make_unique<FontDocument>(document_->Data());
   TransferRomFonts(LocalPath(OpenRomDialog.FileName), RomDirection::FromRom, document->FontData);
-  document_->EditFonts(document->FontData, QStringLiteral("Load From ROM"));
+  document_->EditFonts(document->FontData, tr("Load From ROM", "undo step"));
 }
 
 void TMainForm::EditInsertToRomActionExecute() {
@@ -146,9 +147,23 @@ void TMainForm::ViewTextPreviewActionExecute() {
 
 void TMainForm::About1Click() {
   // The version `kestrin --version` gives, from the same project version.
-  MessageDlg(QStringLiteral("Kestrin Font Editor\nVersion " KESTRIN_VERSION "\n\n"
-                            "An editor for the three bitmap fonts of one Game Boy Advance game.\n"
-                            "Written by the Kestrin developers."),
+  MessageDlg(tr("Kestrin Font Editor\nVersion %1\n\n"
+                "An editor for the three bitmap fonts of one Game Boy Advance game.\n"
+                "Written by the Kestrin developers.")
+                 .arg(QStringLiteral(KESTRIN_VERSION)),
+             QMessageBox::Information, QMessageBox::Ok, this);
+}
+
+void TMainForm::Language1Click() {
+  QStringList languages;
+  for (const QString& code : WindowLanguages())
+    languages << QStringLiteral("%1 (%2)").arg(code, LanguageName(code));
+  MessageDlg(tr("Language of the window: %1\n\n"
+                "It is the system's language, or the one given with --lang when the editor "
+                "was started. To start the editor in another language, give its code:\n"
+                "kestrin --lang CODE\n\n"
+                "The languages: %2.")
+                 .arg(LanguageName(LanguageInUse()), languages.join(QStringLiteral(", "))),
              QMessageBox::Information, QMessageBox::Ok, this);
 }
 

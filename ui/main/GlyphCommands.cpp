@@ -10,13 +10,13 @@ namespace kestrin {
 void TMainForm::EditFitWidthActionExecute() {
   CharRecord fitted = CurrentChar();
   FitWidth(fitted, kDefaultGap);
-  EditCurrentChar(fitted, QStringLiteral("Fit Width"));
+  EditCurrentChar(fitted, tr("Fit Width", "undo step"));
 }
 
 void TMainForm::EditFitAllWidthsActionExecute() {
   auto copy = std::make_unique<FontDocument>(document_->Data());
   FitAllWidths(copy->FontData[CurFont], kDefaultGap);
-  document_->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Fit All Widths"));
+  document_->EditFont(CurFont, copy->FontData[CurFont], tr("Fit All Widths", "undo step"));
 }
 
 void TMainForm::EditImportGlyphsActionExecute() {
@@ -27,7 +27,7 @@ void TMainForm::EditImportGlyphsActionExecute() {
   if (!accepted) return;
   auto copy = std::make_unique<FontDocument>(document_->Data());
   ApplyGlyphs(copy->FontData[CurFont], dialog.Glyphs());
-  document_->EditFont(CurFont, copy->FontData[CurFont], QStringLiteral("Import Glyphs"));
+  document_->EditFont(CurFont, copy->FontData[CurFont], tr("Import Glyphs", "undo step"));
 }
 
 }  // namespace kestrin

@@ -53,15 +53,17 @@ QStringList WidestPanelTexts(int panel) {
       for (QChar digit : hex.left(10)) texts << QStringLiteral("#") + QString(3, digit);
       break;
     case 3:
-      for (QChar digit : hex.left(10)) texts << QStringLiteral("Width: ") + QString(3, digit);
+      for (QChar digit : hex.left(10)) texts << TMainForm::tr("Width: %1").arg(QString(3, digit));
       break;
     case 4:
       // With a button held the editor reports the mouse anywhere on the
       // desktop. Window systems give positions in 16 bits, so relative to the
       // editor they lie above -65536 pixels: column and row above -2048, a
       // minus and at most four digits.
-      for (QChar digit : hex.left(10))
-        texts << QStringLiteral("X: -%1; Y: -%1").arg(QString(4, digit));
+      for (QChar digit : hex.left(10)) {
+        const QString number = QString(4, digit).prepend(u'-');
+        texts << TMainForm::tr("X: %1; Y: %2").arg(number, number);
+      }
       break;
     default:
       break;
@@ -75,37 +77,40 @@ TMainForm::TMainForm(const std::string& fontFile, QWidget* parent)
     : QMainWindow(parent),
       document_(new EditorDocument(this)),
       script_(new ScriptContext(this)),
-      OpenDialog("OpenDialog", FileDialog::Kind::Open, {"Font (*.kft)", "All files (*)"}, false,
-                 false),
-      SaveDialog("SaveDialog", FileDialog::Kind::Save, {"Font (*.kft)"}, false, false),
-      OpenRomDialog("OpenRomDialog", FileDialog::Kind::Open, {"GBA (*.gba)"}, true, false),
-      SaveRomDialog("SaveRomDialog", FileDialog::Kind::Save, {"GBA (*.gba)"}, true, false),
+      OpenDialog("OpenDialog", FileDialog::Kind::Open, {tr("Font (*.kft)"), tr("All files (*)")},
+                 false, false),
+      SaveDialog("SaveDialog", FileDialog::Kind::Save, {tr("Font (*.kft)")}, false, false),
+      OpenRomDialog("OpenRomDialog", FileDialog::Kind::Open, {tr("GBA (*.gba)")}, true, false),
+      SaveRomDialog("SaveRomDialog", FileDialog::Kind::Save, {tr("GBA (*.gba)")}, true, false),
       // Pictures as BMP or PNG, chosen by the name's extension.
-      OpenBmpDialog("OpenBmpDialog", FileDialog::Kind::Open,
-                    {"Pictures (*.bmp *.png)", "Bitmaps (*.bmp)", "PNG pictures (*.png)"}, true,
-                    false),
+      OpenBmpDialog(
+          "OpenBmpDialog", FileDialog::Kind::Open,
+          {tr("Pictures (*.bmp *.png)"), tr("Bitmaps (*.bmp)"), tr("PNG pictures (*.png)")}, true,
+          false),
       SaveBmpDialog("SaveBmpDialog", FileDialog::Kind::Save,
-                    {"Bitmaps (*.bmp)", "PNG pictures (*.png)"}, false, true),
+                    {tr("Bitmaps (*.bmp)"), tr("PNG pictures (*.png)")}, false, true),
       SaveAllDialog("SaveAllDialog", FileDialog::Kind::Save,
-                    {"Bitmaps (*.bmp)", "PNG pictures (*.png)", "BDF fonts (*.bdf)"}, false, true),
+                    {tr("Bitmaps (*.bmp)"), tr("PNG pictures (*.png)"), tr("BDF fonts (*.bdf)")},
+                    false, true),
       // The first filter lets every kind through; the name chooses the format.
-      OpenActDialog(
-          "OpenActDialog", FileDialog::Kind::Open,
-          {"Palettes (*.act *.rgb *.pal *.gpl)", "Photoshop Palette / GBA Palette (*.act *.rgb)",
-           "JASC-PAL Palette (*.pal)", "GIMP Palette (*.gpl)"},
-          true, false),
+      OpenActDialog("OpenActDialog", FileDialog::Kind::Open,
+                    {tr("Palettes (*.act *.rgb *.pal *.gpl)"),
+                     tr("Photoshop Palette / GBA Palette (*.act *.rgb)"),
+                     tr("JASC-PAL Palette (*.pal)"), tr("GIMP Palette (*.gpl)")},
+                    true, false),
       // The palette handler asks itself about the file it will write, whose
       // extension the chosen filter forces. The filters are in the order of
       // PaletteFormat.
       SaveActDialog("SaveActDialog", FileDialog::Kind::Save,
-                    {"Photoshop Palette (*.act)", "GBA Palette (*.rgb)", "JASC-PAL Palette (*.pal)",
-                     "GIMP Palette (*.gpl)"},
+                    {tr("Photoshop Palette (*.act)"), tr("GBA Palette (*.rgb)"),
+                     tr("JASC-PAL Palette (*.pal)"), tr("GIMP Palette (*.gpl)")},
                     false, false),
-      OpenFaceDialog("OpenFaceDialog", FileDialog::Kind::Open,
-                     {"Font files (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf "
-                      "*.pcf.gz *.fnt *.fon)",
-                      "All files (*)"},
-                     true, false) {
+      OpenFaceDialog(
+          "OpenFaceDialog", FileDialog::Kind::Open,
+          {tr("Font files (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf "
+              "*.pcf.gz *.fnt *.fon)"),
+           tr("All files (*)")},
+          true, false) {
   setObjectName("MainForm");
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setWindowIcon(WindowIcon());

@@ -128,6 +128,7 @@ class TMainForm : public QMainWindow {
   void EditLoadFromRomActionExecute();
   void EditInsertToRomActionExecute();
   void About1Click();
+  void Language1Click();
 
   // --- Char edits (CharCommands.cpp); Undo and Redo are the history's ---
   void EditCopyActionExecute();

@@ -48,7 +48,7 @@ void TMainForm::FollowCurrentChar() {
 void TMainForm::ShowWidth() {
   // Widths of 9 and more have no marker in the editor: the number is all
   // that shows them.
-  StatusPanels[3]->setText(QStringLiteral("Width: %1").arg(CurrentChar().Width));
+  StatusPanels[3]->setText(tr("Width: %1").arg(CurrentChar().Width));
 }
 
 void TMainForm::EditCurrentChar(const CharRecord& after, const QString& name, MergeKind merge) {
@@ -63,7 +63,7 @@ void TMainForm::CharImagePressed(CharPoint At, Qt::MouseButton Button,
   if (Modifiers & Qt::ControlModifier) {
     CharRecord record = CurrentChar();
     record.Width = static_cast<std::uint8_t>(At.width);
-    EditCurrentChar(record, QStringLiteral("Width"));
+    EditCurrentChar(record, tr("Width", "undo step"));
   } else if (Button == Qt::RightButton) {
     if (!At.onChar) return;
     SelectColor(CurrentChar().Pixels[kRecordColumns * At.pixel.y() + At.pixel.x()]);
@@ -76,12 +76,12 @@ void TMainForm::CharImageMovedOver(CharPoint At, Qt::KeyboardModifiers Modifiers
                                    Qt::MouseButtons Buttons) {
   const int column = At.pixel.x();
   const int row = At.pixel.y();
-  StatusPanels[4]->setText(QStringLiteral("X: %1; Y: %2").arg(column).arg(row));
+  StatusPanels[4]->setText(tr("X: %1; Y: %2").arg(column).arg(row));
   if ((Buttons & Qt::LeftButton) && !(Modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) &&
       column >= 0 && row >= 0) {
     CharRecord record = CurrentChar();
     record.Pixels[kRecordColumns * row + column] = CurColor;
-    EditCurrentChar(record, QStringLiteral("Paint"), MergeKind::Stroke);
+    EditCurrentChar(record, tr("Paint", "undo step"), MergeKind::Stroke);
   }
 }
 
@@ -110,7 +110,7 @@ void TMainForm::FormMouseWheel(Qt::KeyboardModifiers Modifiers, int Notches) {
   // it; notches on one char, one after the other, are one undo step.
   CharRecord record = CurrentChar();
   record.Width = static_cast<std::uint8_t>(record.Width - Notches);
-  EditCurrentChar(record, QStringLiteral("Width"), MergeKind::WheelWidth);
+  EditCurrentChar(record, tr("Width", "undo step"), MergeKind::WheelWidth);
 }
 
 void TMainForm::PaletteImageDblClick() {
@@ -118,7 +118,7 @@ void TMainForm::PaletteImageDblClick() {
   if (!ColorDialog.Execute(this)) return;
   PaletteColors palette = document_->Palette();
   palette[CurColor % kPaletteSize] = ColorDialog.Color;
-  document_->EditPalette(palette, QStringLiteral("Colour"));
+  document_->EditPalette(palette, tr("Colour", "undo step"));
 }
 
 }  // namespace kestrin

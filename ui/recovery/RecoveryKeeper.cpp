@@ -120,11 +120,15 @@ void RecoveryKeeper::Wait() {
 }
 
 QString RestoreQuestion(const RecoveryCopy& copy) {
-  const QString name = copy.fileName.empty() ? QStringLiteral("Untitled")
-                                             : QFileInfo(DisplayPath(copy.fileName)).fileName();
+  const QString name = copy.fileName.empty()
+                           ? QCoreApplication::translate("kestrin::RecoveryKeeper", "Untitled")
+                           : QFileInfo(DisplayPath(copy.fileName)).fileName();
   const QString when =
       QLocale().toString(QDateTime::fromMSecsSinceEpoch(copy.time), QLocale::ShortFormat);
-  return QStringLiteral("Kestrin closed without saving the changes to %1 (%2). Restore them?")
+  //: %1: the font file's name; %2: the date and time of the changes.
+  return QCoreApplication::translate(
+             "kestrin::RecoveryKeeper",
+             "Kestrin closed without saving the changes to %1 (%2). Restore them?")
       .arg(name, when);
 }
 
@@ -158,13 +162,23 @@ std::optional<LeftCopy> OfferLeftCopies(QWidget* parent) {
       QFile::remove(aside);
       // A copy that cannot even be set aside would be offered at every start.
       const bool setAside = QFile::rename(path, aside) || QFile::remove(path);
-      const QString fate = !setAside ? QStringLiteral("it could not be moved")
-                           : QFileInfo::exists(aside)
-                               ? QStringLiteral("it is set aside as %1").arg(aside)
-                               : QStringLiteral("it is deleted");
-      MessageDlg(QStringLiteral("The recovery copy %1 cannot be read back (%2); %3.")
-                     .arg(path, QString::fromUtf8(e.what()), fate),
-                 QMessageBox::Warning, QMessageBox::Ok, parent);
+      // Whole sentences, so that each reads right in any language.
+      const QString why = QString::fromUtf8(e.what());
+      const QString text =
+          !setAside ? QCoreApplication::translate(
+                          "kestrin::RecoveryKeeper",
+                          "The recovery copy %1 cannot be read back (%2); it could not be moved.")
+                          .arg(path, why)
+          : QFileInfo::exists(aside)
+              ? QCoreApplication::translate(
+                    "kestrin::RecoveryKeeper",
+                    "The recovery copy %1 cannot be read back (%2); it is set aside as %3.")
+                    .arg(path, why, aside)
+              : QCoreApplication::translate(
+                    "kestrin::RecoveryKeeper",
+                    "The recovery copy %1 cannot be read back (%2); it is deleted.")
+                    .arg(path, why);
+      MessageDlg(text, QMessageBox::Warning, QMessageBox::Ok, parent);
       lock->RemoveFile();
       continue;
     }
