@@ -45,7 +45,7 @@ FontDocument RuledDocument() {
       record.Width = static_cast<std::uint8_t>((c * 5 + f) % 9);
       for (int i = 0; i < kCellWidth * kCellHeight; ++i)
         record.Pixels[i] =
-            (c * 7 + i * 3 + f) % 11 < 4 ? static_cast<std::uint8_t>(1 + (c + i) % 3) : 0;
+            static_cast<std::uint8_t>((c * 7 + i * 3 + f) % 11 < 4 ? 1 + (c + i) % 3 : 0);
     }
   for (int i = 0; i < 16; ++i) document.Palette[i] = static_cast<TColor>(0x102030 * i + 0x0F0A05);
   return document;
