@@ -7,6 +7,7 @@
 #pragma once
 
 #ifdef KESTRIN_HAVE_QTTEST
+#include <QSignalSpy>
 #include <QTest>
 #else
 #include <QApplication>
@@ -136,4 +137,21 @@ inline bool qWaitForWindowExposed(QWidget* widget, int timeout = 5000) {
 }
 
 }  // namespace QTest
+// Counts a signal's emissions: all the tests ask of Qt's spy.
+class QSignalSpy {
+ public:
+  template <typename Object, typename Signal>
+  QSignalSpy(const Object* sender, Signal signal)
+      : connection_(QObject::connect(sender, signal, &context_, [this] { ++count_; })) {}
+  ~QSignalSpy() { QObject::disconnect(connection_); }
+  QSignalSpy(const QSignalSpy&) = delete;
+  QSignalSpy& operator=(const QSignalSpy&) = delete;
+  int count() const { return count_; }
+  void clear() { count_ = 0; }
+
+ private:
+  QObject context_;
+  int count_ = 0;
+  QMetaObject::Connection connection_;
+};
 #endif

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <filesystem>
