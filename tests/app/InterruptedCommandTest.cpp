@@ -43,6 +43,24 @@ void PrintTo(Way way, std::ostream* os) {
   *os << (way == Way::Unnamed ? "unnamed temporary file" : "named temporary file");
 }
 
+// Moments at which to send the signal: at first anywhere in the time one
+// whole run took, then, each time a run was over before its signal, only
+// before that moment. A busy machine makes later runs quicker than the first,
+// and a signal that always comes too late tests nothing.
+class Moments {
+ public:
+  Moments(std::chrono::microseconds whole, unsigned seed) : upper_(whole.count()), random_(seed) {}
+  std::chrono::microseconds Next() {
+    return std::chrono::microseconds(
+        std::uniform_int_distribution<std::int64_t>(0, upper_)(random_));
+  }
+  void WasTooLate(std::chrono::microseconds delay) { upper_ = delay.count(); }
+
+ private:
+  std::int64_t upper_;
+  std::mt19937 random_;
+};
+
 std::string NameOf(Command command, Way way) {
   return std::string(command == Command::Insert ? "Insert" : "Patch") +
          (way == Way::Unnamed ? "Unnamed" : "Named");
@@ -103,12 +121,11 @@ class InterruptedCommandTest : public ::testing::TestWithParam<std::tuple<Comman
 
 TEST_P(InterruptedCommandTest, SignalLeavesTheOldFileOrTheNewOneAndNothingElseOnPosix) {
   const auto whole = RunWhole();
-  std::mt19937 random(7);
-  std::uniform_int_distribution<std::int64_t> moment(0, whole.count());
+  Moments moments(whole, 7);
   int keptOld = 0;
   for (int run = 0; run < 10; ++run) {
     const int signal = run % 2 == 0 ? SIGINT : SIGTERM;
-    const std::chrono::microseconds delay(moment(random));
+    const std::chrono::microseconds delay = moments.Next();
     SCOPED_TRACE("run " + std::to_string(run) + ": " + strsignal(signal) + " after " +
                  std::to_string(delay.count()) + " us of " + std::to_string(whole.count()));
     meanwhile.act = [&](pid_t pid) {
@@ -131,7 +148,10 @@ TEST_P(InterruptedCommandTest, SignalLeavesTheOldFileOrTheNewOneAndNothingElseOn
       EXPECT_TRUE(ReadBytes(rom) == image);
     }
     keptOld += isOld;
-    if (!isOld) WriteBytes(target(), oldTarget);
+    if (!isOld) {
+      moments.WasTooLate(delay);
+      WriteBytes(target(), oldTarget);
+    }
   }
   EXPECT_GT(keptOld, 0) << "no signal came while the command ran";
 }
@@ -150,11 +170,10 @@ TEST_P(KilledInsertTest, KillLeavesTheOldImageOrTheNewOneAndAlmostNeverATemporar
   const bool unnamedHere = probe >= 0;
   if (unnamedHere) ::close(probe);
   const auto whole = RunWhole();
-  std::mt19937 random(11);
-  std::uniform_int_distribution<std::int64_t> moment(0, whole.count());
+  Moments moments(whole, 11);
   int keptOld = 0, leftBehind = 0;
   for (int run = 0; run < 20; ++run) {
-    const std::chrono::microseconds delay(moment(random));
+    const std::chrono::microseconds delay = moments.Next();
     SCOPED_TRACE("run " + std::to_string(run) + ": SIGKILL after " + std::to_string(delay.count()) +
                  " us of " + std::to_string(whole.count()));
     meanwhile.act = [&](pid_t pid) {
@@ -172,7 +191,10 @@ TEST_P(KilledInsertTest, KillLeavesTheOldImageOrTheNewOneAndAlmostNeverATemporar
         std::filesystem::remove(dir.file(name));
       }
     keptOld += isOld;
-    if (!isOld) WriteBytes(target(), oldTarget);
+    if (!isOld) {
+      moments.WasTooLate(delay);
+      WriteBytes(target(), oldTarget);
+    }
   }
   EXPECT_GT(keptOld, 0) << "no kill came while the command ran";
   if (unnamedHere) {
