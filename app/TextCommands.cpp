@@ -2,7 +2,6 @@
 // a text, or of a script's message) and line wrapping for build scripts, all
 // reading text as the game does.
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -48,21 +47,6 @@ ScriptInputs ReadScriptInputs(const ScriptOptions& options, std::ostream& err) {
 void RequireOtherInputs(const std::string& output, const ScriptOptions& options) {
   if (!options.tablePath.empty()) RequireOtherFile(output, options.tablePath);
   if (!options.codesPath.empty()) RequireOtherFile(output, options.codesPath);
-}
-
-// The chars of text that the font has not drawn, each once, in order.
-std::vector<GlyphlessChar> GlyphlessChars(const Font& font, std::string_view text,
-                                          const ScriptEncoding& encoding) {
-  const ScriptCheck check =
-      CheckScript(font, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                  encoding, ScriptSettings{std::numeric_limits<std::int64_t>::max(), 0, 0});
-  std::vector<GlyphlessChar> all;
-  for (const Finding& f : check.findings)
-    for (const GlyphlessChar& c : f.glyphless)
-      if (std::none_of(all.begin(), all.end(),
-                       [&c](const GlyphlessChar& g) { return g.code == c.code; }))
-        all.push_back(c);
-  return all;
 }
 
 // A script file with what reading it takes: its form (given, or as its first

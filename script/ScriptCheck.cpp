@@ -357,6 +357,20 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
   return check;
 }
 
+std::vector<GlyphlessChar> GlyphlessChars(const Font& font, std::string_view text,
+                                          const ScriptEncoding& encoding) {
+  const ScriptCheck check =
+      CheckScript(font, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                  encoding, ScriptSettings{std::numeric_limits<std::int64_t>::max(), 0, 0});
+  std::vector<GlyphlessChar> all;
+  for (const Finding& f : check.findings)
+    for (const GlyphlessChar& c : f.glyphless)
+      if (std::none_of(all.begin(), all.end(),
+                       [&c](const GlyphlessChar& g) { return g.code == c.code; }))
+        all.push_back(c);
+  return all;
+}
+
 std::string GlyphlessList(const std::vector<GlyphlessChar>& chars) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string list;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "font/FontStore.h"
@@ -71,6 +72,10 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
                         const ScriptReading& reading, const ScriptSettings& settings);
 ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
                         const ScriptEncoding& encoding, const ScriptSettings& settings);
+
+// The chars of a UTF-8 text that the font has not drawn, each once, in order.
+std::vector<GlyphlessChar> GlyphlessChars(const Font& font, std::string_view text,
+                                          const ScriptEncoding& encoding);
 
 // False when the script checked holds bytes that are not UTF-8, which the
 // check read as U+FFFD. Reads the script again only when the check met a

@@ -1,12 +1,13 @@
 # cmake -P MakeZip.cmake with STAGE, ZIP, PROGRAMS, PLUGINS, PLUGIN_FOLDER,
-# DOCUMENTS, DLL_FOLDERS ("|" between items), OBJDUMP and STRIP: puts the programs,
-# the plugins (under their folders), the documents and every DLL these need
-# into STAGE, and packs STAGE as ZIP. Every DLL a program or a DLL imports is
+# TRANSLATIONS, DOCUMENTS, DLL_FOLDERS ("|" between items), OBJDUMP and STRIP:
+# puts the programs, the plugins (under their folders), the translations
+# (under translations/, with a qt.conf that tells Qt so), the documents and
+# every DLL these need into STAGE, and packs STAGE as ZIP. Every DLL a program or a DLL imports is
 # either part of Windows or found in DLL_FOLDERS and packed; any other stops
 # the build, as the zip would not start without it.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(list PROGRAMS PLUGINS DOCUMENTS DLL_FOLDERS)
+foreach(list PROGRAMS PLUGINS TRANSLATIONS DOCUMENTS DLL_FOLDERS)
   string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
 
@@ -32,6 +33,12 @@ foreach(plugin ${PLUGINS})
   file(COPY ${PLUGIN_FOLDER}/${plugin} DESTINATION ${STAGE}/${folder})
   list(APPEND queue ${STAGE}/${plugin})
 endforeach()
+if(TRANSLATIONS)
+  file(COPY ${TRANSLATIONS} DESTINATION ${STAGE}/translations)
+endif()
+# Qt's folders are the programs' own: without this file Qt would look for
+# them where the kit was installed on the machine that built it.
+file(WRITE ${STAGE}/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
 foreach(document ${DOCUMENTS})
   # Windows opens a file by its extension: the licence as a text file.
   get_filename_component(name ${document} NAME)

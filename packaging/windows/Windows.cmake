@@ -33,7 +33,34 @@ foreach(dll libstdc++-6.dll libwinpthread-1.dll zlib1.dll)
 endforeach()
 list(REMOVE_DUPLICATES KESTRIN_DLL_FOLDERS)
 
+# The toolkit's own translations (its file dialogs and message box buttons)
+# in the window's languages. The kit has none: they are Debian's, of the same
+# Qt version (qt6-translations-l10n), copied into the build's translations/
+# folder, which the zip packs and the window's tests read.
+include(${PROJECT_SOURCE_DIR}/translations/Translations.cmake)
+set(KESTRIN_TOOLKIT_TRANSLATIONS)
+foreach(code ${KESTRIN_LANGUAGES})
+  set(qm ${QT_HOST_PATH}/share/qt6/translations/qtbase_${code}.qm)
+  if(EXISTS ${qm})
+    configure_file(${qm} ${PROJECT_BINARY_DIR}/translations/qtbase_${code}.qm COPYONLY)
+    list(APPEND KESTRIN_TOOLKIT_TRANSLATIONS ${PROJECT_BINARY_DIR}/translations/qtbase_${code}.qm)
+  else()
+    message(WARNING "No ${qm}: the toolkit's buttons stay English in ${code}")
+  endif()
+endforeach()
+
 if(CMAKE_CROSSCOMPILING)
+  # The programs as built here, and the window's tests, find the toolkit's
+  # translations through a qt.conf beside them; the rest of Qt's folders stay
+  # the kit's. wine maps drive Z: to the root of Linux.
+  if(QT6_INSTALL_PREFIX)
+    get_filename_component(kit "${QT6_INSTALL_PREFIX}" REALPATH)
+    foreach(folder app tests/ui)
+      file(WRITE ${PROJECT_BINARY_DIR}/${folder}/qt.conf
+           "[Paths]\nPrefix = Z:${kit}\nTranslations = Z:${PROJECT_BINARY_DIR}/translations\n")
+    endforeach()
+  endif()
+
   # Every test program runs under wine through tools/wine-run.sh, made here
   # with the build's own wine prefix (so that the tests' settings and
   # recovery copies never meet the user's), the DLL folders on wine's search

@@ -96,7 +96,7 @@ TEST(ScriptWrapTest, WrappedScriptsFitAndGiveTheTextBack) {
     // Un-wrapped, it is the text again.
     std::string unwrapped = wrapped;
     for (std::size_t at; (at = unwrapped.find("<w>")) != std::string::npos;)
-      unwrapped.replace(at, 3, " ");
+      unwrapped.replace(at, 3, 1, ' ');
     EXPECT_EQ(unwrapped, text);
 
     // Every line fits, or is one word; no break came earlier than needed.

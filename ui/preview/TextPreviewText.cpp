@@ -6,7 +6,6 @@
 #include <QSpinBox>
 #include <QTextCursor>
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -19,25 +18,6 @@
 #include "ui/preview/TextPreviewWindow.h"
 
 namespace kestrin {
-
-namespace {
-
-// The chars of text that the font has not drawn, each once, in order.
-std::vector<GlyphlessChar> TextGlyphless(const Font& font, const std::string& text,
-                                         const ScriptEncoding& encoding) {
-  const ScriptCheck check =
-      CheckScript(font, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                  encoding, ScriptSettings{std::numeric_limits<std::int64_t>::max(), 0, 0});
-  std::vector<GlyphlessChar> all;
-  for (const Finding& f : check.findings)
-    for (const GlyphlessChar& c : f.glyphless)
-      if (std::none_of(all.begin(), all.end(),
-                       [&c](const GlyphlessChar& g) { return g.code == c.code; }))
-        all.push_back(c);
-  return all;
-}
-
-}  // namespace
 
 PreviewLayout TextPreviewWindow::Layout() const {
   PreviewLayout layout;
@@ -97,7 +77,7 @@ void TextPreviewWindow::ShowSummary() {
   }
   // A char the font has not drawn is 0 wide: the lines that hold it are
   // measured short, so no line can be said to fit while there are any.
-  const std::vector<GlyphlessChar> glyphless = TextGlyphless(
+  const std::vector<GlyphlessChar> glyphless = GlyphlessChars(
       document_.Data().FontData[context_.Font()], PlainText().toStdString(), *context_.Encoding());
   QString text;
   if (tooWide > 0)
