@@ -183,11 +183,13 @@ void TextPreviewCanvas::DrawLabels() {
     const QRect label(textWidth_ * zoom + 1 + kLabelGap, static_cast<int>(i) * lineRows,
                       kLabelWidth, lineRows);
     painter.fillRect(label, Qt::white);
-    painter.drawText(
-        label, Qt::AlignLeft | Qt::AlignVCenter,
-        measured_[i].tooWide
-            ? QStringLiteral("%1 / %2 px").arg(measured_[i].width).arg(layout_.boxWidth)
-            : QStringLiteral("line %1 of %2").arg(boxes_.lineInBox[i]).arg(layout_.linesPerBox));
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
+                     measured_[i].tooWide
+                         //: Beside a line too wide: its width and the box's, in pixels.
+                         ? tr("%1 / %2 px").arg(measured_[i].width).arg(layout_.boxWidth)
+                         //: Beside a line past the lines of its text box: its place in the
+                         //: box and the lines the box holds ("line 3 of 2").
+                         : tr("line %1 of %2").arg(boxes_.lineInBox[i]).arg(layout_.linesPerBox));
   }
 }
 
