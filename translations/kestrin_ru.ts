@@ -78,7 +78,7 @@
     <message>
         <source>&amp;Baseline row:</source>
         <extracomment>The pixel row of the cell that the letters stand on.</extracomment>
-        <translation>Строка &amp;базовой линии:</translation>
+        <translation>Базовая &amp;линия:</translation>
     </message>
     <message>
         <source>&amp;Ink value:</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Baseline %1, the default: the font has too few letters drawn to tell its own</source>
-        <translation>Базовая линия %1, по умолчанию: в шрифте слишком мало нарисованных букв, чтобы определить собственную</translation>
+        <translation>Базовая линия %1, по умолчанию: в шрифте мало нарисованных букв, чтобы определить свою</translation>
     </message>
     <message>
         <source>The font has too few letters drawn to tell its own baseline</source>

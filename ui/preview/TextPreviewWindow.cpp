@@ -97,7 +97,7 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, ScriptContext& co
   ShowSettings();
   Connect();
 
-  resize(760, 600);
+  resize(kDefaultSize);
   Restore();
   Redraw();
 }
@@ -215,6 +215,7 @@ void TextPreviewWindow::BuildDrawing() {
   unknown_ = Label("PreviewUnknown", this);
   unknown_->setWordWrap(true);
   summary_ = Label("PreviewSummary", this);
+  summary_->setWordWrap(true);  // a summary of every kind, in any language, takes room
   scriptHeading_ = Label("PreviewScriptHeading", this);
   scriptHeading_->setWordWrap(true);
   scriptHeading_->hide();
