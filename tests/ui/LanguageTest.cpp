@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLibraryInfo>
@@ -333,9 +334,9 @@ std::vector<std::string> CutTexts(QWidget* root) {
 }
 
 // The Text Preview with every text it shows at once: a table with a line it
-// skipped, codes that do not read, a line too wide and one past the lines of
-// its box, a char the font has not drawn, a character with no code, and a
-// script checked.
+// skipped, codes that do not read, a line too wide and hundreds past the
+// lines of their box, a char the font has not drawn, a character with no
+// code, and a script checked.
 void ShowEverything(TextPreviewWindow& preview, kestrin::testing::DialogScript& script,
                     const TempDir& dir) {
   const std::string table =
@@ -346,8 +347,10 @@ void ShowEverything(TextPreviewWindow& preview, kestrin::testing::DialogScript& 
       ->setPlainText(QStringLiteral("[NAME] 20\n[NAME] 30"));
   preview.findChild<QSpinBox*>(QStringLiteral("PreviewBoxWidth"))->setValue(20);
   preview.findChild<QSpinBox*>(QStringLiteral("PreviewLinesPerBox"))->setValue(2);
+  preview.findChild<QComboBox*>(QStringLiteral("PreviewZoom"))->setCurrentIndex(1);
   preview.findChild<QPlainTextEdit*>(QStringLiteral("PreviewText"))
-      ->setPlainText(QStringLiteral("AAAA AAAA AAAA\nA\nA<end>\n\u00C9\u4E2D"));
+      ->setPlainText(QStringLiteral("AAAA AAAA AAAA\n") + QStringLiteral("A\n").repeated(600) +
+                     QStringLiteral("A<end>\n\u00C9\u4E2D"));
   script.ChooseFile(QString::fromStdString(WriteText(dir, "script.txt", "AAAA AAAA<end>\n")));
   preview.findChild<QPushButton*>(QStringLiteral("CheckScriptButton"))->click();
   auto* checker = preview.findChild<ScriptChecker*>(QStringLiteral("ScriptChecker"));
@@ -401,6 +404,12 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceInEveryLanguage) {
     QApplication::processEvents();
     EXPECT_EQ(preview->width(), TextPreviewWindow::kDefaultSize.width());
     EXPECT_EQ(CutTexts(preview), std::vector<std::string>());
+    // The labels right of the drawn lines ("line 601 of 2") end before the picture does.
+    const QImage& drawing = preview->findChild<TextPreviewCanvas*>()->Picture();
+    for (int y = 0; y < drawing.height(); ++y) {
+      const QRgb edge = drawing.pixel(drawing.width() - 1, y);
+      ASSERT_FALSE(qRed(edge) > 150 && qGreen(edge) < 100) << "a label cut in row " << y;
+    }
     PicturePreview picture;
     picture.Show(QString::fromStdString(bmp));
     picture.show();
