@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Baseline %1, the default: the font has too few letters drawn to tell its own</source>
-        <translation>Grundlinie %1, die Vorgabe: Die Schrift hat zu wenige gezeichnete Buchstaben, um ihre eigene zu erkennen</translation>
+        <translation>Grundlinie %1, die Vorgabe: zu wenige Buchstaben gezeichnet, um die eigene zu erkennen</translation>
     </message>
     <message>
         <source>The font has too few letters drawn to tell its own baseline</source>

@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Baseline %1, the default: the font has too few letters drawn to tell its own</source>
-        <translation>Línea de base %1, la predeterminada: la fuente tiene muy pocas letras dibujadas para saber la suya</translation>
+        <translation>Línea de base %1, la predeterminada: hay muy pocas letras dibujadas para saber la propia</translation>
     </message>
     <message>
         <source>The font has too few letters drawn to tell its own baseline</source>

@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Baseline %1, the default: the font has too few letters drawn to tell its own</source>
-        <translation>Базовая линия %1, по умолчанию: в шрифте мало нарисованных букв, чтобы определить свою</translation>
+        <translation>Базовая линия %1, по умолчанию: мало нарисованных букв, чтобы найти свою</translation>
     </message>
     <message>
         <source>The font has too few letters drawn to tell its own baseline</source>

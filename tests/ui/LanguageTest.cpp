@@ -398,11 +398,10 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceInEveryLanguage) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(preview));
     EXPECT_EQ(preview->size(), TextPreviewWindow::kDefaultSize);
     EXPECT_EQ(CutTexts(preview), std::vector<std::string>());
-    // Every text at once takes more height in any language (Check Script's
-    // findings below the drawing), but no more width.
+    // Every text at once, Check Script's findings below the drawing too.
     ShowEverything(*preview, script, dir);
     QApplication::processEvents();
-    EXPECT_EQ(preview->width(), TextPreviewWindow::kDefaultSize.width());
+    EXPECT_EQ(preview->size(), TextPreviewWindow::kDefaultSize);
     EXPECT_EQ(CutTexts(preview), std::vector<std::string>());
     // The labels right of the drawn lines ("line 601 of 2") end before the picture does.
     const QImage& drawing = preview->findChild<TextPreviewCanvas*>()->Picture();

@@ -101,7 +101,6 @@ ImportGlyphsDialog::ImportGlyphsDialog(const Font& font, const PaletteColors& pa
   BaselineSpin = SpinBox("GlyphBaselineSpin", 0, kCellHeight, s.baseline, this);
   BaselineNote = new QLabel(this);
   BaselineNote->setObjectName(QStringLiteral("GlyphBaselineNote"));
-  BaselineNote->setWordWrap(true);  // its longest note, in some languages, is long
   auto* baselineRow = new QHBoxLayout;
   baselineRow->addWidget(BaselineSpin);
   baselineRow->addWidget(BaselineNote, 1);

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -155,6 +156,10 @@ void TextPreviewWindow::BuildTableAndCodes(QFormLayout& form) {
       tr("One control code a line: the token, then a width in pixels, newline or box. "
          "\\n is a new line unless given here."));
   codes_->setMaximumHeight(90);
+  // Three whole lines at least, rather than the toolkit's larger least height.
+  codes_->setMinimumHeight(
+      3 * codes_->fontMetrics().lineSpacing() +
+      2 * (codes_->frameWidth() + static_cast<int>(codes_->document()->documentMargin())));
   //: Reads the control codes of a script from a file.
   loadCodesButton_ = Button("PreviewLoadCodesButton", tr("Load Codes..."), this);
   codesProblem_ = Label("PreviewCodesProblem", this);
@@ -168,9 +173,16 @@ void TextPreviewWindow::BuildTableAndCodes(QFormLayout& form) {
   //: The table file in use: which bytes each character of the text is.
   form.addRow(tr("Table"), tableRow);
   form.addRow(QString(), tableSkipped_);
+  // The button under the label, beside the list it fills, where it takes no
+  // row of its own: with every note shown, the window keeps its size.
+  auto* codesLabel = new QWidget(this);
+  auto* codesLabelColumn = new QVBoxLayout(codesLabel);
+  codesLabelColumn->setContentsMargins(0, 0, 0, 0);
   //: The control codes of a script: tokens such as [PLAYER] with their width or meaning.
-  form.addRow(tr("Codes"), codes_);
-  form.addRow(loadCodesButton_);
+  codesLabelColumn->addWidget(new QLabel(tr("Codes"), codesLabel));
+  codesLabelColumn->addWidget(loadCodesButton_);
+  codesLabelColumn->addStretch(1);
+  form.addRow(codesLabel, codes_);
   form.addRow(codesProblem_);
 }
 
@@ -221,6 +233,7 @@ void TextPreviewWindow::BuildDrawing() {
   scriptHeading_->hide();
   scriptLines_ = new QListWidget(this);
   scriptLines_->setObjectName(QStringLiteral("PreviewScriptLines"));
+  scriptLines_->setMinimumHeight(3 * fontMetrics().lineSpacing());
   scriptLines_->hide();
 }
 
@@ -230,6 +243,7 @@ void TextPreviewWindow::LayOut(QFormLayout* form) {
   scroll->setWidget(canvas_);
   scroll->setWidgetResizable(false);
   scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scroll->setMinimumHeight(3 * fontMetrics().lineSpacing());
   auto* top = new QHBoxLayout;
   top->addWidget(text_, 1);
   top->addLayout(form);
