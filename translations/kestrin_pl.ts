@@ -696,10 +696,12 @@ Języki: %2.</translation>
     <name>kestrin::TextPreviewCanvas</name>
     <message>
         <source>%1 / %2 px</source>
+        <extracomment>Beside a line too wide: its width and the box&apos;s, in pixels.</extracomment>
         <translation>%1 / %2 px</translation>
     </message>
     <message>
         <source>line %1 of %2</source>
+        <extracomment>Beside a line past the lines of its text box: its place in the box and the lines the box holds (&quot;line 3 of 2&quot;).</extracomment>
         <translation>wiersz %1 z %2</translation>
     </message>
 </context>

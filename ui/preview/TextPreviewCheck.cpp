@@ -45,9 +45,9 @@ void TextPreviewWindow::ShowCheck() {
   // What was found is said as the command line says it, in English; the
   // window's frame around it is translated.
   const QString summary = QString::fromStdString(FindingsSummary(check, settings.boxWidth));
+  // One arg() for all, so that a "%1" in the file's name stays as it is.
   //: %1: the script file's name; %2: the box width in pixels; %3: "2 lines a box" (or as it
   //: is translated); %4: the letter spacing; %5: the font, 1 to 3; %6: what was found.
-  // One arg() for all, so that a "%1" in the file's name stays as it is.
   QString heading =
       tr("%1: %n line(s) checked in a box of %2 px, %3, spacing %4, font %5: %6", "",
          static_cast<int>(std::min<std::size_t>(check.scriptLines, INT_MAX)))
