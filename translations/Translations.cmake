@@ -13,6 +13,10 @@ set(KESTRIN_TS_FILES)
 foreach(code ${KESTRIN_LANGUAGES})
   list(APPEND KESTRIN_TS_FILES ${CMAKE_CURRENT_LIST_DIR}/kestrin_${code}.ts)
 endforeach()
+# English, the language of the code's texts, has a file only for the texts
+# that count ("%n line(s)"): their singular and plural, "1 line", "2 lines".
+# lupdate keeps it in step with -pluralonly.
+set(KESTRIN_PLURALS_TS ${CMAKE_CURRENT_LIST_DIR}/kestrin_en.ts)
 # Where lupdate finds the window's texts. The files carry no line numbers, so
 # that moving code changes nothing in them.
 set(KESTRIN_TRANSLATED_SOURCES ${PROJECT_SOURCE_DIR}/ui ${PROJECT_SOURCE_DIR}/app/editor)
@@ -26,7 +30,7 @@ function(kestrin_add_translations target)
     return()
   endif()
   find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
-  qt_add_lrelease(${target} TS_FILES ${KESTRIN_TS_FILES} OPTIONS -silent
+  qt_add_lrelease(${target} TS_FILES ${KESTRIN_TS_FILES} ${KESTRIN_PLURALS_TS} OPTIONS -silent
                   QM_FILES_OUTPUT_VARIABLE qm_files)
   qt_add_resources(${target} "kestrin_translations"
     PREFIX "/kestrin/translations"
@@ -35,6 +39,8 @@ function(kestrin_add_translations target)
   add_custom_target(kestrin_lupdate
     COMMAND Qt6::lupdate ${KESTRIN_LUPDATE_OPTIONS} -no-obsolete ${KESTRIN_TRANSLATED_SOURCES}
             -ts ${KESTRIN_TS_FILES}
+    COMMAND Qt6::lupdate ${KESTRIN_LUPDATE_OPTIONS} -pluralonly -no-obsolete
+            ${KESTRIN_TRANSLATED_SOURCES} -ts ${KESTRIN_PLURALS_TS}
     COMMENT "Bringing the translations in step with the window's texts"
     VERBATIM)
 endfunction()

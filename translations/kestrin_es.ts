@@ -21,6 +21,152 @@
     </message>
 </context>
 <context>
+    <name>kestrin::ImportGlyphsDialog</name>
+    <message>
+        <source>Import Glyphs</source>
+        <translation>Importar glifos</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <extracomment>After a size in pixels; the space before it is part of it.</extracomment>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>size</comment>
+        <extracomment>Chooses the largest size at which the letters fit the cell of 8 x 12 pixels.</extracomment>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>The largest size from %1 to %2 px at which every letter stands inside the cell and no two come out the same</source>
+        <extracomment>The cell: the 8 x 12 pixels of a char of the font.</extracomment>
+        <translation>El mayor tamaño de %1 a %2 px en el que cada letra queda dentro de la celda y ninguna sale igual a otra</translation>
+    </message>
+    <message>
+        <source>&amp;Fitted, with a gap of</source>
+        <extracomment>The width of each new char: fitted to its ink, with a gap of some pixels after it.</extracomment>
+        <translation>Ajustado, con un &amp;espacio de</translation>
+    </message>
+    <message>
+        <source>The glyph&apos;s &amp;advance</source>
+        <extracomment>The width of each new char: the advance width the font file gives the glyph.</extracomment>
+        <translation>El avance del &amp;glifo</translation>
+    </message>
+    <message>
+        <source>Codes through the Text Preview&apos;s &amp;table</source>
+        <extracomment>The char codes of the characters come from the table file chosen in the Text Preview.</extracomment>
+        <translation>Códigos según la tabla de la vista &amp;previa del texto</translation>
+    </message>
+    <message>
+        <source>The Text Preview has no table: Windows-1252</source>
+        <translation>La vista previa del texto no tiene tabla: Windows-1252</translation>
+    </message>
+    <message>
+        <source>Font &amp;file:</source>
+        <extracomment>A font file of the system (TrueType, OpenType, BDF...) to take the letters from.</extracomment>
+        <translation>&amp;Archivo de fuente:</translation>
+    </message>
+    <message>
+        <source>&amp;Size (outlines):</source>
+        <extracomment>The size the outlines of a scalable font are drawn at, in pixels.</extracomment>
+        <translation>&amp;Tamaño (contornos):</translation>
+    </message>
+    <message>
+        <source>&amp;Baseline row:</source>
+        <extracomment>The pixel row of the cell that the letters stand on.</extracomment>
+        <translation>Fila de la línea de &amp;base:</translation>
+    </message>
+    <message>
+        <source>&amp;Ink value:</source>
+        <extracomment>The pixel value (palette colour, 1 to 15) the letters are drawn in.</extracomment>
+        <translation>&amp;Valor de tinta:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <extracomment>The width of each new char.</extracomment>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Characters:</source>
+        <extracomment>The letters to bring in.</extracomment>
+        <translation>&amp;Caracteres:</translation>
+    </message>
+    <message>
+        <source>A line to try the new letters in; empty: each letter after its base letter</source>
+        <translation>Una línea para probar las letras nuevas; vacía: cada letra tras su letra base</translation>
+    </message>
+    <message>
+        <source>Sa&amp;mple:</source>
+        <extracomment>A line of text drawn with the new letters.</extracomment>
+        <translation>&amp;Muestra:</translation>
+    </message>
+    <message>
+        <source>Baseline %1, the font&apos;s own</source>
+        <extracomment>%1: a pixel row of the cell, 0 to 12.</extracomment>
+        <translation>Línea de base %1, la de la fuente</translation>
+    </message>
+    <message>
+        <source>The font&apos;s own baseline is %1</source>
+        <translation>La línea de base de la fuente es %1</translation>
+    </message>
+    <message>
+        <source>Baseline %1, the default: the font has too few letters drawn to tell its own</source>
+        <translation>Línea de base %1, la predeterminada: hay muy pocas letras dibujadas para saber la propia</translation>
+    </message>
+    <message>
+        <source>The font has too few letters drawn to tell its own baseline</source>
+        <translation>La fuente tiene muy pocas letras dibujadas para saber su línea de base</translation>
+    </message>
+    <message>
+        <source>Choose a font file.</source>
+        <translation>Elija un archivo de fuente.</translation>
+    </message>
+    <message>
+        <source>Type the characters to bring in.</source>
+        <translation>Escriba los caracteres que se importarán.</translation>
+    </message>
+    <message>
+        <source>The table has no code for %1.</source>
+        <extracomment>%1: the characters, as &quot;ż (U+017C), ł (U+0142)&quot;.</extracomment>
+        <translation>La tabla no tiene código para %1.</translation>
+    </message>
+    <message>
+        <source>Windows-1252 has no code for %1.</source>
+        <translation>Windows-1252 no tiene código para %1.</translation>
+    </message>
+    <message>
+        <source>No size from %1 to %2 px puts every letter inside the cell with no two alike. At %3 px, the closest:</source>
+        <translation>Ningún tamaño de %1 a %2 px deja cada letra dentro de la celda sin dos iguales. A %3 px, el más cercano:</translation>
+    </message>
+    <message>
+        <source>No size of the font file puts every letter inside the cell with no two alike. At %1 px, the closest:</source>
+        <translation>Ningún tamaño del archivo de fuente deja cada letra dentro de la celda sin dos iguales. A %1 px, el más cercano:</translation>
+    </message>
+    <message>
+        <source>The font file has no glyph for %1.</source>
+        <translation>El archivo de fuente no tiene glifo para %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) to bring in at %1 px, the largest size that fits.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font, which a letter is drawn into.</extracomment>
+        <translation>
+            <numerusform>%n carácter para importar a %1 px, el mayor tamaño que cabe.</numerusform>
+            <numerusform>%n caracteres para importar a %1 px, el mayor tamaño que cabe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) to bring in.</source>
+        <translation>
+            <numerusform>%n carácter para importar.</numerusform>
+            <numerusform>%n caracteres para importar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kestrin::Language</name>
     <message>
         <source>English</source>
@@ -545,10 +691,279 @@ Los idiomas: %2.</translation>
     </message>
 </context>
 <context>
+    <name>kestrin::TextPreviewCanvas</name>
+    <message>
+        <source>%1 / %2 px</source>
+        <extracomment>Beside a line too wide: its width and the box&apos;s, in pixels.</extracomment>
+        <translation>%1 / %2 px</translation>
+    </message>
+    <message>
+        <source>line %1 of %2</source>
+        <extracomment>Beside a line past the lines of its text box: its place in the box and the lines the box holds (&quot;line 3 of 2&quot;).</extracomment>
+        <translation>línea %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::TextPreviewWindow</name>
     <message>
         <source>%1: Checking…</source>
         <translation>%1: comprobando…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n line(s) checked in a box of %2 px, %3, spacing %4, font %5: %6</source>
+        <extracomment>%1: the script file&apos;s name; %2: the box width in pixels; %3: &quot;2 lines a box&quot; (or as it is translated); %4: the letter spacing; %5: the font, 1 to 3; %6: what was found.</extracomment>
+        <translation>
+            <numerusform>%1: %n línea comprobada en un cuadro de %2 px, %3, espaciado %4, fuente %5: %6</numerusform>
+            <numerusform>%1: %n líneas comprobadas en un cuadro de %2 px, %3, espaciado %4, fuente %5: %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) a box</source>
+        <extracomment>How many lines a text box holds, in the heading of a script check.</extracomment>
+        <translation>
+            <numerusform>%n línea por cuadro</numerusform>
+            <numerusform>%n líneas por cuadro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>everything fits</source>
+        <extracomment>What a script check says when it found nothing to report.</extracomment>
+        <translation>todo cabe</translation>
+    </message>
+    <message>
+        <source>(read as an Atlas script)</source>
+        <translation>(leído como script de Atlas)</translation>
+    </message>
+    <message>
+        <source>The file is not all UTF-8.</source>
+        <translation>El archivo no está todo en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Characters with no code, drawn as &quot;%1&quot;: %2</source>
+        <extracomment>%1: the stand-in character they are drawn as; %2: the characters, as &quot;中 (U+4E2D), ż (U+017C)&quot;.</extracomment>
+        <translation>Caracteres sin código, dibujados como «%1»: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) wider than the box.</source>
+        <translation>
+            <numerusform>%n línea más ancha que el cuadro.</numerusform>
+            <numerusform>%n líneas más anchas que el cuadro.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every line fits the box.</source>
+        <translation>Todas las líneas caben en el cuadro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No line is wider than the box yet, but %n char(s) have no glyph.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font; one the font has not drawn is 0 pixels wide, so no line can be said to fit.</extracomment>
+        <translation>
+            <numerusform>Ninguna línea es más ancha que el cuadro todavía, pero %n carácter no tiene glifo.</numerusform>
+            <numerusform>Ninguna línea es más ancha que el cuadro todavía, pero %n caracteres no tienen glifo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) have no glyph.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font.</extracomment>
+        <translation>
+            <numerusform>%n carácter no tiene glifo.</numerusform>
+            <numerusform>%n caracteres no tienen glifo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) past %1.</source>
+        <extracomment>%1 is &quot;the 2 lines of their box&quot; (or as it is translated), what the box holds.</extracomment>
+        <translation>
+            <numerusform>%n línea más allá de %1.</numerusform>
+            <numerusform>%n líneas más allá de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n line(s) of their box</source>
+        <translation>
+            <numerusform>la %n línea de su cuadro</numerusform>
+            <numerusform>las %n líneas de su cuadro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 of %n line(s).</source>
+        <extracomment>Only the first lines of a long text are drawn.</extracomment>
+        <translation>
+            <numerusform>Se muestran las primeras %1 de %n líneas.</numerusform>
+            <numerusform>Se muestran las primeras %1 de %n líneas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No glyph: %1</source>
+        <extracomment>%1: the chars the font has not drawn, as &quot;É (code C9), È (code C8)&quot;.</extracomment>
+        <translation>Sin glifo: %1</translation>
+    </message>
+    <message>
+        <source>The text draws no pixels: there is nothing to save.</source>
+        <translation>El texto no dibuja ningún píxel: no hay nada que guardar.</translation>
+    </message>
+    <message>
+        <source>The text is %1 x %2 pixels: a saved preview can be at most %3 pixels on a side.</source>
+        <extracomment>%1 x %2: the width and height of the picture the text would make.</extracomment>
+        <translation>El texto mide %1 x %2 píxeles: una vista previa guardada mide como máximo %3 píxeles por lado.</translation>
+    </message>
+    <message>
+        <source>An Atlas script is read through the table above until its first #ACTIVETBL; from there on the tables it names with #ADDTBL, read from the script&apos;s folder, win.</source>
+        <translation>Un script de Atlas se lee con la tabla de arriba hasta su primer #ACTIVETBL; desde ahí mandan las tablas que nombra con #ADDTBL, leídas de la carpeta del script.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Mapas de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Table files (*.tbl)</source>
+        <translation>Archivos de tabla (*.tbl)</translation>
+    </message>
+    <message>
+        <source>Text Preview</source>
+        <translation>Vista previa del texto</translation>
+    </message>
+    <message>
+        <source>Type or paste the lines to preview</source>
+        <translation>Escriba o pegue las líneas que quiere ver</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <extracomment>Which of the three fonts of the document draws the text: 1, 2 or 3.</extracomment>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Letter spacing</source>
+        <extracomment>Pixels between two letters.</extracomment>
+        <translation>Espaciado de letras</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>How many times larger the drawing is shown: 1x to 4x.</extracomment>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Box width (px)</source>
+        <extracomment>The width of the game&apos;s text box, in pixels.</extracomment>
+        <translation>Ancho del cuadro (px)</translation>
+    </message>
+    <message>
+        <source>Line height (px)</source>
+        <translation>Alto de línea (px)</translation>
+    </message>
+    <message>
+        <source>Lines per box</source>
+        <extracomment>How many lines of text the game&apos;s text box holds.</extracomment>
+        <translation>Líneas por cuadro</translation>
+    </message>
+    <message>
+        <source>Unknown characters as</source>
+        <extracomment>The character drawn for characters that have no code in the table.</extracomment>
+        <translation>Caracteres desconocidos como</translation>
+    </message>
+    <message>
+        <source>Table...</source>
+        <extracomment>Chooses a table file, which gives the bytes of each character of the text.</extracomment>
+        <translation>Tabla...</translation>
+    </message>
+    <message>
+        <source>No Table</source>
+        <translation>Sin tabla</translation>
+    </message>
+    <message>
+        <source>One control code a line: the token, then a width in pixels, newline or box. \n is a new line unless given here.</source>
+        <extracomment>&quot;newline&quot; and &quot;box&quot; are words of the codes file, kept as they are.</extracomment>
+        <translation>Un código de control por línea: el token, luego un ancho en píxeles, newline o box. \n es una nueva línea salvo que se indique aquí.</translation>
+    </message>
+    <message>
+        <source>Load Codes...</source>
+        <extracomment>Reads the control codes of a script from a file.</extracomment>
+        <translation>Cargar códigos...</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>The table file in use: which bytes each character of the text is.</extracomment>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <extracomment>The control codes of a script: tokens such as [PLAYER] with their width or meaning.</extracomment>
+        <translation>Códigos</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <extracomment>How a script file is read: found from its first line.</extracomment>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <comment>script form</comment>
+        <extracomment>How a script file is read: as plain lines, each line end a line break.</extracomment>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <extracomment>How a script file is read: as a script of the Atlas inserter, with its # commands.</extracomment>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>How Check Script reads a file. Automatic: as an Atlas script (commands, comments and line ends are not text) when its first line that is neither blank nor a // comment is a # command; else every line end is a line break.</source>
+        <translation>Cómo lee un archivo Comprobar script. Automático: como script de Atlas (los comandos, comentarios y finales de línea no son texto) cuando su primera línea que no está en blanco ni es un comentario // es un comando #; si no, cada final de línea es un salto de línea.</translation>
+    </message>
+    <message>
+        <source>Script form</source>
+        <extracomment>How Check Script reads a script file: Automatic, Plain or Atlas.</extracomment>
+        <translation>Forma del script</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Guardar vista previa...</translation>
+    </message>
+    <message>
+        <source>Check Script...</source>
+        <translation>Comprobar script...</translation>
+    </message>
+    <message>
+        <source>Checks a script file with the settings above.</source>
+        <translation>Comprueba un archivo de script con los ajustes de arriba.</translation>
+    </message>
+    <message>
+        <source>Wrap Lines</source>
+        <extracomment>Breaks the lines of the text that are too wide for the box.</extracomment>
+        <translation>Cortar líneas</translation>
+    </message>
+    <message>
+        <source>Breaks the lines wider than the box at spaces. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
+        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
+        <translation>Corta en los espacios las líneas más anchas que el cuadro. Con un token box entre los códigos, una línea de un mensaje que pasa de las líneas de un cuadro empieza un cuadro nuevo con el primer token box.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Under a list of the table&apos;s skipped lines: how many more the table skipped.</extracomment>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped</source>
+        <extracomment>Lines of the table file that were not read as entries.</extracomment>
+        <translation>
+            <numerusform>%n línea omitida</numerusform>
+            <numerusform>%n líneas omitidas</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,152 @@
     </message>
 </context>
 <context>
+    <name>kestrin::ImportGlyphsDialog</name>
+    <message>
+        <source>Import Glyphs</source>
+        <translation>Importer des glyphes</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <extracomment>After a size in pixels; the space before it is part of it.</extracomment>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>size</comment>
+        <extracomment>Chooses the largest size at which the letters fit the cell of 8 x 12 pixels.</extracomment>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>The largest size from %1 to %2 px at which every letter stands inside the cell and no two come out the same</source>
+        <extracomment>The cell: the 8 x 12 pixels of a char of the font.</extracomment>
+        <translation>La plus grande taille de %1 à %2 px à laquelle chaque lettre tient dans la cellule sans que deux en sortent identiques</translation>
+    </message>
+    <message>
+        <source>&amp;Fitted, with a gap of</source>
+        <extracomment>The width of each new char: fitted to its ink, with a gap of some pixels after it.</extracomment>
+        <translation>A&amp;justée, avec un écart de</translation>
+    </message>
+    <message>
+        <source>The glyph&apos;s &amp;advance</source>
+        <extracomment>The width of each new char: the advance width the font file gives the glyph.</extracomment>
+        <translation>L&apos;&amp;avance du glyphe</translation>
+    </message>
+    <message>
+        <source>Codes through the Text Preview&apos;s &amp;table</source>
+        <extracomment>The char codes of the characters come from the table file chosen in the Text Preview.</extracomment>
+        <translation>Codes par la tab&amp;le de l&apos;aperçu du texte</translation>
+    </message>
+    <message>
+        <source>The Text Preview has no table: Windows-1252</source>
+        <translation>L&apos;aperçu du texte n&apos;a pas de table&#xa0;: Windows-1252</translation>
+    </message>
+    <message>
+        <source>Font &amp;file:</source>
+        <extracomment>A font file of the system (TrueType, OpenType, BDF...) to take the letters from.</extracomment>
+        <translation>&amp;Fichier de police&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Size (outlines):</source>
+        <extracomment>The size the outlines of a scalable font are drawn at, in pixels.</extracomment>
+        <translation>&amp;Taille (contours)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Baseline row:</source>
+        <extracomment>The pixel row of the cell that the letters stand on.</extracomment>
+        <translation>Ligne de &amp;base&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Ink value:</source>
+        <extracomment>The pixel value (palette colour, 1 to 15) the letters are drawn in.</extracomment>
+        <translation>Valeur d&apos;&amp;encre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <extracomment>The width of each new char.</extracomment>
+        <translation>Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Characters:</source>
+        <extracomment>The letters to bring in.</extracomment>
+        <translation>&amp;Caractères&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A line to try the new letters in; empty: each letter after its base letter</source>
+        <translation>Une ligne où essayer les nouvelles lettres&#xa0;; vide&#xa0;: chaque lettre après sa lettre de base</translation>
+    </message>
+    <message>
+        <source>Sa&amp;mple:</source>
+        <extracomment>A line of text drawn with the new letters.</extracomment>
+        <translation>Exe&amp;mple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Baseline %1, the font&apos;s own</source>
+        <extracomment>%1: a pixel row of the cell, 0 to 12.</extracomment>
+        <translation>Ligne de base %1, celle de la police</translation>
+    </message>
+    <message>
+        <source>The font&apos;s own baseline is %1</source>
+        <translation>La ligne de base de la police est %1</translation>
+    </message>
+    <message>
+        <source>Baseline %1, the default: the font has too few letters drawn to tell its own</source>
+        <translation>Ligne de base %1, par défaut&#xa0;: la police a trop peu de lettres dessinées pour montrer la sienne</translation>
+    </message>
+    <message>
+        <source>The font has too few letters drawn to tell its own baseline</source>
+        <translation>La police a trop peu de lettres dessinées pour montrer sa ligne de base</translation>
+    </message>
+    <message>
+        <source>Choose a font file.</source>
+        <translation>Choisissez un fichier de police.</translation>
+    </message>
+    <message>
+        <source>Type the characters to bring in.</source>
+        <translation>Tapez les caractères à importer.</translation>
+    </message>
+    <message>
+        <source>The table has no code for %1.</source>
+        <extracomment>%1: the characters, as &quot;ż (U+017C), ł (U+0142)&quot;.</extracomment>
+        <translation>La table n&apos;a pas de code pour %1.</translation>
+    </message>
+    <message>
+        <source>Windows-1252 has no code for %1.</source>
+        <translation>Windows-1252 n&apos;a pas de code pour %1.</translation>
+    </message>
+    <message>
+        <source>No size from %1 to %2 px puts every letter inside the cell with no two alike. At %3 px, the closest:</source>
+        <translation>Aucune taille de %1 à %2 px ne place chaque lettre dans la cellule sans que deux se ressemblent. À %3 px, la plus proche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No size of the font file puts every letter inside the cell with no two alike. At %1 px, the closest:</source>
+        <translation>Aucune taille du fichier de police ne place chaque lettre dans la cellule sans que deux se ressemblent. À %1 px, la plus proche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The font file has no glyph for %1.</source>
+        <translation>Le fichier de police n&apos;a pas de glyphe pour %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) to bring in at %1 px, the largest size that fits.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font, which a letter is drawn into.</extracomment>
+        <translation>
+            <numerusform>%n caractère à importer à %1 px, la plus grande taille qui tient.</numerusform>
+            <numerusform>%n caractères à importer à %1 px, la plus grande taille qui tient.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) to bring in.</source>
+        <translation>
+            <numerusform>%n caractère à importer.</numerusform>
+            <numerusform>%n caractères à importer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kestrin::Language</name>
     <message>
         <source>English</source>
@@ -545,10 +691,279 @@ Les langues&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
+    <name>kestrin::TextPreviewCanvas</name>
+    <message>
+        <source>%1 / %2 px</source>
+        <extracomment>Beside a line too wide: its width and the box&apos;s, in pixels.</extracomment>
+        <translation>%1 / %2 px</translation>
+    </message>
+    <message>
+        <source>line %1 of %2</source>
+        <extracomment>Beside a line past the lines of its text box: its place in the box and the lines the box holds (&quot;line 3 of 2&quot;).</extracomment>
+        <translation>ligne %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::TextPreviewWindow</name>
     <message>
         <source>%1: Checking…</source>
         <translation>%1 : vérification…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n line(s) checked in a box of %2 px, %3, spacing %4, font %5: %6</source>
+        <extracomment>%1: the script file&apos;s name; %2: the box width in pixels; %3: &quot;2 lines a box&quot; (or as it is translated); %4: the letter spacing; %5: the font, 1 to 3; %6: what was found.</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;: %n ligne vérifiée dans une boîte de %2 px, %3, espacement %4, police %5&#xa0;: %6</numerusform>
+            <numerusform>%1&#xa0;: %n lignes vérifiées dans une boîte de %2 px, %3, espacement %4, police %5&#xa0;: %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) a box</source>
+        <extracomment>How many lines a text box holds, in the heading of a script check.</extracomment>
+        <translation>
+            <numerusform>%n ligne par boîte</numerusform>
+            <numerusform>%n lignes par boîte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>everything fits</source>
+        <extracomment>What a script check says when it found nothing to report.</extracomment>
+        <translation>tout tient</translation>
+    </message>
+    <message>
+        <source>(read as an Atlas script)</source>
+        <translation>(lu comme un script Atlas)</translation>
+    </message>
+    <message>
+        <source>The file is not all UTF-8.</source>
+        <translation>Le fichier n&apos;est pas entièrement en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Characters with no code, drawn as &quot;%1&quot;: %2</source>
+        <extracomment>%1: the stand-in character they are drawn as; %2: the characters, as &quot;中 (U+4E2D), ż (U+017C)&quot;.</extracomment>
+        <translation>Caractères sans code, dessinés comme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) wider than the box.</source>
+        <translation>
+            <numerusform>%n ligne plus large que la boîte.</numerusform>
+            <numerusform>%n lignes plus larges que la boîte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every line fits the box.</source>
+        <translation>Chaque ligne tient dans la boîte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No line is wider than the box yet, but %n char(s) have no glyph.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font; one the font has not drawn is 0 pixels wide, so no line can be said to fit.</extracomment>
+        <translation>
+            <numerusform>Aucune ligne n&apos;est encore plus large que la boîte, mais %n caractère n&apos;a pas de glyphe.</numerusform>
+            <numerusform>Aucune ligne n&apos;est encore plus large que la boîte, mais %n caractères n&apos;ont pas de glyphe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) have no glyph.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font.</extracomment>
+        <translation>
+            <numerusform>%n caractère n&apos;a pas de glyphe.</numerusform>
+            <numerusform>%n caractères n&apos;ont pas de glyphe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) past %1.</source>
+        <extracomment>%1 is &quot;the 2 lines of their box&quot; (or as it is translated), what the box holds.</extracomment>
+        <translation>
+            <numerusform>%n ligne au-delà %1.</numerusform>
+            <numerusform>%n lignes au-delà %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n line(s) of their box</source>
+        <translation>
+            <numerusform>de la %n ligne de sa boîte</numerusform>
+            <numerusform>des %n lignes de leur boîte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 of %n line(s).</source>
+        <extracomment>Only the first lines of a long text are drawn.</extracomment>
+        <translation>
+            <numerusform>Affichage des %1 premières lignes sur %n.</numerusform>
+            <numerusform>Affichage des %1 premières lignes sur %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No glyph: %1</source>
+        <extracomment>%1: the chars the font has not drawn, as &quot;É (code C9), È (code C8)&quot;.</extracomment>
+        <translation>Sans glyphe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The text draws no pixels: there is nothing to save.</source>
+        <translation>Le texte ne dessine aucun pixel&#xa0;: il n&apos;y a rien à enregistrer.</translation>
+    </message>
+    <message>
+        <source>The text is %1 x %2 pixels: a saved preview can be at most %3 pixels on a side.</source>
+        <extracomment>%1 x %2: the width and height of the picture the text would make.</extracomment>
+        <translation>Le texte fait %1 x %2 pixels&#xa0;: un aperçu enregistré fait au plus %3 pixels de côté.</translation>
+    </message>
+    <message>
+        <source>An Atlas script is read through the table above until its first #ACTIVETBL; from there on the tables it names with #ADDTBL, read from the script&apos;s folder, win.</source>
+        <translation>Un script Atlas est lu avec la table ci-dessus jusqu&apos;à son premier #ACTIVETBL&#xa0;; à partir de là, les tables qu&apos;il nomme avec #ADDTBL, lues dans le dossier du script, l&apos;emportent.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Table files (*.tbl)</source>
+        <translation>Fichiers de table (*.tbl)</translation>
+    </message>
+    <message>
+        <source>Text Preview</source>
+        <translation>Aperçu du texte</translation>
+    </message>
+    <message>
+        <source>Type or paste the lines to preview</source>
+        <translation>Tapez ou collez les lignes à prévisualiser</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <extracomment>Which of the three fonts of the document draws the text: 1, 2 or 3.</extracomment>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Letter spacing</source>
+        <extracomment>Pixels between two letters.</extracomment>
+        <translation>Espacement des lettres</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>How many times larger the drawing is shown: 1x to 4x.</extracomment>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Box width (px)</source>
+        <extracomment>The width of the game&apos;s text box, in pixels.</extracomment>
+        <translation>Largeur de boîte (px)</translation>
+    </message>
+    <message>
+        <source>Line height (px)</source>
+        <translation>Hauteur de ligne (px)</translation>
+    </message>
+    <message>
+        <source>Lines per box</source>
+        <extracomment>How many lines of text the game&apos;s text box holds.</extracomment>
+        <translation>Lignes par boîte</translation>
+    </message>
+    <message>
+        <source>Unknown characters as</source>
+        <extracomment>The character drawn for characters that have no code in the table.</extracomment>
+        <translation>Caractères inconnus comme</translation>
+    </message>
+    <message>
+        <source>Table...</source>
+        <extracomment>Chooses a table file, which gives the bytes of each character of the text.</extracomment>
+        <translation>Table...</translation>
+    </message>
+    <message>
+        <source>No Table</source>
+        <translation>Sans table</translation>
+    </message>
+    <message>
+        <source>One control code a line: the token, then a width in pixels, newline or box. \n is a new line unless given here.</source>
+        <extracomment>&quot;newline&quot; and &quot;box&quot; are words of the codes file, kept as they are.</extracomment>
+        <translation>Un code de contrôle par ligne&#xa0;: le jeton, puis une largeur en pixels, newline ou box. \n est un saut de ligne, sauf s&apos;il est donné ici.</translation>
+    </message>
+    <message>
+        <source>Load Codes...</source>
+        <extracomment>Reads the control codes of a script from a file.</extracomment>
+        <translation>Charger des codes...</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>The table file in use: which bytes each character of the text is.</extracomment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <extracomment>The control codes of a script: tokens such as [PLAYER] with their width or meaning.</extracomment>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <extracomment>How a script file is read: found from its first line.</extracomment>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <comment>script form</comment>
+        <extracomment>How a script file is read: as plain lines, each line end a line break.</extracomment>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <extracomment>How a script file is read: as a script of the Atlas inserter, with its # commands.</extracomment>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>How Check Script reads a file. Automatic: as an Atlas script (commands, comments and line ends are not text) when its first line that is neither blank nor a // comment is a # command; else every line end is a line break.</source>
+        <translation>Comment Vérifier le script lit un fichier. Automatique&#xa0;: comme un script Atlas (commandes, commentaires et fins de ligne ne sont pas du texte) quand sa première ligne qui n&apos;est ni vide ni un commentaire // est une commande #&#xa0;; sinon chaque fin de ligne est un saut de ligne.</translation>
+    </message>
+    <message>
+        <source>Script form</source>
+        <extracomment>How Check Script reads a script file: Automatic, Plain or Atlas.</extracomment>
+        <translation>Forme du script</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Enregistrer l&apos;aperçu...</translation>
+    </message>
+    <message>
+        <source>Check Script...</source>
+        <translation>Vérifier le script...</translation>
+    </message>
+    <message>
+        <source>Checks a script file with the settings above.</source>
+        <translation>Vérifie un fichier de script avec les réglages ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Wrap Lines</source>
+        <extracomment>Breaks the lines of the text that are too wide for the box.</extracomment>
+        <translation>Couper les lignes</translation>
+    </message>
+    <message>
+        <source>Breaks the lines wider than the box at spaces. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
+        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
+        <translation>Coupe aux espaces les lignes plus larges que la boîte. Avec un jeton box parmi les codes, une ligne d&apos;un message au-delà des lignes d&apos;une boîte commence une nouvelle boîte avec le premier jeton box.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Under a list of the table&apos;s skipped lines: how many more the table skipped.</extracomment>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped</source>
+        <extracomment>Lines of the table file that were not read as entries.</extracomment>
+        <translation>
+            <numerusform>%n ligne ignorée</numerusform>
+            <numerusform>%n lignes ignorées</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

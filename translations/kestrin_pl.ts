@@ -21,6 +21,154 @@
     </message>
 </context>
 <context>
+    <name>kestrin::ImportGlyphsDialog</name>
+    <message>
+        <source>Import Glyphs</source>
+        <translation>Importuj glify</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <extracomment>After a size in pixels; the space before it is part of it.</extracomment>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>size</comment>
+        <extracomment>Chooses the largest size at which the letters fit the cell of 8 x 12 pixels.</extracomment>
+        <translation>Dopasuj</translation>
+    </message>
+    <message>
+        <source>The largest size from %1 to %2 px at which every letter stands inside the cell and no two come out the same</source>
+        <extracomment>The cell: the 8 x 12 pixels of a char of the font.</extracomment>
+        <translation>Największy rozmiar od %1 do %2 px, przy którym każda litera mieści się w komórce i żadne dwie nie wychodzą takie same</translation>
+    </message>
+    <message>
+        <source>&amp;Fitted, with a gap of</source>
+        <extracomment>The width of each new char: fitted to its ink, with a gap of some pixels after it.</extracomment>
+        <translation>&amp;Dopasowana, z odstępem</translation>
+    </message>
+    <message>
+        <source>The glyph&apos;s &amp;advance</source>
+        <extracomment>The width of each new char: the advance width the font file gives the glyph.</extracomment>
+        <translation>Po&amp;suw glifu</translation>
+    </message>
+    <message>
+        <source>Codes through the Text Preview&apos;s &amp;table</source>
+        <extracomment>The char codes of the characters come from the table file chosen in the Text Preview.</extracomment>
+        <translation>Kody przez tabelę podglądu t&amp;ekstu</translation>
+    </message>
+    <message>
+        <source>The Text Preview has no table: Windows-1252</source>
+        <translation>Podgląd tekstu nie ma tabeli: Windows-1252</translation>
+    </message>
+    <message>
+        <source>Font &amp;file:</source>
+        <extracomment>A font file of the system (TrueType, OpenType, BDF...) to take the letters from.</extracomment>
+        <translation>&amp;Plik czcionki:</translation>
+    </message>
+    <message>
+        <source>&amp;Size (outlines):</source>
+        <extracomment>The size the outlines of a scalable font are drawn at, in pixels.</extracomment>
+        <translation>&amp;Rozmiar (kontury):</translation>
+    </message>
+    <message>
+        <source>&amp;Baseline row:</source>
+        <extracomment>The pixel row of the cell that the letters stand on.</extracomment>
+        <translation>Wiersz &amp;linii bazowej:</translation>
+    </message>
+    <message>
+        <source>&amp;Ink value:</source>
+        <extracomment>The pixel value (palette colour, 1 to 15) the letters are drawn in.</extracomment>
+        <translation>Wartość &amp;koloru:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <extracomment>The width of each new char.</extracomment>
+        <translation>Szerokość:</translation>
+    </message>
+    <message>
+        <source>&amp;Characters:</source>
+        <extracomment>The letters to bring in.</extracomment>
+        <translation>&amp;Znaki:</translation>
+    </message>
+    <message>
+        <source>A line to try the new letters in; empty: each letter after its base letter</source>
+        <translation>Wiersz do wypróbowania nowych liter; pusty: każda litera po swojej literze bazowej</translation>
+    </message>
+    <message>
+        <source>Sa&amp;mple:</source>
+        <extracomment>A line of text drawn with the new letters.</extracomment>
+        <translation>&amp;Tekst próbny:</translation>
+    </message>
+    <message>
+        <source>Baseline %1, the font&apos;s own</source>
+        <extracomment>%1: a pixel row of the cell, 0 to 12.</extracomment>
+        <translation>Linia bazowa %1, własna czcionki</translation>
+    </message>
+    <message>
+        <source>The font&apos;s own baseline is %1</source>
+        <translation>Własna linia bazowa czcionki to %1</translation>
+    </message>
+    <message>
+        <source>Baseline %1, the default: the font has too few letters drawn to tell its own</source>
+        <translation>Linia bazowa %1, domyślna: czcionka ma za mało narysowanych liter, by ustalić własną</translation>
+    </message>
+    <message>
+        <source>The font has too few letters drawn to tell its own baseline</source>
+        <translation>Czcionka ma za mało narysowanych liter, by ustalić swoją linię bazową</translation>
+    </message>
+    <message>
+        <source>Choose a font file.</source>
+        <translation>Wybierz plik czcionki.</translation>
+    </message>
+    <message>
+        <source>Type the characters to bring in.</source>
+        <translation>Wpisz znaki do zaimportowania.</translation>
+    </message>
+    <message>
+        <source>The table has no code for %1.</source>
+        <extracomment>%1: the characters, as &quot;ż (U+017C), ł (U+0142)&quot;.</extracomment>
+        <translation>Tabela nie ma kodu dla %1.</translation>
+    </message>
+    <message>
+        <source>Windows-1252 has no code for %1.</source>
+        <translation>Windows-1252 nie ma kodu dla %1.</translation>
+    </message>
+    <message>
+        <source>No size from %1 to %2 px puts every letter inside the cell with no two alike. At %3 px, the closest:</source>
+        <translation>Żaden rozmiar od %1 do %2 px nie mieści każdej litery w komórce bez dwóch takich samych. Przy %3 px, najbliższy:</translation>
+    </message>
+    <message>
+        <source>No size of the font file puts every letter inside the cell with no two alike. At %1 px, the closest:</source>
+        <translation>Żaden rozmiar pliku czcionki nie mieści każdej litery w komórce bez dwóch takich samych. Przy %1 px, najbliższy:</translation>
+    </message>
+    <message>
+        <source>The font file has no glyph for %1.</source>
+        <translation>Plik czcionki nie ma glifu dla %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) to bring in at %1 px, the largest size that fits.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font, which a letter is drawn into.</extracomment>
+        <translation>
+            <numerusform>%n znak do zaimportowania przy %1 px, największym rozmiarze, który się mieści.</numerusform>
+            <numerusform>%n znaki do zaimportowania przy %1 px, największym rozmiarze, który się mieści.</numerusform>
+            <numerusform>%n znaków do zaimportowania przy %1 px, największym rozmiarze, który się mieści.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) to bring in.</source>
+        <translation>
+            <numerusform>%n znak do zaimportowania.</numerusform>
+            <numerusform>%n znaki do zaimportowania.</numerusform>
+            <numerusform>%n znaków do zaimportowania.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kestrin::Language</name>
     <message>
         <source>English</source>
@@ -545,10 +693,289 @@ Języki: %2.</translation>
     </message>
 </context>
 <context>
+    <name>kestrin::TextPreviewCanvas</name>
+    <message>
+        <source>%1 / %2 px</source>
+        <extracomment>Beside a line too wide: its width and the box&apos;s, in pixels.</extracomment>
+        <translation>%1 / %2 px</translation>
+    </message>
+    <message>
+        <source>line %1 of %2</source>
+        <extracomment>Beside a line past the lines of its text box: its place in the box and the lines the box holds (&quot;line 3 of 2&quot;).</extracomment>
+        <translation>wiersz %1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::TextPreviewWindow</name>
     <message>
         <source>%1: Checking…</source>
         <translation>%1: sprawdzanie…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n line(s) checked in a box of %2 px, %3, spacing %4, font %5: %6</source>
+        <extracomment>%1: the script file&apos;s name; %2: the box width in pixels; %3: &quot;2 lines a box&quot; (or as it is translated); %4: the letter spacing; %5: the font, 1 to 3; %6: what was found.</extracomment>
+        <translation>
+            <numerusform>%1: sprawdzono %n wiersz w ramce %2 px, %3, odstęp %4, czcionka %5: %6</numerusform>
+            <numerusform>%1: sprawdzono %n wiersze w ramce %2 px, %3, odstęp %4, czcionka %5: %6</numerusform>
+            <numerusform>%1: sprawdzono %n wierszy w ramce %2 px, %3, odstęp %4, czcionka %5: %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) a box</source>
+        <extracomment>How many lines a text box holds, in the heading of a script check.</extracomment>
+        <translation>
+            <numerusform>%n wiersz na ramkę</numerusform>
+            <numerusform>%n wiersze na ramkę</numerusform>
+            <numerusform>%n wierszy na ramkę</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>everything fits</source>
+        <extracomment>What a script check says when it found nothing to report.</extracomment>
+        <translation>wszystko się mieści</translation>
+    </message>
+    <message>
+        <source>(read as an Atlas script)</source>
+        <translation>(odczytany jako skrypt Atlasa)</translation>
+    </message>
+    <message>
+        <source>The file is not all UTF-8.</source>
+        <translation>Plik nie jest w całości w UTF-8.</translation>
+    </message>
+    <message>
+        <source>Characters with no code, drawn as &quot;%1&quot;: %2</source>
+        <extracomment>%1: the stand-in character they are drawn as; %2: the characters, as &quot;中 (U+4E2D), ż (U+017C)&quot;.</extracomment>
+        <translation>Znaki bez kodu, rysowane jako „%1”: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) wider than the box.</source>
+        <translation>
+            <numerusform>%n wiersz szerszy niż ramka.</numerusform>
+            <numerusform>%n wiersze szersze niż ramka.</numerusform>
+            <numerusform>%n wierszy szerszych niż ramka.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every line fits the box.</source>
+        <translation>Każdy wiersz mieści się w ramce.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No line is wider than the box yet, but %n char(s) have no glyph.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font; one the font has not drawn is 0 pixels wide, so no line can be said to fit.</extracomment>
+        <translation>
+            <numerusform>Żaden wiersz nie jest jeszcze szerszy niż ramka, ale %n znak nie ma glifu.</numerusform>
+            <numerusform>Żaden wiersz nie jest jeszcze szerszy niż ramka, ale %n znaki nie mają glifu.</numerusform>
+            <numerusform>Żaden wiersz nie jest jeszcze szerszy niż ramka, ale %n znaków nie ma glifu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) have no glyph.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font.</extracomment>
+        <translation>
+            <numerusform>%n znak nie ma glifu.</numerusform>
+            <numerusform>%n znaki nie mają glifu.</numerusform>
+            <numerusform>%n znaków nie ma glifu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) past %1.</source>
+        <extracomment>%1 is &quot;the 2 lines of their box&quot; (or as it is translated), what the box holds.</extracomment>
+        <translation>
+            <numerusform>%n wiersz poza %1.</numerusform>
+            <numerusform>%n wiersze poza %1.</numerusform>
+            <numerusform>%n wierszy poza %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n line(s) of their box</source>
+        <translation>
+            <numerusform>%n wierszem swojej ramki</numerusform>
+            <numerusform>%n wierszami swojej ramki</numerusform>
+            <numerusform>%n wierszami swojej ramki</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 of %n line(s).</source>
+        <extracomment>Only the first lines of a long text are drawn.</extracomment>
+        <translation>
+            <numerusform>Pokazano wiersze 1–%1 z %n.</numerusform>
+            <numerusform>Pokazano wiersze 1–%1 z %n.</numerusform>
+            <numerusform>Pokazano wiersze 1–%1 z %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No glyph: %1</source>
+        <extracomment>%1: the chars the font has not drawn, as &quot;É (code C9), È (code C8)&quot;.</extracomment>
+        <translation>Brak glifu: %1</translation>
+    </message>
+    <message>
+        <source>The text draws no pixels: there is nothing to save.</source>
+        <translation>Tekst nie rysuje żadnych pikseli: nie ma czego zapisać.</translation>
+    </message>
+    <message>
+        <source>The text is %1 x %2 pixels: a saved preview can be at most %3 pixels on a side.</source>
+        <extracomment>%1 x %2: the width and height of the picture the text would make.</extracomment>
+        <translation>Tekst ma %1 x %2 px: zapisany podgląd może mieć najwyżej %3 px na bok.</translation>
+    </message>
+    <message>
+        <source>An Atlas script is read through the table above until its first #ACTIVETBL; from there on the tables it names with #ADDTBL, read from the script&apos;s folder, win.</source>
+        <translation>Skrypt Atlasa jest czytany przez tabelę powyżej aż do pierwszego #ACTIVETBL; od tego miejsca obowiązują tabele, które nazywa przez #ADDTBL, czytane z folderu skryptu.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmapy (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Table files (*.tbl)</source>
+        <translation>Pliki tabel (*.tbl)</translation>
+    </message>
+    <message>
+        <source>Text Preview</source>
+        <translation>Podgląd tekstu</translation>
+    </message>
+    <message>
+        <source>Type or paste the lines to preview</source>
+        <translation>Wpisz lub wklej wiersze do podglądu</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <extracomment>Which of the three fonts of the document draws the text: 1, 2 or 3.</extracomment>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Letter spacing</source>
+        <extracomment>Pixels between two letters.</extracomment>
+        <translation>Odstęp liter</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>How many times larger the drawing is shown: 1x to 4x.</extracomment>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Box width (px)</source>
+        <extracomment>The width of the game&apos;s text box, in pixels.</extracomment>
+        <translation>Szerokość ramki (px)</translation>
+    </message>
+    <message>
+        <source>Line height (px)</source>
+        <translation>Wysokość wiersza (px)</translation>
+    </message>
+    <message>
+        <source>Lines per box</source>
+        <extracomment>How many lines of text the game&apos;s text box holds.</extracomment>
+        <translation>Wiersze na ramkę</translation>
+    </message>
+    <message>
+        <source>Unknown characters as</source>
+        <extracomment>The character drawn for characters that have no code in the table.</extracomment>
+        <translation>Nieznane znaki jako</translation>
+    </message>
+    <message>
+        <source>Table...</source>
+        <extracomment>Chooses a table file, which gives the bytes of each character of the text.</extracomment>
+        <translation>Tabela...</translation>
+    </message>
+    <message>
+        <source>No Table</source>
+        <translation>Bez tabeli</translation>
+    </message>
+    <message>
+        <source>One control code a line: the token, then a width in pixels, newline or box. \n is a new line unless given here.</source>
+        <extracomment>&quot;newline&quot; and &quot;box&quot; are words of the codes file, kept as they are.</extracomment>
+        <translation>Jeden kod sterujący na wiersz: token, potem szerokość w pikselach, newline lub box. \n to nowy wiersz, chyba że podano tu inaczej.</translation>
+    </message>
+    <message>
+        <source>Load Codes...</source>
+        <extracomment>Reads the control codes of a script from a file.</extracomment>
+        <translation>Wczytaj kody...</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>The table file in use: which bytes each character of the text is.</extracomment>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <extracomment>The control codes of a script: tokens such as [PLAYER] with their width or meaning.</extracomment>
+        <translation>Kody</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <extracomment>How a script file is read: found from its first line.</extracomment>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <comment>script form</comment>
+        <extracomment>How a script file is read: as plain lines, each line end a line break.</extracomment>
+        <translation>Zwykły</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <extracomment>How a script file is read: as a script of the Atlas inserter, with its # commands.</extracomment>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>How Check Script reads a file. Automatic: as an Atlas script (commands, comments and line ends are not text) when its first line that is neither blank nor a // comment is a # command; else every line end is a line break.</source>
+        <translation>Jak „Sprawdź skrypt” czyta plik. Automatycznie: jako skrypt Atlasa (polecenia, komentarze i końce wierszy nie są tekstem), gdy jego pierwszy wiersz, który nie jest pusty ani nie jest komentarzem //, jest poleceniem #; w przeciwnym razie każdy koniec wiersza łamie wiersz.</translation>
+    </message>
+    <message>
+        <source>Script form</source>
+        <extracomment>How Check Script reads a script file: Automatic, Plain or Atlas.</extracomment>
+        <translation>Forma skryptu</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Zapisz podgląd...</translation>
+    </message>
+    <message>
+        <source>Check Script...</source>
+        <translation>Sprawdź skrypt...</translation>
+    </message>
+    <message>
+        <source>Checks a script file with the settings above.</source>
+        <translation>Sprawdza plik skryptu z powyższymi ustawieniami.</translation>
+    </message>
+    <message>
+        <source>Wrap Lines</source>
+        <extracomment>Breaks the lines of the text that are too wide for the box.</extracomment>
+        <translation>Zawiń wiersze</translation>
+    </message>
+    <message>
+        <source>Breaks the lines wider than the box at spaces. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
+        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
+        <translation>Łamie na spacjach wiersze szersze niż ramka. Z tokenem box wśród kodów wiersz komunikatu poza wierszami ramki zaczyna nową ramkę pierwszym tokenem box.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Under a list of the table&apos;s skipped lines: how many more the table skipped.</extracomment>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped</source>
+        <extracomment>Lines of the table file that were not read as entries.</extracomment>
+        <translation>
+            <numerusform>%n wiersz pominięty</numerusform>
+            <numerusform>%n wiersze pominięte</numerusform>
+            <numerusform>%n wierszy pominiętych</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

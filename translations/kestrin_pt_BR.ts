@@ -21,6 +21,152 @@
     </message>
 </context>
 <context>
+    <name>kestrin::ImportGlyphsDialog</name>
+    <message>
+        <source>Import Glyphs</source>
+        <translation>Importar glifos</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <extracomment>After a size in pixels; the space before it is part of it.</extracomment>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>size</comment>
+        <extracomment>Chooses the largest size at which the letters fit the cell of 8 x 12 pixels.</extracomment>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>The largest size from %1 to %2 px at which every letter stands inside the cell and no two come out the same</source>
+        <extracomment>The cell: the 8 x 12 pixels of a char of the font.</extracomment>
+        <translation>O maior tamanho de %1 a %2 px em que cada letra fica dentro da célula e nenhuma sai igual a outra</translation>
+    </message>
+    <message>
+        <source>&amp;Fitted, with a gap of</source>
+        <extracomment>The width of each new char: fitted to its ink, with a gap of some pixels after it.</extracomment>
+        <translation>Ajustada, com um &amp;espaço de</translation>
+    </message>
+    <message>
+        <source>The glyph&apos;s &amp;advance</source>
+        <extracomment>The width of each new char: the advance width the font file gives the glyph.</extracomment>
+        <translation>O avanço do &amp;glifo</translation>
+    </message>
+    <message>
+        <source>Codes through the Text Preview&apos;s &amp;table</source>
+        <extracomment>The char codes of the characters come from the table file chosen in the Text Preview.</extracomment>
+        <translation>Códigos pela tabela da &amp;pré-visualização do texto</translation>
+    </message>
+    <message>
+        <source>The Text Preview has no table: Windows-1252</source>
+        <translation>A pré-visualização do texto não tem tabela: Windows-1252</translation>
+    </message>
+    <message>
+        <source>Font &amp;file:</source>
+        <extracomment>A font file of the system (TrueType, OpenType, BDF...) to take the letters from.</extracomment>
+        <translation>&amp;Arquivo de fonte:</translation>
+    </message>
+    <message>
+        <source>&amp;Size (outlines):</source>
+        <extracomment>The size the outlines of a scalable font are drawn at, in pixels.</extracomment>
+        <translation>&amp;Tamanho (contornos):</translation>
+    </message>
+    <message>
+        <source>&amp;Baseline row:</source>
+        <extracomment>The pixel row of the cell that the letters stand on.</extracomment>
+        <translation>Linha de &amp;base:</translation>
+    </message>
+    <message>
+        <source>&amp;Ink value:</source>
+        <extracomment>The pixel value (palette colour, 1 to 15) the letters are drawn in.</extracomment>
+        <translation>&amp;Valor da tinta:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <extracomment>The width of each new char.</extracomment>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>&amp;Characters:</source>
+        <extracomment>The letters to bring in.</extracomment>
+        <translation>&amp;Caracteres:</translation>
+    </message>
+    <message>
+        <source>A line to try the new letters in; empty: each letter after its base letter</source>
+        <translation>Uma linha para testar as letras novas; vazia: cada letra depois da sua letra base</translation>
+    </message>
+    <message>
+        <source>Sa&amp;mple:</source>
+        <extracomment>A line of text drawn with the new letters.</extracomment>
+        <translation>A&amp;mostra:</translation>
+    </message>
+    <message>
+        <source>Baseline %1, the font&apos;s own</source>
+        <extracomment>%1: a pixel row of the cell, 0 to 12.</extracomment>
+        <translation>Linha de base %1, a da fonte</translation>
+    </message>
+    <message>
+        <source>The font&apos;s own baseline is %1</source>
+        <translation>A linha de base da fonte é %1</translation>
+    </message>
+    <message>
+        <source>Baseline %1, the default: the font has too few letters drawn to tell its own</source>
+        <translation>Linha de base %1, a padrão: a fonte tem letras desenhadas de menos para indicar a sua</translation>
+    </message>
+    <message>
+        <source>The font has too few letters drawn to tell its own baseline</source>
+        <translation>A fonte tem letras desenhadas de menos para indicar sua linha de base</translation>
+    </message>
+    <message>
+        <source>Choose a font file.</source>
+        <translation>Escolha um arquivo de fonte.</translation>
+    </message>
+    <message>
+        <source>Type the characters to bring in.</source>
+        <translation>Digite os caracteres a importar.</translation>
+    </message>
+    <message>
+        <source>The table has no code for %1.</source>
+        <extracomment>%1: the characters, as &quot;ż (U+017C), ł (U+0142)&quot;.</extracomment>
+        <translation>A tabela não tem código para %1.</translation>
+    </message>
+    <message>
+        <source>Windows-1252 has no code for %1.</source>
+        <translation>Windows-1252 não tem código para %1.</translation>
+    </message>
+    <message>
+        <source>No size from %1 to %2 px puts every letter inside the cell with no two alike. At %3 px, the closest:</source>
+        <translation>Nenhum tamanho de %1 a %2 px deixa cada letra dentro da célula sem duas iguais. Em %3 px, o mais próximo:</translation>
+    </message>
+    <message>
+        <source>No size of the font file puts every letter inside the cell with no two alike. At %1 px, the closest:</source>
+        <translation>Nenhum tamanho do arquivo de fonte deixa cada letra dentro da célula sem duas iguais. Em %1 px, o mais próximo:</translation>
+    </message>
+    <message>
+        <source>The font file has no glyph for %1.</source>
+        <translation>O arquivo de fonte não tem glifo para %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) to bring in at %1 px, the largest size that fits.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font, which a letter is drawn into.</extracomment>
+        <translation>
+            <numerusform>%n caractere a importar em %1 px, o maior tamanho que cabe.</numerusform>
+            <numerusform>%n caracteres a importar em %1 px, o maior tamanho que cabe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) to bring in.</source>
+        <translation>
+            <numerusform>%n caractere a importar.</numerusform>
+            <numerusform>%n caracteres a importar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kestrin::Language</name>
     <message>
         <source>English</source>
@@ -545,10 +691,279 @@ Os idiomas: %2.</translation>
     </message>
 </context>
 <context>
+    <name>kestrin::TextPreviewCanvas</name>
+    <message>
+        <source>%1 / %2 px</source>
+        <extracomment>Beside a line too wide: its width and the box&apos;s, in pixels.</extracomment>
+        <translation>%1 / %2 px</translation>
+    </message>
+    <message>
+        <source>line %1 of %2</source>
+        <extracomment>Beside a line past the lines of its text box: its place in the box and the lines the box holds (&quot;line 3 of 2&quot;).</extracomment>
+        <translation>linha %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::TextPreviewWindow</name>
     <message>
         <source>%1: Checking…</source>
         <translation>%1: verificando…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n line(s) checked in a box of %2 px, %3, spacing %4, font %5: %6</source>
+        <extracomment>%1: the script file&apos;s name; %2: the box width in pixels; %3: &quot;2 lines a box&quot; (or as it is translated); %4: the letter spacing; %5: the font, 1 to 3; %6: what was found.</extracomment>
+        <translation>
+            <numerusform>%1: %n linha verificada em uma caixa de %2 px, %3, espaçamento %4, fonte %5: %6</numerusform>
+            <numerusform>%1: %n linhas verificadas em uma caixa de %2 px, %3, espaçamento %4, fonte %5: %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) a box</source>
+        <extracomment>How many lines a text box holds, in the heading of a script check.</extracomment>
+        <translation>
+            <numerusform>%n linha por caixa</numerusform>
+            <numerusform>%n linhas por caixa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>everything fits</source>
+        <extracomment>What a script check says when it found nothing to report.</extracomment>
+        <translation>tudo cabe</translation>
+    </message>
+    <message>
+        <source>(read as an Atlas script)</source>
+        <translation>(lido como script do Atlas)</translation>
+    </message>
+    <message>
+        <source>The file is not all UTF-8.</source>
+        <translation>O arquivo não está todo em UTF-8.</translation>
+    </message>
+    <message>
+        <source>Characters with no code, drawn as &quot;%1&quot;: %2</source>
+        <extracomment>%1: the stand-in character they are drawn as; %2: the characters, as &quot;中 (U+4E2D), ż (U+017C)&quot;.</extracomment>
+        <translation>Caracteres sem código, desenhados como &quot;%1&quot;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) wider than the box.</source>
+        <translation>
+            <numerusform>%n linha mais larga que a caixa.</numerusform>
+            <numerusform>%n linhas mais largas que a caixa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every line fits the box.</source>
+        <translation>Todas as linhas cabem na caixa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No line is wider than the box yet, but %n char(s) have no glyph.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font; one the font has not drawn is 0 pixels wide, so no line can be said to fit.</extracomment>
+        <translation>
+            <numerusform>Nenhuma linha é mais larga que a caixa ainda, mas %n caractere não tem glifo.</numerusform>
+            <numerusform>Nenhuma linha é mais larga que a caixa ainda, mas %n caracteres não têm glifo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) have no glyph.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font.</extracomment>
+        <translation>
+            <numerusform>%n caractere não tem glifo.</numerusform>
+            <numerusform>%n caracteres não têm glifo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) past %1.</source>
+        <extracomment>%1 is &quot;the 2 lines of their box&quot; (or as it is translated), what the box holds.</extracomment>
+        <translation>
+            <numerusform>%n linha além %1.</numerusform>
+            <numerusform>%n linhas além %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n line(s) of their box</source>
+        <translation>
+            <numerusform>da %n linha de sua caixa</numerusform>
+            <numerusform>das %n linhas de sua caixa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 of %n line(s).</source>
+        <extracomment>Only the first lines of a long text are drawn.</extracomment>
+        <translation>
+            <numerusform>Mostrando as primeiras %1 de %n linhas.</numerusform>
+            <numerusform>Mostrando as primeiras %1 de %n linhas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No glyph: %1</source>
+        <extracomment>%1: the chars the font has not drawn, as &quot;É (code C9), È (code C8)&quot;.</extracomment>
+        <translation>Sem glifo: %1</translation>
+    </message>
+    <message>
+        <source>The text draws no pixels: there is nothing to save.</source>
+        <translation>O texto não desenha nenhum pixel: não há nada para salvar.</translation>
+    </message>
+    <message>
+        <source>The text is %1 x %2 pixels: a saved preview can be at most %3 pixels on a side.</source>
+        <extracomment>%1 x %2: the width and height of the picture the text would make.</extracomment>
+        <translation>O texto tem %1 x %2 pixels: uma pré-visualização salva tem no máximo %3 pixels de lado.</translation>
+    </message>
+    <message>
+        <source>An Atlas script is read through the table above until its first #ACTIVETBL; from there on the tables it names with #ADDTBL, read from the script&apos;s folder, win.</source>
+        <translation>Um script do Atlas é lido pela tabela acima até seu primeiro #ACTIVETBL; daí em diante valem as tabelas que ele nomeia com #ADDTBL, lidas da pasta do script.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Arquivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Table files (*.tbl)</source>
+        <translation>Arquivos de tabela (*.tbl)</translation>
+    </message>
+    <message>
+        <source>Text Preview</source>
+        <translation>Pré-visualização do texto</translation>
+    </message>
+    <message>
+        <source>Type or paste the lines to preview</source>
+        <translation>Digite ou cole as linhas a pré-visualizar</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <extracomment>Which of the three fonts of the document draws the text: 1, 2 or 3.</extracomment>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Letter spacing</source>
+        <extracomment>Pixels between two letters.</extracomment>
+        <translation>Espaçamento entre letras</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>How many times larger the drawing is shown: 1x to 4x.</extracomment>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Box width (px)</source>
+        <extracomment>The width of the game&apos;s text box, in pixels.</extracomment>
+        <translation>Largura da caixa (px)</translation>
+    </message>
+    <message>
+        <source>Line height (px)</source>
+        <translation>Altura da linha (px)</translation>
+    </message>
+    <message>
+        <source>Lines per box</source>
+        <extracomment>How many lines of text the game&apos;s text box holds.</extracomment>
+        <translation>Linhas por caixa</translation>
+    </message>
+    <message>
+        <source>Unknown characters as</source>
+        <extracomment>The character drawn for characters that have no code in the table.</extracomment>
+        <translation>Caracteres desconhecidos como</translation>
+    </message>
+    <message>
+        <source>Table...</source>
+        <extracomment>Chooses a table file, which gives the bytes of each character of the text.</extracomment>
+        <translation>Tabela...</translation>
+    </message>
+    <message>
+        <source>No Table</source>
+        <translation>Sem tabela</translation>
+    </message>
+    <message>
+        <source>One control code a line: the token, then a width in pixels, newline or box. \n is a new line unless given here.</source>
+        <extracomment>&quot;newline&quot; and &quot;box&quot; are words of the codes file, kept as they are.</extracomment>
+        <translation>Um código de controle por linha: o token, depois uma largura em pixels, newline ou box. \n é uma nova linha, a menos que indicado aqui.</translation>
+    </message>
+    <message>
+        <source>Load Codes...</source>
+        <extracomment>Reads the control codes of a script from a file.</extracomment>
+        <translation>Carregar códigos...</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>The table file in use: which bytes each character of the text is.</extracomment>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <extracomment>The control codes of a script: tokens such as [PLAYER] with their width or meaning.</extracomment>
+        <translation>Códigos</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <extracomment>How a script file is read: found from its first line.</extracomment>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <comment>script form</comment>
+        <extracomment>How a script file is read: as plain lines, each line end a line break.</extracomment>
+        <translation>Simples</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <extracomment>How a script file is read: as a script of the Atlas inserter, with its # commands.</extracomment>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>How Check Script reads a file. Automatic: as an Atlas script (commands, comments and line ends are not text) when its first line that is neither blank nor a // comment is a # command; else every line end is a line break.</source>
+        <translation>Como Verificar script lê um arquivo. Automático: como script do Atlas (comandos, comentários e fins de linha não são texto) quando sua primeira linha que não está em branco nem é um comentário // é um comando #; senão, cada fim de linha é uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>Script form</source>
+        <extracomment>How Check Script reads a script file: Automatic, Plain or Atlas.</extracomment>
+        <translation>Forma do script</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Salvar pré-visualização...</translation>
+    </message>
+    <message>
+        <source>Check Script...</source>
+        <translation>Verificar script...</translation>
+    </message>
+    <message>
+        <source>Checks a script file with the settings above.</source>
+        <translation>Verifica um arquivo de script com as configurações acima.</translation>
+    </message>
+    <message>
+        <source>Wrap Lines</source>
+        <extracomment>Breaks the lines of the text that are too wide for the box.</extracomment>
+        <translation>Quebrar linhas</translation>
+    </message>
+    <message>
+        <source>Breaks the lines wider than the box at spaces. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
+        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
+        <translation>Quebra nos espaços as linhas mais largas que a caixa. Com um token box entre os códigos, uma linha de uma mensagem além das linhas de uma caixa começa uma nova caixa com o primeiro token box.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Under a list of the table&apos;s skipped lines: how many more the table skipped.</extracomment>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped</source>
+        <extracomment>Lines of the table file that were not read as entries.</extracomment>
+        <translation>
+            <numerusform>%n linha ignorada</numerusform>
+            <numerusform>%n linhas ignoradas</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

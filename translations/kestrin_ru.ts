@@ -21,6 +21,154 @@
     </message>
 </context>
 <context>
+    <name>kestrin::ImportGlyphsDialog</name>
+    <message>
+        <source>Import Glyphs</source>
+        <translation>Импорт глифов</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <extracomment>After a size in pixels; the space before it is part of it.</extracomment>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>size</comment>
+        <extracomment>Chooses the largest size at which the letters fit the cell of 8 x 12 pixels.</extracomment>
+        <translation>Подобрать</translation>
+    </message>
+    <message>
+        <source>The largest size from %1 to %2 px at which every letter stands inside the cell and no two come out the same</source>
+        <extracomment>The cell: the 8 x 12 pixels of a char of the font.</extracomment>
+        <translation>Наибольший размер от %1 до %2 px, при котором каждая буква помещается в ячейку и никакие две не выходят одинаковыми</translation>
+    </message>
+    <message>
+        <source>&amp;Fitted, with a gap of</source>
+        <extracomment>The width of each new char: fitted to its ink, with a gap of some pixels after it.</extracomment>
+        <translation>&amp;Подобранная, с зазором</translation>
+    </message>
+    <message>
+        <source>The glyph&apos;s &amp;advance</source>
+        <extracomment>The width of each new char: the advance width the font file gives the glyph.</extracomment>
+        <translation>&amp;Шаг глифа</translation>
+    </message>
+    <message>
+        <source>Codes through the Text Preview&apos;s &amp;table</source>
+        <extracomment>The char codes of the characters come from the table file chosen in the Text Preview.</extracomment>
+        <translation>Коды через &amp;таблицу предпросмотра текста</translation>
+    </message>
+    <message>
+        <source>The Text Preview has no table: Windows-1252</source>
+        <translation>У предпросмотра текста нет таблицы: Windows-1252</translation>
+    </message>
+    <message>
+        <source>Font &amp;file:</source>
+        <extracomment>A font file of the system (TrueType, OpenType, BDF...) to take the letters from.</extracomment>
+        <translation>&amp;Файл шрифта:</translation>
+    </message>
+    <message>
+        <source>&amp;Size (outlines):</source>
+        <extracomment>The size the outlines of a scalable font are drawn at, in pixels.</extracomment>
+        <translation>&amp;Размер (контуры):</translation>
+    </message>
+    <message>
+        <source>&amp;Baseline row:</source>
+        <extracomment>The pixel row of the cell that the letters stand on.</extracomment>
+        <translation>Базовая &amp;линия:</translation>
+    </message>
+    <message>
+        <source>&amp;Ink value:</source>
+        <extracomment>The pixel value (palette colour, 1 to 15) the letters are drawn in.</extracomment>
+        <translation>&amp;Значение цвета:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <extracomment>The width of each new char.</extracomment>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>&amp;Characters:</source>
+        <extracomment>The letters to bring in.</extracomment>
+        <translation>&amp;Символы:</translation>
+    </message>
+    <message>
+        <source>A line to try the new letters in; empty: each letter after its base letter</source>
+        <translation>Строка, чтобы опробовать новые буквы; пустая: каждая буква после своей базовой буквы</translation>
+    </message>
+    <message>
+        <source>Sa&amp;mple:</source>
+        <extracomment>A line of text drawn with the new letters.</extracomment>
+        <translation>&amp;Образец:</translation>
+    </message>
+    <message>
+        <source>Baseline %1, the font&apos;s own</source>
+        <extracomment>%1: a pixel row of the cell, 0 to 12.</extracomment>
+        <translation>Базовая линия %1, собственная у шрифта</translation>
+    </message>
+    <message>
+        <source>The font&apos;s own baseline is %1</source>
+        <translation>Собственная базовая линия шрифта: %1</translation>
+    </message>
+    <message>
+        <source>Baseline %1, the default: the font has too few letters drawn to tell its own</source>
+        <translation>Базовая линия %1, по умолчанию: мало нарисованных букв, чтобы найти свою</translation>
+    </message>
+    <message>
+        <source>The font has too few letters drawn to tell its own baseline</source>
+        <translation>В шрифте слишком мало нарисованных букв, чтобы определить его базовую линию</translation>
+    </message>
+    <message>
+        <source>Choose a font file.</source>
+        <translation>Выберите файл шрифта.</translation>
+    </message>
+    <message>
+        <source>Type the characters to bring in.</source>
+        <translation>Введите символы для импорта.</translation>
+    </message>
+    <message>
+        <source>The table has no code for %1.</source>
+        <extracomment>%1: the characters, as &quot;ż (U+017C), ł (U+0142)&quot;.</extracomment>
+        <translation>В таблице нет кода для %1.</translation>
+    </message>
+    <message>
+        <source>Windows-1252 has no code for %1.</source>
+        <translation>В Windows-1252 нет кода для %1.</translation>
+    </message>
+    <message>
+        <source>No size from %1 to %2 px puts every letter inside the cell with no two alike. At %3 px, the closest:</source>
+        <translation>Ни один размер от %1 до %2 px не помещает каждую букву в ячейку без двух одинаковых. При %3 px — ближайший:</translation>
+    </message>
+    <message>
+        <source>No size of the font file puts every letter inside the cell with no two alike. At %1 px, the closest:</source>
+        <translation>Ни один размер файла шрифта не помещает каждую букву в ячейку без двух одинаковых. При %1 px — ближайший:</translation>
+    </message>
+    <message>
+        <source>The font file has no glyph for %1.</source>
+        <translation>В файле шрифта нет глифа для %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) to bring in at %1 px, the largest size that fits.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font, which a letter is drawn into.</extracomment>
+        <translation>
+            <numerusform>%n символ для импорта при %1 px, наибольшем подходящем размере.</numerusform>
+            <numerusform>%n символа для импорта при %1 px, наибольшем подходящем размере.</numerusform>
+            <numerusform>%n символов для импорта при %1 px, наибольшем подходящем размере.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) to bring in.</source>
+        <translation>
+            <numerusform>%n символ для импорта.</numerusform>
+            <numerusform>%n символа для импорта.</numerusform>
+            <numerusform>%n символов для импорта.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kestrin::Language</name>
     <message>
         <source>English</source>
@@ -545,10 +693,289 @@ kestrin --lang CODE
     </message>
 </context>
 <context>
+    <name>kestrin::TextPreviewCanvas</name>
+    <message>
+        <source>%1 / %2 px</source>
+        <extracomment>Beside a line too wide: its width and the box&apos;s, in pixels.</extracomment>
+        <translation>%1 / %2 px</translation>
+    </message>
+    <message>
+        <source>line %1 of %2</source>
+        <extracomment>Beside a line past the lines of its text box: its place in the box and the lines the box holds (&quot;line 3 of 2&quot;).</extracomment>
+        <translation>строка %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::TextPreviewWindow</name>
     <message>
         <source>%1: Checking…</source>
         <translation>%1: проверка…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n line(s) checked in a box of %2 px, %3, spacing %4, font %5: %6</source>
+        <extracomment>%1: the script file&apos;s name; %2: the box width in pixels; %3: &quot;2 lines a box&quot; (or as it is translated); %4: the letter spacing; %5: the font, 1 to 3; %6: what was found.</extracomment>
+        <translation>
+            <numerusform>%1: проверена %n строка в окне %2 px, %3, интервал %4, шрифт %5: %6</numerusform>
+            <numerusform>%1: проверены %n строки в окне %2 px, %3, интервал %4, шрифт %5: %6</numerusform>
+            <numerusform>%1: проверено %n строк в окне %2 px, %3, интервал %4, шрифт %5: %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) a box</source>
+        <extracomment>How many lines a text box holds, in the heading of a script check.</extracomment>
+        <translation>
+            <numerusform>%n строка на окно</numerusform>
+            <numerusform>%n строки на окно</numerusform>
+            <numerusform>%n строк на окно</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>everything fits</source>
+        <extracomment>What a script check says when it found nothing to report.</extracomment>
+        <translation>всё помещается</translation>
+    </message>
+    <message>
+        <source>(read as an Atlas script)</source>
+        <translation>(прочитан как скрипт Atlas)</translation>
+    </message>
+    <message>
+        <source>The file is not all UTF-8.</source>
+        <translation>Файл не целиком в UTF-8.</translation>
+    </message>
+    <message>
+        <source>Characters with no code, drawn as &quot;%1&quot;: %2</source>
+        <extracomment>%1: the stand-in character they are drawn as; %2: the characters, as &quot;中 (U+4E2D), ż (U+017C)&quot;.</extracomment>
+        <translation>Символы без кода, нарисованы как «%1»: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) wider than the box.</source>
+        <translation>
+            <numerusform>%n строка шире окна.</numerusform>
+            <numerusform>%n строки шире окна.</numerusform>
+            <numerusform>%n строк шире окна.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every line fits the box.</source>
+        <translation>Все строки помещаются в окно.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No line is wider than the box yet, but %n char(s) have no glyph.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font; one the font has not drawn is 0 pixels wide, so no line can be said to fit.</extracomment>
+        <translation>
+            <numerusform>Пока ни одна строка не шире окна, но у %n символа нет глифа.</numerusform>
+            <numerusform>Пока ни одна строка не шире окна, но у %n символов нет глифа.</numerusform>
+            <numerusform>Пока ни одна строка не шире окна, но у %n символов нет глифа.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n char(s) have no glyph.</source>
+        <extracomment>A &quot;char&quot; is one of the 256 pictures of a font.</extracomment>
+        <translation>
+            <numerusform>У %n символа нет глифа.</numerusform>
+            <numerusform>У %n символов нет глифа.</numerusform>
+            <numerusform>У %n символов нет глифа.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) past %1.</source>
+        <extracomment>%1 is &quot;the 2 lines of their box&quot; (or as it is translated), what the box holds.</extracomment>
+        <translation>
+            <numerusform>%n строка сверх %1.</numerusform>
+            <numerusform>%n строки сверх %1.</numerusform>
+            <numerusform>%n строк сверх %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n line(s) of their box</source>
+        <translation>
+            <numerusform>%n строки своего окна</numerusform>
+            <numerusform>%n строк своего окна</numerusform>
+            <numerusform>%n строк своего окна</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the first %1 of %n line(s).</source>
+        <extracomment>Only the first lines of a long text are drawn.</extracomment>
+        <translation>
+            <numerusform>Показаны строки 1–%1 из %n.</numerusform>
+            <numerusform>Показаны строки 1–%1 из %n.</numerusform>
+            <numerusform>Показаны строки 1–%1 из %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No glyph: %1</source>
+        <extracomment>%1: the chars the font has not drawn, as &quot;É (code C9), È (code C8)&quot;.</extracomment>
+        <translation>Нет глифа: %1</translation>
+    </message>
+    <message>
+        <source>The text draws no pixels: there is nothing to save.</source>
+        <translation>Текст не рисует ни одного пикселя: сохранять нечего.</translation>
+    </message>
+    <message>
+        <source>The text is %1 x %2 pixels: a saved preview can be at most %3 pixels on a side.</source>
+        <extracomment>%1 x %2: the width and height of the picture the text would make.</extracomment>
+        <translation>Размер текста — %1 x %2 px: сохранённый предпросмотр может быть не больше %3 px по каждой стороне.</translation>
+    </message>
+    <message>
+        <source>An Atlas script is read through the table above until its first #ACTIVETBL; from there on the tables it names with #ADDTBL, read from the script&apos;s folder, win.</source>
+        <translation>Скрипт Atlas читается по таблице выше до первого #ACTIVETBL; дальше действуют таблицы, которые он называет через #ADDTBL, прочитанные из папки скрипта.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Точечные рисунки (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Table files (*.tbl)</source>
+        <translation>Файлы таблиц (*.tbl)</translation>
+    </message>
+    <message>
+        <source>Text Preview</source>
+        <translation>Предпросмотр текста</translation>
+    </message>
+    <message>
+        <source>Type or paste the lines to preview</source>
+        <translation>Введите или вставьте строки для предпросмотра</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <extracomment>Which of the three fonts of the document draws the text: 1, 2 or 3.</extracomment>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Letter spacing</source>
+        <extracomment>Pixels between two letters.</extracomment>
+        <translation>Межбуквенный интервал</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>How many times larger the drawing is shown: 1x to 4x.</extracomment>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Box width (px)</source>
+        <extracomment>The width of the game&apos;s text box, in pixels.</extracomment>
+        <translation>Ширина окна (px)</translation>
+    </message>
+    <message>
+        <source>Line height (px)</source>
+        <translation>Высота строки (px)</translation>
+    </message>
+    <message>
+        <source>Lines per box</source>
+        <extracomment>How many lines of text the game&apos;s text box holds.</extracomment>
+        <translation>Строк в окне</translation>
+    </message>
+    <message>
+        <source>Unknown characters as</source>
+        <extracomment>The character drawn for characters that have no code in the table.</extracomment>
+        <translation>Неизвестные символы как</translation>
+    </message>
+    <message>
+        <source>Table...</source>
+        <extracomment>Chooses a table file, which gives the bytes of each character of the text.</extracomment>
+        <translation>Таблица...</translation>
+    </message>
+    <message>
+        <source>No Table</source>
+        <translation>Без таблицы</translation>
+    </message>
+    <message>
+        <source>One control code a line: the token, then a width in pixels, newline or box. \n is a new line unless given here.</source>
+        <extracomment>&quot;newline&quot; and &quot;box&quot; are words of the codes file, kept as they are.</extracomment>
+        <translation>Один управляющий код на строку: токен, затем ширина в пикселях, newline или box. \n — новая строка, если здесь не указано иное.</translation>
+    </message>
+    <message>
+        <source>Load Codes...</source>
+        <extracomment>Reads the control codes of a script from a file.</extracomment>
+        <translation>Загрузить коды...</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>The table file in use: which bytes each character of the text is.</extracomment>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <extracomment>The control codes of a script: tokens such as [PLAYER] with their width or meaning.</extracomment>
+        <translation>Коды</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <extracomment>How a script file is read: found from its first line.</extracomment>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <comment>script form</comment>
+        <extracomment>How a script file is read: as plain lines, each line end a line break.</extracomment>
+        <translation>Простой</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <extracomment>How a script file is read: as a script of the Atlas inserter, with its # commands.</extracomment>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>How Check Script reads a file. Automatic: as an Atlas script (commands, comments and line ends are not text) when its first line that is neither blank nor a // comment is a # command; else every line end is a line break.</source>
+        <translation>Как «Проверить скрипт» читает файл. Автоматически: как скрипт Atlas (команды, комментарии и концы строк — не текст), если его первая строка, которая не пуста и не комментарий //, — команда #; иначе каждый конец строки — перенос строки.</translation>
+    </message>
+    <message>
+        <source>Script form</source>
+        <extracomment>How Check Script reads a script file: Automatic, Plain or Atlas.</extracomment>
+        <translation>Форма скрипта</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Сохранить предпросмотр...</translation>
+    </message>
+    <message>
+        <source>Check Script...</source>
+        <translation>Проверить скрипт...</translation>
+    </message>
+    <message>
+        <source>Checks a script file with the settings above.</source>
+        <translation>Проверяет файл скрипта с настройками выше.</translation>
+    </message>
+    <message>
+        <source>Wrap Lines</source>
+        <extracomment>Breaks the lines of the text that are too wide for the box.</extracomment>
+        <translation>Перенести строки</translation>
+    </message>
+    <message>
+        <source>Breaks the lines wider than the box at spaces. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
+        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
+        <translation>Переносит по пробелам строки шире окна. Если среди кодов есть токен box, строка сообщения сверх строк окна начинает новое окно с первым токеном box.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Under a list of the table&apos;s skipped lines: how many more the table skipped.</extracomment>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped</source>
+        <extracomment>Lines of the table file that were not read as entries.</extracomment>
+        <translation>
+            <numerusform>%n строка пропущена</numerusform>
+            <numerusform>%n строки пропущены</numerusform>
+            <numerusform>%n строк пропущено</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -33,9 +33,13 @@ struct TsFile {
   // disambiguation; empty when the file has none.
   QString Translate(const QString& context, const QString& source,
                     const QString& comment = {}) const {
+    return Forms(context, source, comment).value(0);
+  }
+  // Every form of it: one, or one a plural form ("%n line", "%n lines").
+  QStringList Forms(const QString& context, const QString& source,
+                    const QString& comment = {}) const {
     for (const TsMessage& m : messages)
-      if (m.context == context && m.source == source && m.comment == comment)
-        return m.Translation();
+      if (m.context == context && m.source == source && m.comment == comment) return m.translations;
     return {};
   }
 };

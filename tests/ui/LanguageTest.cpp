@@ -4,16 +4,24 @@
 // window's fixed size in every language.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <array>
 #include <map>
 
 #include "FormFixture.h"
@@ -22,12 +30,15 @@
 #include "ui/dialogs/PicturePreview.h"
 #include "ui/glyphs/ImportGlyphsDialog.h"
 #include "ui/language/Language.h"
+#include "ui/preview/ScriptChecker.h"
 #include "ui/preview/TextPreviewWindow.h"
 
 namespace kestrin::test {
 namespace {
 
 const QString kForm = QStringLiteral("kestrin::TMainForm");
+const QString kPreview = QStringLiteral("kestrin::TextPreviewWindow");
+const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const QString kLanguageBox = QStringLiteral(
     "Language of the window: %1\n\nIt is the system's language, or the one given with --lang "
     "when the editor was started. To start the editor in another language, give its "
@@ -40,8 +51,23 @@ TsFile Translation(const QString& code) {
   return file;
 }
 
+// Writes text to a file of the test's folder; its path.
+std::string WriteText(const TempDir& dir, const char* name, const std::string& text) {
+  const std::string path = dir.file(name);
+  WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+  return path;
+}
+
+// A char 'A' 8 pixels wide and drawn, the rest of the font as it is.
+void DrawA(FontDocument& d) {
+  d.FontData[0]['A'].Width = 8;
+  d.FontData[0]['A'].Pixels[0] = 1;
+}
+
 class LanguageTest : public FormTest {
  protected:
+  // The Text Preview as it first opens, with nothing another test left in it.
+  void SetUp() override { QSettings().remove(QStringLiteral("TextPreview")); }
   void TearDown() override {
     FormTest::TearDown();
     InstallLanguage(QStringLiteral("en"));
@@ -108,6 +134,13 @@ TEST_F(LanguageTest, ALanguageWithoutTranslationLeavesTheWindowInEnglishAndSaysW
   Open();
   EXPECT_EQ(Menu("FileMenu")->title(), "File");
   EXPECT_EQ(LanguageInUse(), "en");
+  // English with its singular and plural, as --lang en gives it.
+  const QString counted = QStringLiteral("%n line(s) wider than the box.");
+  const QStringList forms = Translation(QStringLiteral("en")).Forms(kPreview, counted);
+  ASSERT_EQ(forms.size(), 2);
+  for (const int n : {1, 2})
+    EXPECT_EQ(QCoreApplication::translate("kestrin::TextPreviewWindow", counted.toUtf8(), "", n),
+              QString(forms[n - 1]).replace(QStringLiteral("%n"), QString::number(n)));
 }
 
 class WindowInLanguage : public LanguageTest, public ::testing::WithParamInterface<const char*> {};
@@ -180,6 +213,27 @@ TEST_P(WindowInLanguage, ShowsItsMenusMessagesAndTheToolkitsButtonsInIt) {
     EXPECT_TRUE(about.contains(other + QStringLiteral(" (") + LanguageName(other) + u')'))
         << other.toStdString();
 
+  // The Text Preview and Import Glyphs, with a text each composes itself.
+  form->Action("ViewTextPreviewAction")->trigger();
+  auto* preview = form->findChild<TextPreviewWindow*>();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->windowTitle(), ts.Translate(kPreview, QStringLiteral("Text Preview")));
+  EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("PreviewSummary"))->text(),
+            ts.Translate(kPreview, QStringLiteral("Every line fits the box.")));
+  bool asked = false;
+  QTimer::singleShot(0, form.get(), [&] {
+    if (auto* glyphs = form->findChild<ImportGlyphsDialog*>()) {
+      asked = true;
+      const QString context = QStringLiteral("kestrin::ImportGlyphsDialog");
+      EXPECT_EQ(glyphs->windowTitle(), ts.Translate(context, QStringLiteral("Import Glyphs")));
+      EXPECT_EQ(glyphs->Problem->text(),
+                ts.Translate(context, QStringLiteral("Choose a font file.")));
+      glyphs->reject();
+    }
+  });
+  form->Action("EditImportGlyphsAction")->trigger();
+  EXPECT_TRUE(asked);
+
   // The toolkit's own buttons, in its own translation of them.
   QTranslator toolkit;
   ASSERT_TRUE(toolkit.load(QStringLiteral("qtbase_") + code,
@@ -207,6 +261,39 @@ TEST_F(LanguageTest, NamesEachLanguageInItselfAsItsTranslationDoes) {
     EXPECT_EQ(LanguageName(code), name) << code.toStdString();
   }
   EXPECT_EQ(LanguageName("pt_BR"), QString::fromUtf8("Português (Brasil)"));
+}
+
+// A count in the Text Preview's summary, in English and in two languages of
+// three plural forms, in the form each language's file gives for it.
+TEST_F(LanguageTest, TheTextPreviewPutsACountInTheFormOfItsLanguage) {
+  const QStringList codes = {"en", "pl", "ru"};
+  // n, and the plural form each of them takes for it.
+  const std::vector<std::pair<int, std::array<int, 3>>> counts = {
+      {1, {0, 0, 0}},  {2, {1, 1, 1}},  {4, {1, 1, 1}},  {5, {1, 2, 2}},
+      {12, {1, 2, 2}}, {21, {1, 2, 0}}, {22, {1, 1, 1}}, {25, {1, 2, 2}},
+  };
+  for (qsizetype c = 0; c < codes.size(); ++c) {
+    SCOPED_TRACE(codes[c].toStdString());
+    const QStringList forms =
+        Translation(codes[c]).Forms(kPreview, QStringLiteral("%n line(s) wider than the box."));
+    ASSERT_EQ(forms.size(), codes[c] == "en" ? 2 : 3);
+    ASSERT_EQ(InstallLanguage(codes[c]).code, codes[c]);
+    Open();
+    Prepare(DrawA);
+    form->Action("ViewTextPreviewAction")->trigger();
+    auto* preview = form->findChild<TextPreviewWindow*>();
+    ASSERT_NE(preview, nullptr);
+    preview->findChild<QSpinBox*>(QStringLiteral("PreviewBoxWidth"))->setValue(1);
+    for (const auto& [n, index] : counts) {
+      preview->findChild<QPlainTextEdit*>(QStringLiteral("PreviewText"))
+          ->setPlainText(QStringList(n, QStringLiteral("A")).join(u'\n'));
+      EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("PreviewSummary"))->text(),
+                QString(forms[index[static_cast<std::size_t>(c)]])
+                    .replace(QStringLiteral("%n"), QString::number(n)))
+          << n;
+    }
+    form.reset();
+  }
 }
 
 // --- Every text whole at its fixed size, in every language -------------------
@@ -246,14 +333,49 @@ std::vector<std::string> CutTexts(QWidget* root) {
   return cut;
 }
 
+// The Text Preview with every text it shows at once: a table with a line it
+// skipped, codes that do not read, a line too wide and hundreds past the
+// lines of their box, a char the font has not drawn, a character with no
+// code, and a script checked.
+void ShowEverything(TextPreviewWindow& preview, kestrin::testing::DialogScript& script,
+                    const TempDir& dir) {
+  const std::string table =
+      WriteText(dir, "game.tbl", "41=A\n20= \nC9=\xC3\x89\n/FF=<end>\n$F0=<color>\n");
+  script.ChooseFile(QString::fromStdString(table));
+  preview.findChild<QPushButton*>(QStringLiteral("PreviewTableButton"))->click();
+  preview.findChild<QPlainTextEdit*>(QStringLiteral("PreviewCodes"))
+      ->setPlainText(QStringLiteral("[NAME] 20\n[NAME] 30"));
+  preview.findChild<QSpinBox*>(QStringLiteral("PreviewBoxWidth"))->setValue(20);
+  preview.findChild<QSpinBox*>(QStringLiteral("PreviewLinesPerBox"))->setValue(2);
+  preview.findChild<QComboBox*>(QStringLiteral("PreviewZoom"))->setCurrentIndex(1);
+  preview.findChild<QPlainTextEdit*>(QStringLiteral("PreviewText"))
+      ->setPlainText(QStringLiteral("AAAA AAAA AAAA\n") + QStringLiteral("A\n").repeated(600) +
+                     QStringLiteral("A<end>\n\u00C9\u4E2D"));
+  script.ChooseFile(QString::fromStdString(WriteText(dir, "script.txt", "AAAA AAAA<end>\n")));
+  preview.findChild<QPushButton*>(QStringLiteral("CheckScriptButton"))->click();
+  auto* checker = preview.findChild<ScriptChecker*>(QStringLiteral("ScriptChecker"));
+  ASSERT_TRUE(QTest::qWaitFor([checker] { return !checker->Checking(); }, 10000));
+  EXPECT_TRUE(script.AllAnswered());
+  for (const char* name : {"PreviewTableSkipped", "PreviewCodesProblem", "PreviewSummary",
+                           "PreviewUnknown", "PreviewScriptHeading"}) {
+    auto* label = preview.findChild<QLabel*>(QString::fromLatin1(name));
+    EXPECT_TRUE(label->isVisible() && !label->text().isEmpty()) << name;
+  }
+}
+
 TEST_F(LanguageTest, EveryTextFitsItsPlaceInEveryLanguage) {
   const std::string bmp = dir.file("char.bmp");
   CharDib(CharRecord{}, kDefaultPalette).SaveToFile(bmp);
   for (const QString& code : WindowLanguages()) {
     SCOPED_TRACE(code.toStdString());
     ASSERT_EQ(InstallLanguage(code).code, code);
+    // The Text Preview opens at its first size, not where the last language left it.
+    QSettings().remove(QStringLiteral("TextPreview"));
     Open();
-    Prepare([](FontDocument& d) { d.FontData[0][0].Width = 188; });
+    Prepare([](FontDocument& d) {
+      d.FontData[0][0].Width = 188;
+      DrawA(d);
+    });
     form->SelectChar(0);
     QMenuBar* menus = form->menuBar();
     // The window keeps its fixed size, and its menu bar shows every menu.
@@ -274,15 +396,37 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceInEveryLanguage) {
     auto* preview = form->findChild<TextPreviewWindow*>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(preview));
+    EXPECT_EQ(preview->size(), TextPreviewWindow::kDefaultSize);
     EXPECT_EQ(CutTexts(preview), std::vector<std::string>());
+    // Every text at once, Check Script's findings below the drawing too.
+    ShowEverything(*preview, script, dir);
+    QApplication::processEvents();
+    EXPECT_EQ(preview->size(), TextPreviewWindow::kDefaultSize);
+    EXPECT_EQ(CutTexts(preview), std::vector<std::string>());
+    // The labels right of the drawn lines ("line 601 of 2") end before the picture does.
+    const QImage& drawing = preview->findChild<TextPreviewCanvas*>()->Picture();
+    for (int y = 0; y < drawing.height(); ++y) {
+      const QRgb edge = drawing.pixel(drawing.width() - 1, y);
+      ASSERT_FALSE(qRed(edge) > 150 && qGreen(edge) < 100) << "a label cut in row " << y;
+    }
     PicturePreview picture;
     picture.Show(QString::fromStdString(bmp));
     picture.show();
     EXPECT_EQ(CutTexts(&picture), std::vector<std::string>());
+    // With letters that fit at a size it chose, and the baseline's longest note.
     bool shown = false;
     QTimer::singleShot(0, form.get(), [&] {
       if (auto* glyphs = form->findChild<ImportGlyphsDialog*>()) {
         shown = true;
+        glyphs->FaceEdit->setText(QString::fromLatin1(kDejaVuSans));
+        glyphs->CharactersEdit->setText(QStringLiteral("\u00C0\u00C9\u00CE"));
+        glyphs->FitCheck->setChecked(true);
+        glyphs->TableCheck->setChecked(false);
+        EXPECT_TRUE(glyphs->Ready()) << glyphs->Problem->text().toStdString();
+        QApplication::processEvents();
+        // At the size the window gives it, whole on the screen.
+        EXPECT_TRUE(glyphs->screen()->availableGeometry().contains(glyphs->frameGeometry()))
+            << glyphs->width() << "x" << glyphs->height();
         EXPECT_EQ(CutTexts(glyphs), std::vector<std::string>());
         glyphs->reject();
       }

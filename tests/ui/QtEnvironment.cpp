@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "app/editor/EditorApplication.h"
+#include "ui/language/Language.h"
 
 namespace {
 
@@ -30,6 +32,12 @@ class QtEnvironment : public ::testing::Environment {
     qputenv("XDG_DATA_HOME", (settings_->path() + QStringLiteral("/data")).toUtf8());
     app_ = new QApplication(argc, argv);
     kestrin::SetUpApplication(*app_);
+    // English as the editor shows it, with its singular and plural of a
+    // count ("1 line", "2 lines"), whatever the system's language; dates and
+    // numbers stay the system's, as for an editor started without --lang.
+    const QLocale system;
+    kestrin::InstallLanguage(QStringLiteral("en"));
+    QLocale::setDefault(system);
 #ifdef Q_OS_WIN
     // Windows keeps them by the maker's name (in the registry and the local
     // application data folder), which no variable moves: one of this

@@ -295,8 +295,9 @@ TEST_F(TextPreviewTest, CanvasDrawsTheTextAsTheGameDoes) {
       EXPECT_EQ(picture.width(), expected.width());
     }
     EXPECT_EQ(Summary(preview)->text(),
-              tooWide ? QStringLiteral("%1 line(s) wider than the box.").arg(tooWide)
-                      : QStringLiteral("Every line fits the box."));
+              tooWide == 1 ? QStringLiteral("1 line wider than the box.")
+              : tooWide    ? QStringLiteral("%1 lines wider than the box.").arg(tooWide)
+                           : QStringLiteral("Every line fits the box."));
     if (*c.unknown) {
       EXPECT_TRUE(Unknown(preview)->text().contains(QString::fromUtf8(c.unknown)))
           << Unknown(preview)->text().toStdString();
@@ -435,9 +436,9 @@ TEST_F(TextPreviewTest, AWholeScriptPastedInIsDrawnAsFarAsThePictureGoes) {
   const QImage& picture = Canvas(preview)->Picture();
   EXPECT_EQ(picture.height(), static_cast<int>(shown) * 48);
   EXPECT_LE(std::int64_t{picture.width()} * picture.height(), kMaxPreviewPixels);
-  EXPECT_EQ(Summary(preview)->text(),
-            QStringLiteral("1 line(s) wider than the box. Showing the first %1 of 3000 lines.")
-                .arg(shown));
+  EXPECT_EQ(
+      Summary(preview)->text(),
+      QStringLiteral("1 line wider than the box. Showing the first %1 of 3000 lines.").arg(shown));
 
   // 36000 rows are more than a picture file takes: refused before any file is asked for.
   QTest::mouseClick(SavePreviewButton(preview), Qt::LeftButton);
@@ -491,7 +492,7 @@ TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
   WriteBytes(dir.file("script.txt"), std::vector<std::uint8_t>(fits.begin(), fits.end()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return ScriptLines(preview)->count() == 0; }));
   EXPECT_TRUE(
-      ScriptHeading(preview)->text().startsWith("script.txt: 1 lines checked in a box of 55 px"));
+      ScriptHeading(preview)->text().startsWith("script.txt: 1 line checked in a box of 55 px"));
   EXPECT_TRUE(ScriptHeading(preview)->text().endsWith("everything fits"));
 
   // A script in the game's code page rather than UTF-8, with a NUL in a line:
@@ -550,7 +551,7 @@ TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
   for (const PreviewLine& line : preview.Lines()) overflow.push_back(line.overflow);
   EXPECT_EQ(overflow, (std::vector<bool>{false, false, false, false, true}));
   EXPECT_EQ(Summary(preview)->text(),
-            "Every line fits the box. 1 line(s) past the 2 lines of their box.");
+            "Every line fits the box. 1 line past the 2 lines of their box.");
   const std::uint8_t value = Fonts()[0]['a'].Pixels[11 * 8];
   EXPECT_EQ(picture.pixel(0, 4 * 12 + 11) & 0xFFFFFF, Tint(Shown(value)));
   EXPECT_EQ(picture.pixel(0, 3 * 12 + 11) & 0xFFFFFF, Shown(Fonts()[0]['b'].Pixels[11 * 8]));
@@ -720,9 +721,9 @@ TEST_F(TextPreviewTest, CharsTheFontHasNotDrawnAreListedAndNoLineIsSaidToFit) {
   EXPECT_EQ(Unknown(preview)->text(),
             "Characters with no code, drawn as \"?\": \u4E2D (U+4E2D)\nNo glyph: \u00C9 (code C9)");
   EXPECT_EQ(Summary(preview)->text(),
-            "No line is wider than the box yet, but 1 char(s) have no glyph.");
+            "No line is wider than the box yet, but 1 char has no glyph.");
   BoxWidth(preview)->setValue(5);
-  EXPECT_EQ(Summary(preview)->text(), "1 line(s) wider than the box. 1 char(s) have no glyph.");
+  EXPECT_EQ(Summary(preview)->text(), "1 line wider than the box. 1 char has no glyph.");
   BoxWidth(preview)->setValue(240);
 
   // Drawn in the main window, it is no longer listed.

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "faces/FaceError.h"
 #include "faces/GlyphNotes.h"
@@ -70,11 +71,11 @@ ImportGlyphsDialog::ImportGlyphsDialog(const Font& font, const PaletteColors& pa
       followOwn_(choices.ownBaseline),
       sampleOwn_(!choices.sample.isEmpty()) {
   setObjectName(QStringLiteral("ImportGlyphsDialog"));
-  setWindowTitle(QStringLiteral("Import Glyphs"));
+  setWindowTitle(tr("Import Glyphs"));
 
   FaceEdit = new QLineEdit(choices.face, this);
   FaceEdit->setObjectName(QStringLiteral("GlyphFaceEdit"));
-  BrowseButton = new QPushButton(QStringLiteral("Browse..."), this);
+  BrowseButton = new QPushButton(tr("Browse..."), this);
   BrowseButton->setObjectName(QStringLiteral("GlyphBrowseButton"));
   auto* faceRow = new QHBoxLayout;
   faceRow->addWidget(FaceEdit, 1);
@@ -82,12 +83,15 @@ ImportGlyphsDialog::ImportGlyphsDialog(const Font& font, const PaletteColors& pa
 
   const GlyphSettings& s = choices.settings;
   SizeSpin = SpinBox("GlyphSizeSpin", 1, 255, s.size, this);
-  SizeSpin->setSuffix(QStringLiteral(" px"));
-  FitCheck = new QCheckBox(QStringLiteral("Fit"), this);
+  //: After a size in pixels; the space before it is part of it.
+  SizeSpin->setSuffix(tr(" px"));
+  //: Chooses the largest size at which the letters fit the cell of 8 x 12 pixels.
+  FitCheck = new QCheckBox(tr("Fit", "size"), this);
   FitCheck->setObjectName(QStringLiteral("GlyphFitCheck"));
   FitCheck->setChecked(choices.fitSize);
-  FitCheck->setToolTip(QStringLiteral("The largest size from %1 to %2 px at which every letter "
-                                      "stands inside the cell and no two come out the same")
+  //: The cell: the 8 x 12 pixels of a char of the font.
+  FitCheck->setToolTip(tr("The largest size from %1 to %2 px at which every letter stands inside "
+                          "the cell and no two come out the same")
                            .arg(kSmallestFitSize)
                            .arg(kLargestFitSize));
   auto* sizeRow = new QHBoxLayout;
@@ -101,11 +105,13 @@ ImportGlyphsDialog::ImportGlyphsDialog(const Font& font, const PaletteColors& pa
   baselineRow->addWidget(BaselineSpin);
   baselineRow->addWidget(BaselineNote, 1);
   InkSpin = SpinBox("GlyphInkSpin", 1, 15, s.ink, this);
-  FittedRadio = new QRadioButton(QStringLiteral("&Fitted, with a gap of"), this);
+  //: The width of each new char: fitted to its ink, with a gap of some pixels after it.
+  FittedRadio = new QRadioButton(tr("&Fitted, with a gap of"), this);
   FittedRadio->setObjectName(QStringLiteral("GlyphFittedRadio"));
   GapSpin = SpinBox("GlyphGapSpin", 0, kWidestGap, s.gap, this);
-  GapSpin->setSuffix(QStringLiteral(" px"));
-  AdvanceRadio = new QRadioButton(QStringLiteral("The glyph's &advance"), this);
+  GapSpin->setSuffix(tr(" px"));
+  //: The width of each new char: the advance width the font file gives the glyph.
+  AdvanceRadio = new QRadioButton(tr("The glyph's &advance"), this);
   AdvanceRadio->setObjectName(QStringLiteral("GlyphAdvanceRadio"));
   (s.advance ? AdvanceRadio : FittedRadio)->setChecked(true);
   auto* widthRow = new QHBoxLayout;
@@ -117,26 +123,32 @@ ImportGlyphsDialog::ImportGlyphsDialog(const Font& font, const PaletteColors& pa
 
   CharactersEdit = new QLineEdit(choices.characters, this);
   CharactersEdit->setObjectName(QStringLiteral("GlyphCharactersEdit"));
-  TableCheck = new QCheckBox(QStringLiteral("Codes through the Text Preview's &table"), this);
+  //: The char codes of the characters come from the table file chosen in the Text Preview.
+  TableCheck = new QCheckBox(tr("Codes through the Text Preview's &table"), this);
   TableCheck->setObjectName(QStringLiteral("GlyphTableCheck"));
   TableCheck->setEnabled(table_ != nullptr);
   TableCheck->setChecked(table_ && choices.throughTable);
-  if (!table_)
-    TableCheck->setToolTip(QStringLiteral("The Text Preview has no table: Windows-1252"));
+  if (!table_) TableCheck->setToolTip(tr("The Text Preview has no table: Windows-1252"));
 
   auto* form = new QFormLayout;
-  auto* faceLabel = new QLabel(QStringLiteral("Font &file:"), this);
+  //: A font file of the system (TrueType, OpenType, BDF...) to take the letters from.
+  auto* faceLabel = new QLabel(tr("Font &file:"), this);
   faceLabel->setBuddy(FaceEdit);
   form->addRow(faceLabel, faceRow);
-  auto* sizeLabel = new QLabel(QStringLiteral("&Size (outlines):"), this);
+  //: The size the outlines of a scalable font are drawn at, in pixels.
+  auto* sizeLabel = new QLabel(tr("&Size (outlines):"), this);
   sizeLabel->setBuddy(SizeSpin);
   form->addRow(sizeLabel, sizeRow);
-  auto* baselineLabel = new QLabel(QStringLiteral("&Baseline row:"), this);
+  //: The pixel row of the cell that the letters stand on.
+  auto* baselineLabel = new QLabel(tr("&Baseline row:"), this);
   baselineLabel->setBuddy(BaselineSpin);
   form->addRow(baselineLabel, baselineRow);
-  form->addRow(QStringLiteral("&Ink value:"), InkSpin);
-  form->addRow(QStringLiteral("Width:"), widthRow);
-  form->addRow(QStringLiteral("&Characters:"), CharactersEdit);
+  //: The pixel value (palette colour, 1 to 15) the letters are drawn in.
+  form->addRow(tr("&Ink value:"), InkSpin);
+  //: The width of each new char.
+  form->addRow(tr("Width:"), widthRow);
+  //: The letters to bring in.
+  form->addRow(tr("&Characters:"), CharactersEdit);
   form->addRow(QString(), TableCheck);
 
   Cells = new QLabel(this);
@@ -152,9 +164,9 @@ ImportGlyphsDialog::ImportGlyphsDialog(const Font& font, const PaletteColors& pa
   SampleEdit = new QLineEdit(choices.sample, this);
   SampleEdit->setObjectName(QStringLiteral("GlyphSampleEdit"));
   SampleEdit->setToolTip(
-      QStringLiteral("A line to try the new letters in; empty: each letter "
-                     "after its base letter"));
-  auto* sampleLabel = new QLabel(QStringLiteral("Sa&mple:"), this);
+      tr("A line to try the new letters in; empty: each letter after its base letter"));
+  //: A line of text drawn with the new letters.
+  auto* sampleLabel = new QLabel(tr("Sa&mple:"), this);
   sampleLabel->setBuddy(SampleEdit);
   auto* sampleRow = new QHBoxLayout;
   sampleRow->addWidget(sampleLabel);
@@ -232,16 +244,17 @@ void ImportGlyphsDialog::ShowBaseline(const CharTable* table) {
     const QSignalBlocker quiet(BaselineSpin);
     BaselineSpin->setValue(own_.row);
   }
+  //: %1: a pixel row of the cell, 0 to 12.
   if (own_.own)
     BaselineNote->setText(BaselineSpin->value() == own_.row
-                              ? QStringLiteral("Baseline %1, the font's own").arg(own_.row)
-                              : QStringLiteral("The font's own baseline is %1").arg(own_.row));
+                              ? tr("Baseline %1, the font's own").arg(own_.row)
+                              : tr("The font's own baseline is %1").arg(own_.row));
   else
     BaselineNote->setText(
-        followOwn_ ? QStringLiteral("Baseline %1, the default: the font has too few letters "
-                                    "drawn to tell its own")
-                         .arg(own_.row)
-                   : QStringLiteral("The font has too few letters drawn to tell its own baseline"));
+        followOwn_
+            ? tr("Baseline %1, the default: the font has too few letters drawn to tell its own")
+                  .arg(own_.row)
+            : tr("The font has too few letters drawn to tell its own baseline"));
 }
 
 void ImportGlyphsDialog::Show(const QString& text, bool ready, std::vector<ImportedGlyph> glyphs) {
@@ -282,7 +295,7 @@ void ImportGlyphsDialog::Refresh() {
   const CharTable* table = TableCheck->isChecked() ? table_ : nullptr;
   ShowBaseline(table);
   choices.settings.baseline = BaselineSpin->value();
-  if (choices.face.isEmpty()) return Show(QStringLiteral("Choose a font file."), false);
+  if (choices.face.isEmpty()) return Show(tr("Choose a font file."), false);
   if (choices.face != facePath_) {
     face_.reset();
     facePath_ = choices.face;
@@ -293,16 +306,16 @@ void ImportGlyphsDialog::Refresh() {
       return Show(QString::fromUtf8(e.what()), false);
     }
   }
-  if (choices.characters.isEmpty())
-    return Show(QStringLiteral("Type the characters to bring in."), false);
+  if (choices.characters.isEmpty()) return Show(tr("Type the characters to bring in."), false);
   const CharacterCodes codes = CodesOfCharacters(choices.characters.toStdString(), table);
+  //: %1: the characters, as "ż (U+017C), ł (U+0142)".
   if (!codes.uncoded.empty())
-    return Show((table ? QStringLiteral("The table has no code for ")
-                       : QStringLiteral("Windows-1252 has no code for ")) +
-                    Listed(codes.uncoded) + QStringLiteral("."),
-                false);
+    return Show(
+        (table ? tr("The table has no code for %1.") : tr("Windows-1252 has no code for %1."))
+            .arg(Listed(codes.uncoded)),
+        false);
   GlyphImport import;
-  QString size;
+  std::optional<int> fitSize;  // the size Fit chose
   try {
     if (choices.fitSize) {
       SizeFit fit = FitGlyphSize(*face_, codes.coded, choices.settings);
@@ -310,16 +323,21 @@ void ImportGlyphsDialog::Refresh() {
         const QSignalBlocker quiet(SizeSpin);
         SizeSpin->setValue(fit.size);
         if (!fit.fits)
-          return Show(WithNotes(QStringLiteral("No size %1 puts every letter inside the cell with "
-                                               "no two alike. At %2 px, the closest:")
-                                    .arg(face_->Scalable() ? QStringLiteral("from %1 to %2 px")
-                                                                 .arg(kSmallestFitSize)
-                                                                 .arg(kLargestFitSize)
-                                                           : QStringLiteral("of the font file"))
-                                    .arg(fit.size),
-                                fit.problems),
-                      false, std::move(fit.import.glyphs));
-        size = QStringLiteral(" at %1 px, the largest size that fits").arg(fit.size);
+          return Show(
+              WithNotes(face_->Scalable()
+                            //: Followed by the letters that do not fit, one a line.
+                            ? tr("No size from %1 to %2 px puts every letter inside the cell "
+                                 "with no two alike. At %3 px, the closest:")
+                                  .arg(kSmallestFitSize)
+                                  .arg(kLargestFitSize)
+                                  .arg(fit.size)
+                            //: A font file of bitmaps, which has only the sizes it holds.
+                            : tr("No size of the font file puts every letter inside the cell "
+                                 "with no two alike. At %1 px, the closest:")
+                                  .arg(fit.size),
+                        fit.problems),
+              false, std::move(fit.import.glyphs));
+        fitSize = fit.size;
       }
       import = std::move(fit.import);
     } else {
@@ -329,9 +347,7 @@ void ImportGlyphsDialog::Refresh() {
     return Show(QString::fromUtf8(e.what()), false);
   }
   if (!import.missing.empty())
-    return Show(QStringLiteral("The font file has no glyph for ") + Listed(import.missing) +
-                    QStringLiteral("."),
-                false);
+    return Show(tr("The font file has no glyph for %1.").arg(Listed(import.missing)), false);
   auto after = std::make_unique<FontCopy>();
   std::copy(std::begin(font_), std::end(font_), std::begin(after->chars));
   ApplyGlyphs(after->chars, import.glyphs);
@@ -339,11 +355,15 @@ void ImportGlyphsDialog::Refresh() {
   for (std::string& note : AlikeNotes(import.glyphs)) notes.push_back(std::move(note));
   for (std::string& note : FontAlikeNotes(import.glyphs, after->chars, table))
     notes.push_back(std::move(note));
-  const QString count = import.glyphs.size() == 1
-                            ? QStringLiteral("1 char")
-                            : QStringLiteral("%1 chars").arg(import.glyphs.size());
-  Show(WithNotes(count + QStringLiteral(" to bring in") + size + QStringLiteral("."), notes), true,
-       std::move(import.glyphs));
+  // The notes on the letters come from the faces code, as the glyphs command
+  // prints them, in English.
+  const int count = static_cast<int>(import.glyphs.size());
+  //: A "char" is one of the 256 pictures of a font, which a letter is drawn into.
+  const QString coming =
+      fitSize ? tr("%n char(s) to bring in at %1 px, the largest size that fits.", "", count)
+                    .arg(*fitSize)
+              : tr("%n char(s) to bring in.", "", count);
+  Show(WithNotes(coming, notes), true, std::move(import.glyphs));
 }
 
 }  // namespace kestrin

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -79,6 +80,7 @@ QStringList WindowLanguages() {
   const QString suffix = QStringLiteral(".qm");
   for (const QString& file : QDir(kFolder).entryList({prefix + u'*' + suffix}, QDir::Files))
     codes << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+  codes.removeDuplicates();  // English's own file holds its plural forms
   codes.sort();
   return codes;
 }
@@ -110,6 +112,14 @@ LanguageSetting InstallLanguage(const QString& requested) {
                           .arg(setting.code);
     setting.code = kEnglish;
   }
+  // English has a file of its own too, which holds only the singular and
+  // plural of the texts that count ("1 line", "2 lines"); the code's own
+  // texts say "line(s)". A build without translations has none.
+  const QString english = QStringLiteral("kestrin_") + kEnglish;
+  if (setting.code == kEnglish && QFile::exists(kFolder + u'/' + english + QStringLiteral(".qm")) &&
+      !Install(ownTranslator, english, kFolder) && setting.problem.isEmpty())
+    setting.problem =
+        QStringLiteral("the English plural forms cannot be read; counts are shown as \"line(s)\"");
   // The toolkit's file dialogs and button texts, where its translation is
   // installed (Debian's qt6-translations-l10n); without it they stay English.
   if (setting.code != kEnglish)

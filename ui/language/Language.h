@@ -27,7 +27,8 @@ struct LanguageSetting {
 QString ChooseLanguage(const QString& requested, const QStringList& system);
 
 // Puts the texts of the windows made from now on, and the toolkit's dialogs
-// and buttons, into the language ChooseLanguage gives; a language asked for
+// and buttons, into the language ChooseLanguage gives (English too, for its
+// singular and plural of a count: "1 line", "2 lines"); a language asked for
 // also becomes the default locale, for dates and numbers. Replaces the
 // language installed before. Needs the application object.
 LanguageSetting InstallLanguage(const QString& requested);

@@ -1,5 +1,6 @@
 #include "ui/preview/TextPreviewCanvas.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr QRgb kOverflowRed = 0xFFFF0000;
 constexpr int kLabelGap = 6;
-constexpr int kLabelWidth = 110;
+constexpr int kLabelWidth = 110;  // at least; more where a language's label takes it
 
 QRgb Tinted(QRgb colour) {
   // Half way to red.
@@ -58,19 +59,30 @@ void TextPreviewCanvas::Draw(const FontDocument& document, std::vector<ItemLine>
 
   measured_.assign(lines_.size(), {});
   std::int64_t widest = 0;
+  std::size_t deepest = 0;  // the last place in a box of a line past its lines
   bool anyTooWide = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     measured_[i].width = LineWidth(font, lines_[i], layout_.spacing);
     measured_[i].tooWide = measured_[i].width > layout_.boxWidth;
     measured_[i].overflow = boxes_.lineInBox[i] > static_cast<std::size_t>(layout_.linesPerBox);
     widest = std::max(widest, measured_[i].width);
+    if (measured_[i].overflow) deepest = std::max(deepest, boxes_.lineInBox[i]);
     anyTooWide = anyTooWide || measured_[i].tooWide || measured_[i].overflow;
   }
   textWidth_ = static_cast<int>(std::min<std::int64_t>(
       std::max<std::int64_t>(widest, layout_.boxWidth), kMaxPreviewTextWidth));
 
   const int zoom = layout_.zoom;
-  const int width = textWidth_ * zoom + 1 + (anyTooWide ? kLabelGap + kLabelWidth : 0);
+  // The labels' room: the longest of them has the most digits.
+  labelWidth_ = kLabelWidth;
+  if (anyTooWide) {
+    const QFontMetrics metrics(LabelFont());
+    if (widest > layout_.boxWidth)
+      labelWidth_ = std::max(labelWidth_, metrics.horizontalAdvance(WidthLabel(widest)) + 2);
+    if (deepest > 0)
+      labelWidth_ = std::max(labelWidth_, metrics.horizontalAdvance(PlaceLabel(deepest)) + 2);
+  }
+  const int width = textWidth_ * zoom + 1 + (anyTooWide ? kLabelGap + labelWidth_ : 0);
   const std::int64_t linePixels = std::int64_t{layout_.lineHeight} * zoom * width;
   shown_ = std::min<std::size_t>(lines_.size(), static_cast<std::size_t>(std::max<std::int64_t>(
                                                     kMaxPreviewPixels / linePixels, 1)));
@@ -170,24 +182,37 @@ void TextPreviewCanvas::DrawMarks(int top, int bottom) {
   }
 }
 
+QFont TextPreviewCanvas::LabelFont() const {
+  QFont small;
+  small.setPixelSize(std::clamp(layout_.lineHeight * layout_.zoom - 2, 9, 13));
+  return small;
+}
+
+QString TextPreviewCanvas::WidthLabel(std::int64_t width) const {
+  //: Beside a line too wide: its width and the box's, in pixels.
+  return tr("%1 / %2 px").arg(width).arg(layout_.boxWidth);
+}
+
+QString TextPreviewCanvas::PlaceLabel(std::size_t lineInBox) const {
+  //: Beside a line past the lines of its text box: its place in the box and the
+  //: lines the box holds ("line 3 of 2").
+  return tr("line %1 of %2").arg(lineInBox).arg(layout_.linesPerBox);
+}
+
 void TextPreviewCanvas::DrawLabels() {
   const int zoom = layout_.zoom;
   const int lineRows = layout_.lineHeight * zoom;
   QPainter painter(&picture_);
-  QFont small = painter.font();
-  small.setPixelSize(std::clamp(lineRows - 2, 9, 13));
-  painter.setFont(small);
+  painter.setFont(LabelFont());
   painter.setPen(QColor(kOverflowRed));
   for (std::size_t i = 0; i < shown_; ++i) {
     if (!measured_[i].tooWide && !measured_[i].overflow) continue;
     const QRect label(textWidth_ * zoom + 1 + kLabelGap, static_cast<int>(i) * lineRows,
-                      kLabelWidth, lineRows);
+                      labelWidth_, lineRows);
     painter.fillRect(label, Qt::white);
     painter.drawText(
         label, Qt::AlignLeft | Qt::AlignVCenter,
-        measured_[i].tooWide
-            ? QStringLiteral("%1 / %2 px").arg(measured_[i].width).arg(layout_.boxWidth)
-            : QStringLiteral("line %1 of %2").arg(boxes_.lineInBox[i]).arg(layout_.linesPerBox));
+        measured_[i].tooWide ? WidthLabel(measured_[i].width) : PlaceLabel(boxes_.lineInBox[i]));
   }
 }
 

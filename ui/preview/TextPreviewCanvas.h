@@ -81,6 +81,10 @@ class TextPreviewCanvas : public QWidget {
   // The box edge and the page breaks within rows [top, bottom).
   void DrawMarks(int top, int bottom);
   void DrawLabels();
+  // The labels right of the text, and their font.
+  QFont LabelFont() const;
+  QString WidthLabel(std::int64_t width) const;
+  QString PlaceLabel(std::size_t lineInBox) const;
 
   QImage picture_;
   PreviewLayout layout_;
@@ -89,6 +93,7 @@ class TextPreviewCanvas : public QWidget {
   std::vector<PreviewLine> measured_;
   std::size_t shown_ = 0;
   int textWidth_ = 0;
+  int labelWidth_ = 0;  // the room right of the text for the labels
   QRgb colours_[256] = {};
   QRgb tinted_[256] = {};
   std::vector<std::uint8_t> strip_;  // one line's pixel values at 1x

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <algorithm>
+#include <climits>
 
 #include "script/TextFileLines.h"
 #include "ui/preview/ScriptChecker.h"
@@ -40,19 +42,24 @@ void TextPreviewWindow::ShowCheck() {
   }
   const ScriptCheck& check = outcome->check;
   const ScriptSettings& settings = outcome->settings;
+  // What was found is said as the command line says it, in English; the
+  // window's frame around it is translated.
   const QString summary = QString::fromStdString(FindingsSummary(check, settings.boxWidth));
+  // One arg() for all, so that a "%1" in the file's name stays as it is.
+  //: %1: the script file's name; %2: the box width in pixels; %3: "2 lines a box" (or as it
+  //: is translated); %4: the letter spacing; %5: the font, 1 to 3; %6: what was found.
+  QString heading =
+      tr("%1: %n line(s) checked in a box of %2 px, %3, spacing %4, font %5: %6", "",
+         static_cast<int>(std::min<std::size_t>(check.scriptLines, INT_MAX)))
+          .arg(QFileInfo(outcome->path).fileName(), QString::number(settings.boxWidth),
+               //: How many lines a text box holds, in the heading of a script check.
+               tr("%n line(s) a box", "", settings.linesPerBox), QString::number(settings.spacing),
+               QString::number(outcome->font + 1),
+               //: What a script check says when it found nothing to report.
+               summary.isEmpty() ? tr("everything fits") : summary);
+  if (outcome->formFound) heading += u' ' + tr("(read as an Atlas script)");
   scriptHeading_->setStyleSheet(QString());
-  scriptHeading_->setText(
-      QStringLiteral(
-          "%1: %2 lines checked in a box of %3 px, %4 lines a box, spacing %5, font %6: %7%8")
-          .arg(QFileInfo(outcome->path).fileName())
-          .arg(check.scriptLines)
-          .arg(settings.boxWidth)
-          .arg(settings.linesPerBox)
-          .arg(settings.spacing)
-          .arg(outcome->font + 1)
-          .arg(summary.isEmpty() ? QStringLiteral("everything fits") : summary)
-          .arg(outcome->formFound ? QStringLiteral(" (read as an Atlas script)") : QString()));
+  scriptHeading_->setText(heading);
   for (const Finding& f : check.findings) {
     auto* item = new QListWidgetItem(QString::fromStdString(FormatFinding(f, settings.linesPerBox)),
                                      scriptLines_);
@@ -61,7 +68,7 @@ void TextPreviewWindow::ShowCheck() {
   // Widths measured with a stand-in are only as good as the stand-in: say
   // when the file is not UTF-8 at all (a script saved in the game's own code
   // page, say).
-  if (!outcome->utf8) scriptLines_->addItem(QStringLiteral("The file is not all UTF-8."));
+  if (!outcome->utf8) scriptLines_->addItem(tr("The file is not all UTF-8."));
 }
 
 void TextPreviewWindow::ScriptLineChosen(QListWidgetItem* item) {

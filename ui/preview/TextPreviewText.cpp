@@ -6,7 +6,6 @@
 #include <QSpinBox>
 #include <QTextCursor>
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "bitmap/CharPicture.h"
@@ -52,7 +51,9 @@ void TextPreviewWindow::Redraw() {
   unknownNote_ =
       script.unknown.empty()
           ? QString()
-          : QStringLiteral("Characters with no code, drawn as \"%1\": %2")
+          //: %1: the stand-in character they are drawn as; %2: the characters, as
+          //: "中 (U+4E2D), ż (U+017C)".
+          : tr("Characters with no code, drawn as \"%1\": %2")
                 .arg(context_.StandIn().isEmpty() ? QStringLiteral("?") : context_.StandIn(),
                      QString::fromStdString(CharacterList(script.unknown)));
   ShowSummary();
@@ -79,29 +80,33 @@ void TextPreviewWindow::ShowSummary() {
   // measured short, so no line can be said to fit while there are any.
   const std::vector<GlyphlessChar> glyphless = GlyphlessChars(
       document_.Data().FontData[context_.Font()], PlainText().toStdString(), *context_.Encoding());
-  QString text;
-  if (tooWide > 0)
-    text = QStringLiteral("%1 line(s) wider than the box.").arg(tooWide);
-  else if (glyphless.empty())
-    text = QStringLiteral("Every line fits the box.");
-  else
-    text = QStringLiteral("No line is wider than the box yet, but %1 char(s) have no glyph.")
-               .arg(glyphless.size());
-  if (tooWide > 0 && !glyphless.empty())
-    text += QStringLiteral(" %1 char(s) have no glyph.").arg(glyphless.size());
+  const int noGlyph = static_cast<int>(glyphless.size());
+  // One sentence after another.
+  QStringList text;
+  if (tooWide > 0) text << tr("%n line(s) wider than the box.", "", tooWide);
+  if (tooWide == 0 && noGlyph == 0) text << tr("Every line fits the box.");
+  if (tooWide == 0 && noGlyph > 0)
+    //: A "char" is one of the 256 pictures of a font; one the font has not drawn is 0 pixels
+    //: wide, so no line can be said to fit.
+    text << tr("No line is wider than the box yet, but %n char(s) have no glyph.", "", noGlyph);
+  if (tooWide > 0 && noGlyph > 0)
+    //: A "char" is one of the 256 pictures of a font.
+    text << tr("%n char(s) have no glyph.", "", noGlyph);
   if (overflow > 0)
-    text += QStringLiteral(" %1 line(s) past the %2 lines of their box.")
-                .arg(overflow)
-                .arg(context_.LinesPerBox());
+    //: %1 is "the 2 lines of their box" (or as it is translated), what the box holds.
+    text << tr("%n line(s) past %1.", "", overflow)
+                .arg(tr("the %n line(s) of their box", "", context_.LinesPerBox()));
   const std::size_t lines = canvas_->Lines().size();
   if (canvas_->ShownLines() < lines)
-    text +=
-        QStringLiteral(" Showing the first %1 of %2 lines.").arg(canvas_->ShownLines()).arg(lines);
-  summary_->setText(text);
+    //: Only the first lines of a long text are drawn.
+    text << tr("Showing the first %1 of %n line(s).", "", static_cast<int>(lines))
+                .arg(canvas_->ShownLines());
+  summary_->setText(text.join(u' '));
   QStringList notes;
   if (!unknownNote_.isEmpty()) notes << unknownNote_;
   if (!glyphless.empty())
-    notes << QStringLiteral("No glyph: %1").arg(QString::fromStdString(GlyphlessList(glyphless)));
+    //: %1: the chars the font has not drawn, as "É (code C9), È (code C8)".
+    notes << tr("No glyph: %1").arg(QString::fromStdString(GlyphlessList(glyphless)));
   unknown_->setText(notes.join(QLatin1Char('\n')));
 }
 
@@ -112,11 +117,14 @@ void TextPreviewWindow::SavePreview() {
   // megabytes only to be refused.
   const std::int64_t width = TextWidth(font, Items(), spacing);
   const std::int64_t height = width == 0 ? 0 : std::int64_t{kLineHeight} * std::ssize(Items());
-  if (width == 0) throw std::runtime_error("The text draws no pixels: there is nothing to save.");
+  if (width == 0) throw WindowError(tr("The text draws no pixels: there is nothing to save."));
   if (width > kMaxDibSide || height > kMaxDibSide)
-    throw std::runtime_error("The text is " + std::to_string(width) + " x " +
-                             std::to_string(height) + " pixels: a saved preview can be at most " +
-                             std::to_string(kMaxDibSide) + " pixels on a side.");
+    //: %1 x %2: the width and height of the picture the text would make.
+    throw WindowError(
+        tr("The text is %1 x %2 pixels: a saved preview can be at most %3 pixels on a side.")
+            .arg(width)
+            .arg(height)
+            .arg(kMaxDibSide));
   const IndexPicture drawn = RenderText(font, Items(), spacing);
   if (!savePreviewDialog_.Execute(this)) return;
   SavePictureFile(ValuesDib(drawn.width, drawn.height, drawn.pixels.data(), document_.Palette()),

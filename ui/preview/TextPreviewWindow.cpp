@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -56,9 +57,10 @@ int FormIndex(std::optional<ScriptForm> form) {
 }
 
 // The tables an Atlas script reads, as both the form choice and Check Script tell.
-const char* const kAtlasTables =
+const char* const kAtlasTables = QT_TRANSLATE_NOOP(
+    "kestrin::TextPreviewWindow",
     "An Atlas script is read through the table above until its first #ACTIVETBL; from there "
-    "on the tables it names with #ADDTBL, read from the script's folder, win.";
+    "on the tables it names with #ADDTBL, read from the script's folder, win.");
 
 }  // namespace
 
@@ -68,17 +70,22 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, ScriptContext& co
       document_(document),
       context_(context),
       // The name's extension chooses the format; the filter gives a bare
-      // name its extension.
+      // name its extension. (No braces here: lupdate would take the first
+      // for the body and lose the context of the texts after it.)
       savePreviewDialog_("SavePreviewDialog", FileDialog::Kind::Save,
-                         {"PNG pictures (*.png)", "Bitmaps (*.bmp)"}, false, true),
+                         QStringList() << tr("PNG pictures (*.png)") << tr("Bitmaps (*.bmp)"),
+                         false, true),
       openScriptDialog_("OpenScriptDialog", FileDialog::Kind::Open,
-                        {"Text files (*.txt)", "All files (*)"}, true, false),
+                        QStringList() << tr("Text files (*.txt)") << tr("All files (*)"), true,
+                        false),
       openTableDialog_("OpenTableDialog", FileDialog::Kind::Open,
-                       {"Table files (*.tbl)", "All files (*)"}, true, false),
+                       QStringList() << tr("Table files (*.tbl)") << tr("All files (*)"), true,
+                       false),
       openCodesDialog_("OpenCodesDialog", FileDialog::Kind::Open,
-                       {"Text files (*.txt)", "All files (*)"}, true, false) {
+                       QStringList() << tr("Text files (*.txt)") << tr("All files (*)"), true,
+                       false) {
   setObjectName(QStringLiteral("TextPreview"));
-  setWindowTitle(QStringLiteral("Text Preview"));
+  setWindowTitle(tr("Text Preview"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   checker_ = new ScriptChecker(document_, context_, this);
 
@@ -91,7 +98,7 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, ScriptContext& co
   ShowSettings();
   Connect();
 
-  resize(760, 600);
+  resize(kDefaultSize);
   Restore();
   Redraw();
 }
@@ -103,7 +110,7 @@ TextPreviewWindow::~TextPreviewWindow() {
 void TextPreviewWindow::BuildLayoutSettings(QFormLayout& form) {
   text_ = new QPlainTextEdit(this);
   text_->setObjectName(QStringLiteral("PreviewText"));
-  text_->setPlaceholderText(QStringLiteral("Type or paste the lines to preview"));
+  text_->setPlaceholderText(tr("Type or paste the lines to preview"));
   font_ = new QComboBox(this);
   font_->setObjectName(QStringLiteral("PreviewFont"));
   font_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
@@ -120,28 +127,41 @@ void TextPreviewWindow::BuildLayoutSettings(QFormLayout& form) {
   unknownChar_->setObjectName(QStringLiteral("PreviewUnknownChar"));
   unknownChar_->setMaxLength(1);
 
-  form.addRow(QStringLiteral("Font"), font_);
-  form.addRow(QStringLiteral("Letter spacing"), spacing_);
-  form.addRow(QStringLiteral("Zoom"), zoom_);
-  form.addRow(QStringLiteral("Box width (px)"), boxWidth_);
-  form.addRow(QStringLiteral("Line height (px)"), lineHeight_);
-  form.addRow(QStringLiteral("Lines per box"), linesPerBox_);
-  form.addRow(QStringLiteral("Unknown characters as"), unknownChar_);
+  //: Which of the three fonts of the document draws the text: 1, 2 or 3.
+  form.addRow(tr("Font"), font_);
+  //: Pixels between two letters.
+  form.addRow(tr("Letter spacing"), spacing_);
+  //: How many times larger the drawing is shown: 1x to 4x.
+  form.addRow(tr("Zoom"), zoom_);
+  //: The width of the game's text box, in pixels.
+  form.addRow(tr("Box width (px)"), boxWidth_);
+  form.addRow(tr("Line height (px)"), lineHeight_);
+  //: How many lines of text the game's text box holds.
+  form.addRow(tr("Lines per box"), linesPerBox_);
+  //: The character drawn for characters that have no code in the table.
+  form.addRow(tr("Unknown characters as"), unknownChar_);
 }
 
 void TextPreviewWindow::BuildTableAndCodes(QFormLayout& form) {
   tableName_ = Label("PreviewTableName", this);
   tableSkipped_ = Label("PreviewTableSkipped", this);
-  tableButton_ = Button("PreviewTableButton", QStringLiteral("Table..."), this);
-  noTableButton_ = Button("PreviewNoTableButton", QStringLiteral("No Table"), this);
+  //: Chooses a table file, which gives the bytes of each character of the text.
+  tableButton_ = Button("PreviewTableButton", tr("Table..."), this);
+  noTableButton_ = Button("PreviewNoTableButton", tr("No Table"), this);
   codes_ = new QPlainTextEdit(this);
   codes_->setObjectName(QStringLiteral("PreviewCodes"));
   codes_->setPlaceholderText(QStringLiteral("[PLAYER] 56\n{wait} 0\n\\p box"));
+  //: "newline" and "box" are words of the codes file, kept as they are.
   codes_->setToolTip(
-      QStringLiteral("One control code a line: the token, then a width in pixels, newline or box. "
-                     "\\n is a new line unless given here."));
+      tr("One control code a line: the token, then a width in pixels, newline or box. "
+         "\\n is a new line unless given here."));
   codes_->setMaximumHeight(90);
-  loadCodesButton_ = Button("PreviewLoadCodesButton", QStringLiteral("Load Codes..."), this);
+  // Three whole lines at least, rather than the toolkit's larger least height.
+  codes_->setMinimumHeight(
+      3 * codes_->fontMetrics().lineSpacing() +
+      2 * (codes_->frameWidth() + static_cast<int>(codes_->document()->documentMargin())));
+  //: Reads the control codes of a script from a file.
+  loadCodesButton_ = Button("PreviewLoadCodesButton", tr("Load Codes..."), this);
   codesProblem_ = Label("PreviewCodesProblem", this);
   codesProblem_->setWordWrap(true);
   codesProblem_->setStyleSheet(QStringLiteral("color: #c00000"));
@@ -150,35 +170,51 @@ void TextPreviewWindow::BuildTableAndCodes(QFormLayout& form) {
   tableRow->addWidget(tableName_, 1);
   tableRow->addWidget(tableButton_);
   tableRow->addWidget(noTableButton_);
-  form.addRow(QStringLiteral("Table"), tableRow);
+  //: The table file in use: which bytes each character of the text is.
+  form.addRow(tr("Table"), tableRow);
   form.addRow(QString(), tableSkipped_);
-  form.addRow(QStringLiteral("Codes"), codes_);
-  form.addRow(loadCodesButton_);
+  // The button under the label, beside the list it fills, where it takes no
+  // row of its own: with every note shown, the window keeps its size.
+  auto* codesLabel = new QWidget(this);
+  auto* codesLabelColumn = new QVBoxLayout(codesLabel);
+  codesLabelColumn->setContentsMargins(0, 0, 0, 0);
+  //: The control codes of a script: tokens such as [PLAYER] with their width or meaning.
+  codesLabelColumn->addWidget(new QLabel(tr("Codes"), codesLabel));
+  codesLabelColumn->addWidget(loadCodesButton_);
+  codesLabelColumn->addStretch(1);
+  form.addRow(codesLabel, codes_);
   form.addRow(codesProblem_);
 }
 
 void TextPreviewWindow::BuildScriptCheck(QFormLayout& form) {
   scriptForm_ = new QComboBox(this);
   scriptForm_->setObjectName(QStringLiteral("PreviewScriptForm"));
-  scriptForm_->addItems(
-      {QStringLiteral("Automatic"), QStringLiteral("Plain"), QStringLiteral("Atlas")});
+  scriptForm_->addItems({
+      //: How a script file is read: found from its first line.
+      tr("Automatic"),
+      //: How a script file is read: as plain lines, each line end a line break.
+      tr("Plain", "script form"),
+      //: How a script file is read: as a script of the Atlas inserter, with its # commands.
+      tr("Atlas"),
+  });
   scriptForm_->setToolTip(
-      QStringLiteral("How Check Script reads a file. Automatic: as an Atlas script (commands, "
-                     "comments and line ends are not text) when its first line that is neither "
-                     "blank nor a // comment is a # command; else every line end is a line "
-                     "break. ") +
-      QString::fromLatin1(kAtlasTables));
-  form.addRow(QStringLiteral("Script form"), scriptForm_);
+      tr("How Check Script reads a file. Automatic: as an Atlas script (commands, comments and "
+         "line ends are not text) when its first line that is neither blank nor a // comment is "
+         "a # command; else every line end is a line break.") +
+      u' ' + tr(kAtlasTables));
+  //: How Check Script reads a script file: Automatic, Plain or Atlas.
+  form.addRow(tr("Script form"), scriptForm_);
 
-  savePreviewButton_ = Button("SavePreviewButton", QStringLiteral("Save Preview..."), this);
-  checkScriptButton_ = Button("CheckScriptButton", QStringLiteral("Check Script..."), this);
-  checkScriptButton_->setToolTip(QStringLiteral("Checks a script file with the settings above. ") +
-                                 QString::fromLatin1(kAtlasTables));
-  wrapButton_ = Button("PreviewWrapButton", QStringLiteral("Wrap Lines"), this);
+  savePreviewButton_ = Button("SavePreviewButton", tr("Save Preview..."), this);
+  checkScriptButton_ = Button("CheckScriptButton", tr("Check Script..."), this);
+  checkScriptButton_->setToolTip(tr("Checks a script file with the settings above.") + u' ' +
+                                 tr(kAtlasTables));
+  //: Breaks the lines of the text that are too wide for the box.
+  wrapButton_ = Button("PreviewWrapButton", tr("Wrap Lines"), this);
+  //: "box token": a control code of the codes list that starts a new text box.
   wrapButton_->setToolTip(
-      QStringLiteral("Breaks the lines wider than the box at spaces. With a box token among the "
-                     "codes, a message's line past the lines of a box starts a new box with the "
-                     "first box token."));
+      tr("Breaks the lines wider than the box at spaces. With a box token among the codes, a "
+         "message's line past the lines of a box starts a new box with the first box token."));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(wrapButton_);
   buttons->addWidget(savePreviewButton_);
@@ -191,11 +227,13 @@ void TextPreviewWindow::BuildDrawing() {
   unknown_ = Label("PreviewUnknown", this);
   unknown_->setWordWrap(true);
   summary_ = Label("PreviewSummary", this);
+  summary_->setWordWrap(true);  // a summary of every kind, in any language, takes room
   scriptHeading_ = Label("PreviewScriptHeading", this);
   scriptHeading_->setWordWrap(true);
   scriptHeading_->hide();
   scriptLines_ = new QListWidget(this);
   scriptLines_->setObjectName(QStringLiteral("PreviewScriptLines"));
+  scriptLines_->setMinimumHeight(3 * fontMetrics().lineSpacing());
   scriptLines_->hide();
 }
 
@@ -205,6 +243,7 @@ void TextPreviewWindow::LayOut(QFormLayout* form) {
   scroll->setWidget(canvas_);
   scroll->setWidgetResizable(false);
   scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scroll->setMinimumHeight(3 * fontMetrics().lineSpacing());
   auto* top = new QHBoxLayout;
   top->addWidget(text_, 1);
   top->addLayout(form);
@@ -297,9 +336,10 @@ void TextPreviewWindow::ShowSettings() {
   for (std::size_t i = 0; i < std::min(notes.size(), kNotesListed); ++i)
     listed << QString::fromStdString(notes[i]);
   if (notes.size() > kNotesListed)
-    listed << QStringLiteral("and %1 more").arg(notes.size() - kNotesListed);
-  tableSkipped_->setText(notes.size() == 1 ? QStringLiteral("1 line skipped")
-                                           : QStringLiteral("%1 lines skipped").arg(notes.size()));
+    //: Under a list of the table's skipped lines: how many more the table skipped.
+    listed << tr("and %n more", "", static_cast<int>(notes.size() - kNotesListed));
+  //: Lines of the table file that were not read as entries.
+  tableSkipped_->setText(tr("%n line(s) skipped", "", static_cast<int>(notes.size())));
   tableSkipped_->setToolTip(listed.join(QLatin1Char('\n')));
   tableSkipped_->setVisible(table && !notes.empty());
 }

@@ -10,6 +10,7 @@
 // place on the screen.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -40,6 +41,9 @@ class TextPreviewWindow : public QWidget {
  public:
   TextPreviewWindow(EditorDocument& document, ScriptContext& context, QWidget* parent);
   ~TextPreviewWindow() override;
+
+  // The size it opens at the first time; its texts fit it in every language.
+  static constexpr QSize kDefaultSize{760, 600};
 
   // Shows the window with the keyboard in its text box. Until a font for
   // text has been chosen, the main window's current one is.
