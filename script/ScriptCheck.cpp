@@ -304,15 +304,9 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
 
 ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
                         const ScriptReading& reading, const ScriptSettings& settings) {
-  if (settings.spacing < 0)
-    throw std::invalid_argument("Spacing must not be negative, not " +
-                                std::to_string(settings.spacing));
-  if (settings.boxWidth < 0)
-    throw std::invalid_argument("Box width must not be negative, not " +
-                                std::to_string(settings.boxWidth));
-  if (settings.linesPerBox < 0)
-    throw std::invalid_argument("Lines per box must not be negative, not " +
-                                std::to_string(settings.linesPerBox));
+  RequireNotNegative("Spacing", settings.spacing);
+  RequireNotNegative("Box width", settings.boxWidth);
+  RequireNotNegative("Lines per box", settings.linesPerBox);
   // No line is wider than every byte of the script as the widest item plus spacing.
   const std::int64_t widestStep = 65535 + std::int64_t{settings.spacing};
   if (!script.empty() && widestStep > std::numeric_limits<std::int64_t>::max() /

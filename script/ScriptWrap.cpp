@@ -194,12 +194,8 @@ std::string_view OwnLineEnd(std::string_view text) {
 
 WrapResult WrapScript(const Font& font, std::string_view text, const ScriptReading& reading,
                       const WrapSettings& settings) {
-  if (settings.spacing < 0)
-    throw std::invalid_argument("Spacing must not be negative, not " +
-                                std::to_string(settings.spacing));
-  if (settings.boxWidth < 0)
-    throw std::invalid_argument("Box width must not be negative, not " +
-                                std::to_string(settings.boxWidth));
+  RequireNotNegative("Spacing", settings.spacing);
+  RequireNotNegative("Box width", settings.boxWidth);
   if (settings.linesPerBox > 0 && settings.boxBreak.empty())
     throw std::invalid_argument("Boxes of lines need a box token to start a new box");
   const std::array<std::int64_t, 256> step = CharSteps(font, settings.spacing);

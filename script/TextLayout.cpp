@@ -8,11 +8,6 @@
 namespace kestrin {
 namespace {
 
-void CheckSpacing(int spacing) {
-  if (spacing < 0)
-    throw std::invalid_argument("Spacing must not be negative, not " + std::to_string(spacing));
-}
-
 void CheckTarget(const PixelTarget& t) {
   const auto size = static_cast<std::int64_t>(t.pixels.size());
   bool fits = t.width >= 0 && t.height >= 0 && t.stride >= t.width;
@@ -48,6 +43,12 @@ void DrawLineStrip(const Font& font, std::span<const TextItem> items, int spacin
 
 }  // namespace
 
+void RequireNotNegative(const char* what, std::int64_t value) {
+  if (value < 0)
+    throw std::invalid_argument(std::string(what) + " must not be negative, not " +
+                                std::to_string(value));
+}
+
 std::array<std::int64_t, 256> CharSteps(const Font& font, int spacing) {
   std::array<std::int64_t, 256> steps{};
   for (int c = 0; c < kCharCount; ++c) steps[c] = font[c].Width + std::int64_t{spacing};
@@ -55,7 +56,7 @@ std::array<std::int64_t, 256> CharSteps(const Font& font, int spacing) {
 }
 
 std::int64_t LineWidth(const Font& font, std::span<const TextItem> items, int spacing) {
-  CheckSpacing(spacing);
+  RequireNotNegative("Spacing", spacing);
   std::int64_t widths = 0;  // at most 65535 an item: no overflow for any span in memory
   for (const TextItem& item : items) widths += ItemWidth(font, item);
   std::int64_t spacings = 0;
@@ -68,7 +69,7 @@ std::int64_t LineWidth(const Font& font, std::span<const TextItem> items, int sp
 }
 
 std::int64_t TextWidth(const Font& font, std::span<const ItemLine> lines, int spacing) {
-  CheckSpacing(spacing);
+  RequireNotNegative("Spacing", spacing);
   std::int64_t widest = 0;
   for (const ItemLine& line : lines) widest = std::max(widest, LineWidth(font, line, spacing));
   return widest;
@@ -93,7 +94,7 @@ IndexPicture RenderText(const Font& font, std::span<const ItemLine> lines, int s
 
 void DrawText(const Font& font, std::span<const ItemLine> lines, int spacing,
               const PixelTarget& target) {
-  CheckSpacing(spacing);
+  RequireNotNegative("Spacing", spacing);
   CheckTarget(target);
   // Only the text's pixels that land inside the target are worked out.
   const std::int64_t columns =

@@ -35,6 +35,10 @@ constexpr std::int64_t WidthOfSteps(std::int64_t steps, int spacing) {
   return std::max<std::int64_t>(steps - spacing, 0);
 }
 
+// The settings of a measure (spacing, box width, lines per box) are never
+// negative: throws std::invalid_argument "<what> must not be negative, not <value>".
+void RequireNotNegative(const char* what, std::int64_t value);
+
 // The step of each char code of font: its stored width plus spacing.
 std::array<std::int64_t, 256> CharSteps(const Font& font, int spacing);
 
