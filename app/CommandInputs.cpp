@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "app/Commands.h"
-#include "app/Utf8Path.h"
 #include "font/FontFile.h"
 #include "platform/FileIo.h"
+#include "platform/Utf8Path.h"
 #include "rom/RomFonts.h"
 
 namespace kestrin {

@@ -15,6 +15,7 @@
 #include "faces/GlyphPreview.h"
 #include "faces/SizeFit.h"
 #include "font/FontFile.h"
+#include "platform/Utf8Path.h"
 #include "script/CharTable.h"
 #include "script/Utf8.h"
 
@@ -129,7 +130,7 @@ int RunGlyphs(const std::string& fontPath, const std::string& facePath,
 int RunNew(const std::string& fontPath, bool force, std::ostream& err) {
   return RunChecked(err, [&] {
     std::error_code ec;
-    const auto status = std::filesystem::status(fontPath, ec);
+    const auto status = std::filesystem::status(Utf8Path(fontPath), ec);
     if (std::filesystem::is_directory(status))
       throw CommandFailure{fontPath + ": is a folder; give the name of the font file to write"};
     if (std::filesystem::exists(status) && !force)

@@ -7,18 +7,11 @@
 
 #include "faces/CharacterCodes.h"
 #include "platform/FileIo.h"
+#include "platform/Utf8Path.h"
 
 namespace kestrin {
 
 namespace {
-
-// The font's name: the file's name without its extension. Paths are UTF-8
-// here; the path is made from char8_t so that no narrow code page comes between.
-std::string FileStemOf(const std::string& path) {
-  const std::u8string stem =
-      std::filesystem::path(std::u8string(path.begin(), path.end())).stem().u8string();
-  return std::string(stem.begin(), stem.end());
-}
 
 constexpr int kBdfBitsPerPixel = 2;
 constexpr int kBdfHighestValue = (1 << kBdfBitsPerPixel) - 1;
@@ -114,7 +107,7 @@ std::string EncodeBdf(const Font& font, const CharTable* table, std::string_view
 void SaveBdfFile(const std::string& path, const Font& font, const CharTable* table) {
   std::string text;
   try {
-    text = EncodeBdf(font, table, FileStemOf(path));
+    text = EncodeBdf(font, table, Utf8Name(Utf8Path(path).stem()));
   } catch (const BdfError& e) {
     throw BdfError(path + ": " + e.what());
   }

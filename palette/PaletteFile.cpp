@@ -8,29 +8,11 @@
 #include "palette/PaletteText.h"
 #include "platform/FileIo.h"
 #include "platform/FileNames.h"
+#include "platform/Utf8Path.h"
 
 namespace kestrin {
 
 namespace {
-
-// Paths are UTF-8 here; the path is made from char8_t so that no system's
-// narrow code page comes between.
-std::filesystem::path PathOf(const std::string& path) {
-  return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
-
-std::string Utf8Of(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-std::string FileNameOf(const std::string& path) {
-  return Utf8Of(PathOf(path).filename());
-}
-
-std::string FileStemOf(const std::string& path) {
-  return Utf8Of(PathOf(path).stem());
-}
 
 const char* Extension(PaletteFormat format) {
   switch (format) {
@@ -67,7 +49,7 @@ std::string ForcePaletteExtension(const std::string& path, PaletteFormat format)
   const char* ext = Extension(format);
   // The file's own name is what follows the system's last folder separator
   // ("\\" as well as "/" on Windows).
-  const std::size_t nameStart = path.size() - FileNameOf(path).size();
+  const std::size_t nameStart = path.size() - Utf8Name(Utf8Path(path).filename()).size();
   const std::size_t dot = path.find_last_of('.');
   if (dot != std::string::npos && dot >= nameStart) return path.substr(0, dot) + ext;
   return path + ext;
@@ -141,7 +123,7 @@ void SavePaletteFile(const std::string& path, PaletteFormat format, const Palett
       WriteText(path, EncodeJascPalette(palette));
       break;
     case PaletteFormat::Gimp:
-      WriteText(path, EncodeGimpPalette(palette, FileStemOf(path)));
+      WriteText(path, EncodeGimpPalette(palette, Utf8Name(Utf8Path(path).stem())));
       break;
     case PaletteFormat::Photoshop:
       WriteFileAtomic(path, EncodeActPalette(palette));

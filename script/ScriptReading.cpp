@@ -3,21 +3,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/Utf8Path.h"
 #include "script/ScriptFileError.h"
 
 namespace kestrin {
-namespace {
-
-std::filesystem::path Utf8Path(const std::string& name) {
-  return std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
-
-std::string Utf8Name(const std::filesystem::path& path) {
-  const std::u8string name = path.u8string();
-  return std::string(name.begin(), name.end());
-}
-
-}  // namespace
 
 std::string BesideScript(const std::string& scriptPath, const std::string& name) {
   const std::filesystem::path file = Utf8Path(name);

@@ -9,19 +9,6 @@
 
 namespace kestrin::test {
 
-std::filesystem::path Utf8Path(const std::string& path) {
-  return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
-
-namespace {
-
-std::string Utf8Text(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-}  // namespace
-
 TempDir::TempDir() {
   // A random name, made only if no other test has it: as mkdtemp does, on
   // every system.
@@ -33,11 +20,11 @@ TempDir::TempDir() {
         base / ("kestrin-test-" + std::to_string(random() % 1'000'000'000'000u));
     std::error_code ec;
     if (std::filesystem::create_directory(candidate, ec)) {
-      path_ = Utf8Text(candidate);
+      path_ = Utf8Name(candidate);
       return;
     }
   }
-  throw std::runtime_error("cannot make a temporary folder in " + Utf8Text(base));
+  throw std::runtime_error("cannot make a temporary folder in " + Utf8Name(base));
 }
 
 TempDir::~TempDir() {
@@ -57,7 +44,7 @@ TempDir::~TempDir() {
 std::vector<std::string> TempDir::entries() const {
   std::vector<std::string> names;
   for (auto& e : std::filesystem::directory_iterator(Utf8Path(path_)))
-    names.push_back(Utf8Text(e.path().filename()));
+    names.push_back(Utf8Name(e.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }

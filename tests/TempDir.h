@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Utf8Path.h"
+
 namespace kestrin::test {
 
-// A path given as UTF-8, as the program keeps paths, for std::filesystem:
-// on Windows a plain string would be read in the ANSI code page.
-std::filesystem::path Utf8Path(const std::string& path);
+using kestrin::Utf8Name;
+using kestrin::Utf8Path;
 
 // A fresh folder under the system's temporary folder; its path is UTF-8.
 class TempDir {

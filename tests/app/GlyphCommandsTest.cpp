@@ -447,7 +447,11 @@ TEST_F(GlyphCommandsTest, APreviewShowsTheNewCharsBesideTheirBaseLettersAndChang
 }
 
 TEST_F(GlyphCommandsTest, NewWritesAnEmptyFontFileAndReplacesOneOnlyWhenForced) {
-  const std::string fresh = dir.file("fresh.kft");
+  // Named beyond any one code page: on Windows "exists already" must look
+  // for the very file that would be replaced.
+  const std::string fresh = dir.file(
+      "\xC5\x82\xC3\xB3"
+      "d\xC5\xBA \xE5\xAD\x97.kft");
   Succeed({"new", fresh});
   EXPECT_EQ(ReadBytes(fresh), EncodeFontFile(FontDocument{}));
   const auto before = Snapshot(dir);

@@ -200,10 +200,8 @@ TEST_F(FileIoTest, NamesInAnyScriptAreWrittenAndReadBack) {
   EXPECT_TRUE(std::filesystem::exists(Utf8Path(path)));
   EXPECT_EQ(ReadBytes(path), kNew);
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(folder))) {
-    const std::u8string entryName = entry.path().filename().u8string();
-    names.emplace_back(entryName.begin(), entryName.end());
-  }
+  for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(folder)))
+    names.push_back(Utf8Name(entry.path().filename()));
   EXPECT_EQ(names, std::vector<std::string>{name});
 }
 

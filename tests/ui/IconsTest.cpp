@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Utf8Path.h"
 #include "ui/icons/Icons.h"
 
 namespace kestrin {
@@ -100,8 +101,7 @@ TEST(IconsTest, TheWindowIconIsDrawnAt32Pixels) {
 // (the target kestrin_icons_png writes both).
 TEST(IconsTest, TheWindowsIconFileHoldsTheWindowIconAsDrawn) {
   const auto read = [](const std::string& path) {
-    std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())),
-                     std::ios::binary);
+    std::ifstream in(Utf8Path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
   const std::string ico = read(KESTRIN_SOURCE_DIR "/packaging/windows/kestrin.ico");

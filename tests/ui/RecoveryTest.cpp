@@ -35,8 +35,7 @@ std::vector<std::string> Copies(const std::string& folder, const std::string& su
   std::error_code ec;
   // The names joined as the window joins them, with "/" on every system.
   for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(folder), ec)) {
-    const std::u8string name = entry.path().filename().u8string();
-    const std::string utf8(name.begin(), name.end());
+    const std::string utf8 = Utf8Name(entry.path().filename());
     if (utf8.ends_with(suffix)) found.push_back(folder + "/" + utf8);
   }
   std::sort(found.begin(), found.end());
