@@ -84,6 +84,11 @@ ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
   return file;
 }
 
+// The tables an inserter script names are inputs too.
+void RequireOtherTables(const std::string& output, const ScriptFile& file) {
+  for (const std::string& table : file.prepared.tableFiles) RequireOtherFile(output, table);
+}
+
 // True when text reads as a line break in a table that reads the script.
 bool IsBreakEntry(const std::string& text, const ScriptInputs& inputs, const ScriptFile& file) {
   const auto has = [&text](const CharTable& table) {
@@ -173,6 +178,7 @@ int RunRenderMessage(const std::string& fontPath, const std::string& picturePath
     const ScriptInputs inputs = ReadScriptInputs(options, err);
     const ScriptEncoding encoding = inputs.Encoding();
     const ScriptFile file = ReadScriptFile(scriptPath, options, inputs, encoding, err);
+    RequireOtherTables(picturePath, file);
     const Font& font = document->FontData[options.font];
     const auto line = static_cast<std::size_t>(options.line);
     const ScriptMessage message = FindMessage(font, file.Text(), file.prepared.reading,
@@ -221,6 +227,7 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     const ScriptInputs inputs = ReadScriptInputs(options, err);
     const ScriptEncoding encoding = inputs.Encoding();
     const ScriptFile file = ReadScriptFile(scriptPath, options, inputs, encoding, err);
+    RequireOtherTables(outputPath, file);
     if (!options.newlineToken.empty()) {
       const ControlCode* code = inputs.codes.Find(options.newlineToken);
       if ((!code || code->action != CodeAction::Newline) &&
@@ -249,13 +256,14 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
                          "entry; give the break with --newline"};
     const std::span<const std::uint8_t> bytes(
         reinterpret_cast<const std::uint8_t*>(wrapped.text.data()), wrapped.text.size());
-    WriteFileAtomic(outputPath, bytes);
     // What is still too wide is a word with no space to break at: listed, by
-    // the output's own line numbers.
+    // the output's own line numbers. Read before writing, so that nothing
+    // fails once the output is there.
     const PreparedScript output = PrepareScript(wrapped.text, scriptPath, file.form, encoding,
                                                 inputs.codes, options.tablePath.empty());
     const ScriptCheck check = CheckScript(font, bytes, output.reading,
                                           ScriptSettings{options.boxWidth, options.spacing, 0});
+    WriteFileAtomic(outputPath, bytes);
     std::vector<std::string> lines;
     for (const Finding& f : check.findings)
       if (f.kind == Finding::Kind::TooWide) lines.push_back(FormatFinding(f, 0));

@@ -137,10 +137,25 @@ TEST_F(InserterScriptCommandsTest, WrapBreaksWithTheTablesBreakAndStartsNewBoxes
                                       dir);
   EXPECT_EQ(measured.exitCode, 0) << measured.out << measured.err;
 
-  // The table's break by its text; a newline token of a plain script too.
+  // The table's break given by its text.
   const Outcome byText = RunKestrin(
       {"wrap", font, script, dir.file("br.txt"), "--box-width", "160", "--newline", "<br>"}, dir);
   EXPECT_EQ(byText.exitCode, 0) << byText.err;
+  std::string expected = kScript;
+  const std::string longLine = "Witaj, świecie! Zażółć gęślą jaźń i wszystko inne.<end>";
+  expected.replace(expected.find(longLine), longLine.size(),
+                   "Witaj, świecie! Zażółć gęślą jaźń i<br>\nwszystko inne.<end>");
+  EXPECT_EQ(Read("br.txt"), expected);
+}
+
+TEST_F(InserterScriptCommandsTest, WrapNeverWritesOverATableTheScriptNames) {
+  const std::string table = Read("pl.tbl");
+  const Outcome r =
+      RunKestrin({"wrap", font, script, dir.file("pl.tbl"), "--box-width", "160"}, dir);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "kestrin: " + dir.file("pl.tbl") + ": is the input " + dir.file("pl.tbl") +
+                       "; give another file to write\n");
+  EXPECT_EQ(Read("pl.tbl"), table);
 }
 
 TEST_F(InserterScriptCommandsTest, WrapRefusesBreaksItCannotWriteBeforeWritingAnything) {
