@@ -74,6 +74,12 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian, const std::strin
 // word said; the user can save it as UTF-8 in any editor.
 void RequireUtf8(std::string_view text, const std::string& file) {
   ForEachTextLine(text, [&](std::string_view line, std::size_t number) {
+    // Valid UTF-8, but no table holds them: UTF-16 that has no byte-order
+    // mark, whose every line would otherwise be skipped as a comment.
+    if (line.find('\0') != std::string_view::npos)
+      throw ScriptFileError(file + ": line " + std::to_string(number) +
+                            " holds NUL bytes (UTF-16 without a byte-order mark? save the table "
+                            "as UTF-8)");
     if (!IsValidUtf8(line))
       throw ScriptFileError(file + ": line " + std::to_string(number) +
                             " is not UTF-8 (save the table as UTF-8)");

@@ -196,6 +196,7 @@ WrapResult WrapScript(const Font& font, std::string_view text, const ScriptReadi
                       const WrapSettings& settings) {
   RequireNotNegative("Spacing", settings.spacing);
   RequireNotNegative("Box width", settings.boxWidth);
+  RequireNotNegative("Lines per box", settings.linesPerBox);
   if (settings.linesPerBox > 0 && settings.boxBreak.empty())
     throw std::invalid_argument("Boxes of lines need a box token to start a new box");
   const std::array<std::int64_t, 256> step = CharSteps(font, settings.spacing);

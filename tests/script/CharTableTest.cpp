@@ -214,6 +214,9 @@ TEST(CharTableTest, ATableNotInUtf8OrBadUtf16IsRefusedNamingTheLine) {
            "pl.tbl: line 3: a lone UTF-16 surrogate (DE00)"},
           {"\xFE\xFF" + Utf16Bytes(u"41=A\n42=\xD83D\x0041", true),
            "pl.tbl: line 2: a lone UTF-16 surrogate (D83D)"},
+          {le(u"41=A\r\n42=B\r\n"),
+           "pl.tbl: line 1 holds NUL bytes (UTF-16 without a byte-order mark? save the table as "
+           "UTF-8)"},
           {"\xFF\xFE" + le(u"41=A\n42=B\n") + "C",
            "pl.tbl: line 3: the UTF-16 text ends in half a character (an odd number of bytes)"},
       },
