@@ -84,6 +84,16 @@ ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
   return file;
 }
 
+// A picture file holds at most kMaxDibSide pixels on a side: said before
+// anything is drawn, naming the picture and what would not fit.
+void RequirePictureSides(const std::string& picturePath, const std::string& what,
+                         std::int64_t width, std::int64_t height) {
+  if (width > kMaxDibSide || height > kMaxDibSide)
+    throw CommandFailure{picturePath + ": " + what + " is " + std::to_string(width) + " x " +
+                         std::to_string(height) + " pixels; a picture can be at most " +
+                         std::to_string(kMaxDibSide) + " pixels on a side"};
+}
+
 // The tables an inserter script names are inputs too.
 void RequireOtherTables(const std::string& output, const ScriptFile& file) {
   for (const std::string& table : file.prepared.tableFiles) RequireOtherFile(output, table);
@@ -145,9 +155,12 @@ int RunRender(const std::string& fontPath, const std::string& text, const std::s
     RequireOtherInputs(picturePath, options);
     const ScriptEncoding encoding = ReadScriptInputs(options, err).Encoding();
     const ScriptText script = ReadScriptText(text, encoding);
+    const Font& font = document->FontData[options.font];
+    RequirePictureSides(picturePath, "the text", TextWidth(font, script.lines, options.spacing),
+                        std::ssize(script.lines) * kLineHeight);
     IndexPicture drawn;
     try {
-      drawn = RenderText(document->FontData[options.font], script.lines, options.spacing);
+      drawn = RenderText(font, script.lines, options.spacing);
     } catch (const std::length_error& e) {
       throw CommandFailure{picturePath + ": " + e.what()};
     }
@@ -195,10 +208,7 @@ int RunRenderMessage(const std::string& fontPath, const std::string& picturePath
     try {
       // Sized first: a message too large for a picture file is not drawn at all.
       const PictureSize size = MessagePictureSize(font, message.boxes, layout);
-      if (size.width > kMaxDibSide || size.height > kMaxDibSide)
-        throw std::length_error("the message is " + std::to_string(size.width) + " x " +
-                                std::to_string(size.height) + " pixels; a picture can be at most " +
-                                std::to_string(kMaxDibSide) + " pixels on a side");
+      RequirePictureSides(picturePath, "the message", size.width, size.height);
       drawn = DrawMessage(font, message.boxes, layout);
     } catch (const std::length_error& e) {
       throw CommandFailure{picturePath + ": " + e.what()};

@@ -350,6 +350,17 @@ TEST_F(TextCommandsTest, RenderDrawsTheStandInForLettersWithNoCodeAndSaysSo) {
               expected.pixels[static_cast<std::size_t>(5 * expected.width + x)]);
 }
 
+TEST_F(TextCommandsTest, RenderRefusesATextTooWideForAPictureBeforeDrawingIt) {
+  // 70 chars at least 255 pixels apart: wider than a picture can be.
+  const Outcome r = RunKestrin(
+      {"render", font, std::string(70, 'A'), dir.file("out.png"), "--spacing", "255"}, dir);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.err.starts_with("kestrin: " + dir.file("out.png") + ": the text is ")) << r.err;
+  EXPECT_TRUE(r.err.ends_with(" x 12 pixels; a picture can be at most 16384 pixels on a side\n"))
+      << r.err;
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"font.kft"});
+}
+
 TEST_F(TextCommandsTest, RenderRefusesATextThatDrawsNothing) {
   for (const std::string text : {"", "\\n", "CCC"}) {
     SCOPED_TRACE(text);
