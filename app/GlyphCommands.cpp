@@ -102,7 +102,6 @@ int RunGlyphs(const std::string& fontPath, const std::string& facePath,
                              std::to_string(settings.baseline) + " with no two alike; at " +
                              std::to_string(fit.size) + " px, the closest: " + problems};
       }
-      settings.size = fit.size;
       import = std::move(fit.import);
       if (import.missing.empty())
         notes += "kestrin: size " + std::to_string(fit.size) + " px, the largest that fits\n";

@@ -19,8 +19,7 @@ struct BuildNode {
 }  // namespace
 
 ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes,
-                               std::string_view standIn)
-    : hasTable_(table != nullptr) {
+                               std::string_view standIn) {
   std::vector<BuildNode> build(1);
   // The node for text, made as needed; text is never empty.
   const auto nodeFor = [&build](std::string_view text) {

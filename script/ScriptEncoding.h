@@ -128,7 +128,6 @@ class ScriptEncoding {
   // The text of the table's first line-break entry whose text reads as a
   // line break (CharTable's rule), or "".
   const std::string& FirstBreakText() const { return firstBreak_; }
-  bool HasTable() const { return hasTable_; }
 
  private:
   struct Node {
@@ -208,7 +207,6 @@ class ScriptEncoding {
   std::vector<std::int32_t> chainItems_;
   std::vector<std::uint8_t> standIn_;
   std::string firstBreak_;
-  bool hasTable_ = false;
 };
 
 }  // namespace kestrin

@@ -1,7 +1,5 @@
 #include "platform/windows/Win32.h"
 
-#include <vector>
-
 #include "platform/FileIo.h"
 
 namespace kestrin::windows {

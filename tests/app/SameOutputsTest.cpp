@@ -123,6 +123,8 @@ TEST_F(SameOutputsTest, MeasureAndWrapPrintAndWriteTheSame) {
   Same("measure.err", Printed(r.err));
   const std::string wrapped = dir.file("wynik \xC5\x82.txt");
   r = RunKestrin({"wrap", font, script, wrapped, "--table", table, "--box-width", "60"}, dir);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
   Same("wrap.out", Printed(r.out));
   Same("wrapped.txt", ReadBytes(wrapped));
 }

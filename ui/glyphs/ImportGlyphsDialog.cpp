@@ -264,10 +264,9 @@ void ImportGlyphsDialog::Show(const QString& text, bool ready, std::vector<Impor
   auto after = std::make_unique<FontCopy>();
   std::copy(std::begin(font_), std::end(font_), std::begin(after->chars));
   ApplyGlyphs(after->chars, glyphs_);
-  picture_ = PreviewImage(
+  Cells->setPixmap(QPixmap::fromImage(PreviewImage(
       DrawGlyphPreview(PreviewPairs(glyphs_, after->chars, table), BaselineSpin->value()),
-      palette_);
-  Cells->setPixmap(QPixmap::fromImage(picture_));
+      palette_)));
 
   if (!sampleOwn_) {
     std::vector<CharacterCode> characters;

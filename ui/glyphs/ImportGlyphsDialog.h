@@ -69,9 +69,7 @@ class ImportGlyphsDialog : public QDialog {
   // a code and a glyph (and with Fit, a size fits).
   const std::vector<ImportedGlyph>& Glyphs() const { return glyphs_; }
   bool Ready() const { return ready_; }
-  // The preview as the dialog shows it (DrawGlyphPreview of the glyphs
-  // beside the font's base letters on the baseline), and the sample line.
-  const QImage& CellsPicture() const { return picture_; }
+  // The sample line as the dialog shows it.
   const QImage& SamplePicture() const { return samplePicture_; }
 
   // Asks for the font file in faceDialog.
@@ -97,7 +95,6 @@ class ImportGlyphsDialog : public QDialog {
   bool sampleOwn_ = false;  // the sample line is the user's text, not the default
   std::vector<ImportedGlyph> glyphs_;
   bool ready_ = false;
-  QImage picture_;
   QImage samplePicture_;
 };
 
