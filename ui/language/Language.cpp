@@ -96,7 +96,8 @@ QString ChooseLanguage(const QString& requested, const QStringList& system) {
 LanguageSetting InstallLanguage(const QString& requested) {
   LanguageSetting setting;
   setting.code = ChooseLanguage(requested, QLocale::system().uiLanguages());
-  if (setting.code.isEmpty()) {
+  bool fellBack = setting.code.isEmpty();
+  if (fellBack) {
     setting.problem = QStringLiteral(
                           "no translation for '%1'; the window is in English "
                           "(languages: %2)")
@@ -111,6 +112,7 @@ LanguageSetting InstallLanguage(const QString& requested) {
                           "English")
                           .arg(setting.code);
     setting.code = kEnglish;
+    fellBack = true;
   }
   // English has a file of its own too, which holds only the singular and
   // plural of the texts that count ("1 line", "2 lines"); the code's own
@@ -125,7 +127,9 @@ LanguageSetting InstallLanguage(const QString& requested) {
   if (setting.code != kEnglish)
     Install(toolkitTranslator, QStringLiteral("qtbase_") + setting.code,
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  if (!requested.isEmpty()) QLocale::setDefault(QLocale(setting.code));
+  // Numbers and dates follow a language asked for, unless the window could
+  // not take it and fell back to English.
+  if (!requested.isEmpty() && !fellBack) QLocale::setDefault(QLocale(setting.code));
   languageInUse = setting.code;
   return setting;
 }
