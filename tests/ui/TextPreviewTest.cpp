@@ -732,6 +732,15 @@ TEST_F(TextPreviewTest, CharsTheFontHasNotDrawnAreListedAndNoLineIsSaidToFit) {
   Stroke(CharImage(), {{10, 10}, {100, 10}});
   EXPECT_EQ(Unknown(preview)->text(), "Characters with no code, drawn as \"?\": \u4E2D (U+4E2D)");
   EXPECT_EQ(Summary(preview)->text(), "Every line fits the box.");
+  // Painted on further, nothing changes; undone to nothing, it is listed again.
+  Stroke(CharImage(), {{10, 40}, {100, 40}});
+  EXPECT_EQ(Summary(preview)->text(), "Every line fits the box.");
+  form->Action("EditUndoAction")->trigger();
+  form->Action("EditUndoAction")->trigger();
+  EXPECT_EQ(Unknown(preview)->text(),
+            "Characters with no code, drawn as \"?\": \u4E2D (U+4E2D)\nNo glyph: \u00C9 (code C9)");
+  EXPECT_EQ(Summary(preview)->text(),
+            "No line is wider than the box yet, but 1 char has no glyph.");
 }
 
 TEST_F(TextPreviewTest, WrapLinesStartsANewBoxWithTheFirstBoxTokenOfTheCodes) {

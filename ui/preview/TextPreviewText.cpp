@@ -48,6 +48,7 @@ void TextPreviewWindow::Redraw() {
   const ScriptText script = ReadScriptText(PlainText().toStdString(), *context_.Encoding());
   BoxLayout boxes = PlaceInBoxes(script.places, context_.LinesPerBox());
   canvas_->Draw(document_.Data(), script.lines, std::move(boxes), Layout());
+  FindGlyphless();
   unknownNote_ =
       script.unknown.empty()
           ? QString()
@@ -66,7 +67,19 @@ void TextPreviewWindow::CharChanged(int font, int code) {
     return;
   }
   canvas_->CharChanged(document_.Data(), static_cast<std::uint8_t>(code));
+  // A pixel painted on a drawn char that the list does not name changes
+  // nothing in it: the text is not read again at every step of a stroke.
+  const bool listed = std::any_of(glyphless_.begin(), glyphless_.end(),
+                                  [code](const GlyphlessChar& c) { return c.code == code; });
+  if (listed || !IsDrawn(document_.Data().FontData[font][code])) FindGlyphless();
   ShowSummary();
+}
+
+void TextPreviewWindow::FindGlyphless() {
+  // A char the font has not drawn is 0 wide: the lines that hold it are
+  // measured short, so no line can be said to fit while there are any.
+  glyphless_ = GlyphlessChars(document_.Data().FontData[context_.Font()], PlainText().toStdString(),
+                              *context_.Encoding());
 }
 
 void TextPreviewWindow::ShowSummary() {
@@ -76,11 +89,7 @@ void TextPreviewWindow::ShowSummary() {
     tooWide += line.tooWide;
     overflow += line.overflow;
   }
-  // A char the font has not drawn is 0 wide: the lines that hold it are
-  // measured short, so no line can be said to fit while there are any.
-  const std::vector<GlyphlessChar> glyphless = GlyphlessChars(
-      document_.Data().FontData[context_.Font()], PlainText().toStdString(), *context_.Encoding());
-  const int noGlyph = static_cast<int>(glyphless.size());
+  const int noGlyph = static_cast<int>(glyphless_.size());
   // One sentence after another.
   QStringList text;
   if (tooWide > 0) text << tr("%n line(s) wider than the box.", "", tooWide);
@@ -104,9 +113,9 @@ void TextPreviewWindow::ShowSummary() {
   summary_->setText(text.join(u' '));
   QStringList notes;
   if (!unknownNote_.isEmpty()) notes << unknownNote_;
-  if (!glyphless.empty())
+  if (!glyphless_.empty())
     //: %1: the chars the font has not drawn, as "É (code C9), È (code C8)".
-    notes << tr("No glyph: %1").arg(QString::fromStdString(GlyphlessList(glyphless)));
+    notes << tr("No glyph: %1").arg(QString::fromStdString(GlyphlessList(glyphless_)));
   unknown_->setText(notes.join(QLatin1Char('\n')));
 }
 

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "script/ScriptCheck.h"
 #include "script/ScriptLines.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/document/EditorDocument.h"
@@ -76,6 +77,7 @@ class TextPreviewWindow : public QWidget {
   PreviewLayout Layout() const;
   void Redraw();
   void CharChanged(int font, int code);
+  void FindGlyphless();
   void ShowSummary();
   void SavePreview();
   void WrapLines();
@@ -136,6 +138,9 @@ class TextPreviewWindow : public QWidget {
   FileDialog openCodesDialog_;
 
   QString unknownNote_;  // the characters of the text with no code, as the Unknown label says
+  // The text's chars the font has not drawn, found when the text is read
+  // and again only when a char's being drawn may have changed.
+  std::vector<GlyphlessChar> glyphless_;
   bool opened_ = false;
   bool remembered_ = false;  // a place from the last time
   bool stale_ = false;       // a change came while the window was hidden
