@@ -62,12 +62,17 @@ int RunChecked(std::ostream& err, const std::function<void()>& body) {
   return kExitFailure;
 }
 
-CharTable ReadTableFile(const std::string& path, std::ostream& err) {
-  CharTable table = ReadCharTable(path);
+void WriteTableNotes(const CharTable& table, const std::string& path, std::ostream& err) {
   // One write: standard error is unbuffered.
   std::string notes;
   for (const std::string& note : TableNotes(table, path)) notes += "kestrin: " + note + "\n";
   err << notes;
+}
+
+CharTable ReadTableFile(const std::string& path, std::ostream& err) {
+  RequireFile(path, "table file");
+  CharTable table = ReadCharTable(path);
+  WriteTableNotes(table, path, err);
   return table;
 }
 

@@ -39,8 +39,10 @@ std::string InvalidFontFileText(const std::string& path, std::uint64_t size);
 void RequireRom(const std::string& path);
 // output is not the file input, which a command never changes.
 void RequireOtherFile(const std::string& output, const std::string& input);
-// The table file at path; what it skipped is told on err, a line each, before
-// the command goes on.
+// The table file at path (RequireFile first); what it skipped is told on
+// err, a line each, before the command goes on.
 CharTable ReadTableFile(const std::string& path, std::ostream& err);
+// What reading the table at path skipped, told on err, a line each.
+void WriteTableNotes(const CharTable& table, const std::string& path, std::ostream& err);
 
 }  // namespace kestrin

@@ -79,7 +79,6 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, Out
     if (format == OutputFormat::Bdf) {
       std::optional<CharTable> table;
       if (!tablePath.empty()) {
-        RequireFile(tablePath, "table file");
         RequireOtherFile(picturePath, tablePath);
         table = ReadTableFile(tablePath, err);
       }

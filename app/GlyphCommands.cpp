@@ -57,7 +57,6 @@ int RunGlyphs(const std::string& fontPath, const std::string& facePath,
     RequireFile(facePath, "face file");
     std::optional<CharTable> table;
     if (!options.tablePath.empty()) {
-      RequireFile(options.tablePath, "table file");
       table = ReadTableFile(options.tablePath, err);
     }
     const std::string& preview = options.previewPath;

@@ -34,7 +34,6 @@ struct ScriptInputs {
 ScriptInputs ReadScriptInputs(const ScriptOptions& options, std::ostream& err) {
   ScriptInputs inputs;
   if (!options.tablePath.empty()) {
-    RequireFile(options.tablePath, "table file");
     inputs.table = ReadTableFile(options.tablePath, err);
   }
   if (!options.codesPath.empty()) {
@@ -75,12 +74,8 @@ ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
   file.formFound = !options.form && found == ScriptForm::Atlas;
   file.prepared =
       PrepareScript(file.Text(), path, file.form, base, inputs.codes, options.tablePath.empty());
-  std::string notes;
   for (std::size_t i = 0; i < file.prepared.tables.size(); ++i)
-    for (const std::string& note :
-         TableNotes(*file.prepared.tables[i], file.prepared.tableFiles[i]))
-      notes += "kestrin: " + note + "\n";
-  err << notes;
+    WriteTableNotes(*file.prepared.tables[i], file.prepared.tableFiles[i], err);
   return file;
 }
 
