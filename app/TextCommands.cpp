@@ -53,15 +53,12 @@ void RequireOtherInputs(const std::string& output, const ScriptOptions& options)
 // given for the whole script.
 struct ScriptFile {
   std::vector<std::uint8_t> bytes;
-  ScriptForm form = ScriptForm::Plain;
-  bool formFound = false;  // read as an Atlas script without --format saying so
   PreparedScript prepared;
 
   std::string_view Text() const {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
   }
-  // What a summary line adds when the form was found rather than given.
-  std::string FormNote() const { return formFound ? " (read as an Atlas script)" : ""; }
+  std::string FormNote() const { return prepared.FormNote(); }
 };
 
 ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
@@ -69,11 +66,8 @@ ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
                           std::ostream& err) {
   ScriptFile file;
   file.bytes = ReadFileBytes(path);
-  const ScriptForm found = DetectScriptForm(file.Text());
-  file.form = options.form.value_or(found);
-  file.formFound = !options.form && found == ScriptForm::Atlas;
   file.prepared =
-      PrepareScript(file.Text(), path, file.form, base, inputs.codes, options.tablePath.empty());
+      PrepareScript(file.Text(), path, options.form, base, inputs.codes, options.tablePath.empty());
   for (std::size_t i = 0; i < file.prepared.tables.size(); ++i)
     WriteTableNotes(*file.prepared.tables[i], file.prepared.tableFiles[i], err);
   return file;
@@ -264,8 +258,9 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     // What is still too wide is a word with no space to break at: listed, by
     // the output's own line numbers. Read before writing, so that nothing
     // fails once the output is there.
-    const PreparedScript output = PrepareScript(wrapped.text, scriptPath, file.form, encoding,
-                                                inputs.codes, options.tablePath.empty());
+    const PreparedScript output =
+        PrepareScript(wrapped.text, scriptPath, file.prepared.reading.form, encoding, inputs.codes,
+                      options.tablePath.empty());
     const ScriptCheck check = CheckScript(font, bytes, output.reading,
                                           ScriptSettings{options.boxWidth, options.spacing, 0});
     WriteFileAtomic(outputPath, bytes);

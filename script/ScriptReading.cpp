@@ -14,10 +14,12 @@ std::string BesideScript(const std::string& scriptPath, const std::string& name)
   return Utf8Name(Utf8Path(scriptPath).parent_path() / file);
 }
 
-PreparedScript PrepareScript(std::string_view text, const std::string& scriptPath, ScriptForm form,
-                             const ScriptEncoding& base, const ControlCodes& codes,
-                             bool namedTables) {
+PreparedScript PrepareScript(std::string_view text, const std::string& scriptPath,
+                             std::optional<ScriptForm> given, const ScriptEncoding& base,
+                             const ControlCodes& codes, bool namedTables) {
   PreparedScript prepared;
+  const ScriptForm form = given ? *given : DetectScriptForm(text);
+  prepared.formFound = !given && form == ScriptForm::Atlas;
   prepared.reading.form = form;
   prepared.reading.encoding = &base;
   if (form != ScriptForm::Atlas || !namedTables) return prepared;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,17 +22,22 @@ struct PreparedScript {
   std::vector<std::string> tableFiles;  // the tables read for the script's commands, as paths
   std::vector<std::unique_ptr<CharTable>> tables;
   std::vector<std::unique_ptr<ScriptEncoding>> encodings;
+  bool formFound = false;  // read as an inserter script that no one said it was
+
+  // What a summary line adds when the form was found rather than given.
+  std::string FormNote() const { return formFound ? " (read as an Atlas script)" : ""; }
 };
 
-// How text is read in form: through base from the start. An inserter
+// How text is read in the form given, or else the one its first lines show
+// (DetectScriptForm): through base from the start. An inserter
 // script's #ACTIVETBL commands switch to the tables its #ADDTBL commands
 // name (every one named is read), relative to the folder of scriptPath and with codes, unless
 // namedTables is false (a table given for the whole script). A table that
 // cannot be read throws ScriptFileError naming scriptPath, the command's
 // line, the table and the reason.
-PreparedScript PrepareScript(std::string_view text, const std::string& scriptPath, ScriptForm form,
-                             const ScriptEncoding& base, const ControlCodes& codes,
-                             bool namedTables);
+PreparedScript PrepareScript(std::string_view text, const std::string& scriptPath,
+                             std::optional<ScriptForm> given, const ScriptEncoding& base,
+                             const ControlCodes& codes, bool namedTables);
 
 // The file a script names, relative to the script's folder (an absolute
 // name stays as it is). Both are UTF-8.

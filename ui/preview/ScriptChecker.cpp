@@ -164,10 +164,9 @@ std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Canc
     if (cancelled()) return nullptr;
     const std::string_view text(reinterpret_cast<const char*>(outcome->script.data()),
                                 outcome->script.size());
-    const ScriptForm found = DetectScriptForm(text);
-    outcome->formFound = !job.form && found == ScriptForm::Atlas;
-    const PreparedScript prepared = PrepareScript(text, job.localPath, job.form.value_or(found),
-                                                  *job.encoding, job.codes, true);
+    const PreparedScript prepared =
+        PrepareScript(text, job.localPath, job.form, *job.encoding, job.codes, true);
+    outcome->formFound = prepared.formFound;
     outcome->tableFiles = prepared.tableFiles;
     if (cancelled()) return nullptr;
     outcome->check = CheckScript(job.font, outcome->script, prepared.reading, job.settings);
