@@ -31,8 +31,7 @@ std::string CharCodeName(std::uint8_t code, const CharTable* table) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string name = std::string("char 0x") + kHex[code >> 4] + kHex[code & 15];
   const auto c = CharacterOfCode(code, table);
-  // Control characters would break the message's line or say nothing.
-  if (c && *c > 0x20 && *c != 0x7F && (*c < 0x80 || *c >= 0xA0)) name += " (" + ToUtf8(*c) + ")";
+  if (c && IsVisibleCharacter(*c)) name += " (" + ToUtf8(*c) + ")";
   return name;
 }
 

@@ -31,8 +31,7 @@ bool HasInk(const CharRecord& record) {
 }  // namespace
 
 std::string ShownCharacter(char32_t c) {
-  const bool invisible = c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD;
-  return invisible ? CodePointName(c) : ToUtf8(c);
+  return IsVisibleCharacter(c) ? ToUtf8(c) : CodePointName(c);
 }
 
 std::string CutText(const CellCut& cut) {

@@ -370,9 +370,10 @@ std::string GlyphlessList(const std::vector<GlyphlessChar>& chars) {
   std::string list;
   for (const GlyphlessChar& c : chars) {
     if (!list.empty()) list += ", ";
-    // A space or a control character is named by its code point.
-    const bool invisible = c.text.size() == 1 && static_cast<unsigned char>(c.text[0]) <= 0x20;
-    list += invisible ? CodePointName(static_cast<unsigned char>(c.text[0])) : c.text;
+    // A character that shows nothing is named by its code point.
+    std::size_t end = 0;
+    const char32_t first = c.text.empty() ? U'?' : DecodeUtf8(c.text, end);
+    list += end == c.text.size() && !IsVisibleCharacter(first) ? CodePointName(first) : c.text;
     list += std::string(" (code ") + kHex[c.code >> 4] + kHex[c.code & 15] + ")";
   }
   return list;

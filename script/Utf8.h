@@ -35,6 +35,13 @@ bool IsValidUtf8(std::string_view bytes);
 // "U+00E9", "U+1F600": how a character is named in messages.
 std::string CodePointName(char32_t c);
 
+// False for a character that shows nothing or would break a message's line
+// (controls, the space, the no-break space, the soft hyphen): messages name
+// those by their code point.
+constexpr bool IsVisibleCharacter(char32_t c) {
+  return !(c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD);
+}
+
 // "ż (U+017C), ł (U+0142)": characters as messages list them.
 std::string CharacterList(const std::vector<char32_t>& characters);
 

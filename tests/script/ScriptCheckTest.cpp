@@ -341,6 +341,17 @@ TEST(ScriptCheckTest, MeasuresAsTheSlowReadingOnRandomScripts) {
   }
 }
 
+TEST(ScriptCheckTest, CharsWithNoGlyphThatShowNothingAreNamedByTheirCodePoint) {
+  EXPECT_EQ(GlyphlessList({{" ", 0x20},
+                           {"\xC2\xA0", 0xA0},
+                           {"\xC2\xAD", 0xAD},
+                           {"\xC3\x89", 0x90},
+                           {"<br>", 0xFE},
+                           {"\t", 0x09}}),
+            "U+0020 (code 20), U+00A0 (code A0), U+00AD (code AD), \xC3\x89 (code 90), "
+            "<br> (code FE), U+0009 (code 09)");
+}
+
 TEST(ScriptCheckTest, BadArgumentsAreRefused) {
   EXPECT_THROW(Check("a", Default(), {10, -1, 0}), std::invalid_argument);
   EXPECT_THROW(Check("a", Default(), {-1, 0, 0}), std::invalid_argument);

@@ -20,6 +20,8 @@ QString Key(const char* name) {
   return kGroup + QLatin1Char('/') + QLatin1String(name);
 }
 
+}  // namespace
+
 int FormIndex(std::optional<ScriptForm> form) {
   if (!form) return 0;
   return *form == ScriptForm::Plain ? 1 : 2;
@@ -30,8 +32,6 @@ std::optional<ScriptForm> FormOfIndex(int index) {
   if (index == 2) return ScriptForm::Atlas;
   return std::nullopt;
 }
-
-}  // namespace
 
 ScriptContext::ScriptContext(QObject* parent) : QObject(parent), codes_(DefaultControlCodes()) {
   setObjectName(QStringLiteral("ScriptContext"));

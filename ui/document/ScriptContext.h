@@ -21,6 +21,11 @@
 
 namespace kestrin {
 
+// A script form as an index: 0 found from the script, 1 plain, 2 Atlas. The
+// settings keep it so, and the Text Preview's choice lists them in this order.
+int FormIndex(std::optional<ScriptForm> form);
+std::optional<ScriptForm> FormOfIndex(int index);
+
 class ScriptContext : public QObject {
   Q_OBJECT
 

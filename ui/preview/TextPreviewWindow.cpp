@@ -51,11 +51,6 @@ QRect KeptWithin(QRect outer, const QRect& area) {
   return outer;
 }
 
-// The Script form choice's entries, in the order of its items.
-int FormIndex(std::optional<ScriptForm> form) {
-  return !form ? 0 : *form == ScriptForm::Plain ? 1 : 2;
-}
-
 // The tables an Atlas script reads, as both the form choice and Check Script tell.
 const char* const kAtlasTables = QT_TRANSLATE_NOOP(
     "kestrin::TextPreviewWindow",
@@ -266,11 +261,8 @@ void TextPreviewWindow::Connect() {
   connect(unknownChar_, &QLineEdit::textChanged, &context_, &ScriptContext::SetStandIn);
   connect(codes_, &QPlainTextEdit::textChanged, this,
           [this] { context_.SetCodesText(codes_->toPlainText()); });
-  connect(scriptForm_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    context_.SetForm(index == 1   ? std::optional(ScriptForm::Plain)
-                     : index == 2 ? std::optional(ScriptForm::Atlas)
-                                  : std::nullopt);
-  });
+  connect(scriptForm_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { context_.SetForm(FormOfIndex(index)); });
   connect(&context_, &ScriptContext::Changed, this, [this] {
     ShowSettings();
     Redraw();
