@@ -15,7 +15,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // Makes standard output and error carry the program's UTF-8 bytes as they
 // are: on Windows the console shows them as UTF-8, and a redirected stream
-// gets "\n" line ends, as on Linux.
+// gets "\n" line ends, as on Linux. The console's own code page is put back
+// when the program ends.
 void UseUtf8Output();
 
 // The command line that makes a Windows program's run time read back exactly

@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/ProgramArguments.h"
 #include "app/WideText.h"
@@ -22,8 +23,32 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return arguments;
 }
 
+namespace {
+
+// The console's code page belongs to the console, which the shell and the
+// programs after this one share: it is put back as it was at the end.
+UINT gConsoleCodePage = 0;
+
+void RestoreConsoleCodePage() {
+  if (gConsoleCodePage != 0) SetConsoleOutputCP(gConsoleCodePage);
+}
+
+BOOL WINAPI RestoreConsoleCodePageOnEvent(DWORD) {
+  RestoreConsoleCodePage();
+  return FALSE;  // the handlers registered before this one end the program
+}
+
+}  // namespace
+
 void UseUtf8Output() {
-  SetConsoleOutputCP(CP_UTF8);
+  if (const UINT old = GetConsoleOutputCP(); old != 0 && old != CP_UTF8) {
+    gConsoleCodePage = old;
+    SetConsoleOutputCP(CP_UTF8);
+    std::atexit(RestoreConsoleCodePage);
+    // Called before the ones registered earlier, such as the one that ends
+    // the program on Ctrl+C.
+    SetConsoleCtrlHandler(RestoreConsoleCodePageOnEvent, TRUE);
+  }
   // Binary: the text is written with "\n" alone, as on every other system,
   // so that a script sees the same bytes here and there.
   std::fflush(stdout);

@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   // Ctrl+C or a build tool's SIGTERM leaves the file being written as it was,
   // and nothing beside it. The editor, started by exec, gets its own handling.
   kestrin::RemoveTemporaryFilesOnInterruption();
+  // After it: on Windows, Ctrl+C puts the console's code page back first.
   kestrin::UseUtf8Output();
   return kestrin::RunProgram(kestrin::ProgramArguments(argc, argv));
 }
