@@ -28,9 +28,9 @@ std::vector<std::string> CutNotes(const std::vector<ImportedGlyph>& glyphs);
 std::vector<std::string> AlikeNotes(const std::vector<ImportedGlyph>& glyphs);
 
 // "Î comes out the same as char 0xEF (ï) of the font", one for each glyph
-// with ink whose cell another char of font has: font as it is after the
-// import, the chars the glyphs went into not counted; the chars named
-// through table, or Windows-1252 when it is null.
+// with ink whose cell another char of font has, the chars the glyphs go
+// into not counted (so font may be as it is before the import or after it);
+// the chars named through table, or Windows-1252 when it is null.
 std::vector<std::string> FontAlikeNotes(const std::vector<ImportedGlyph>& glyphs, const Font& font,
                                         const CharTable* table);
 

@@ -347,12 +347,9 @@ void ImportGlyphsDialog::Refresh() {
   }
   if (!import.missing.empty())
     return Show(tr("The font file has no glyph for %1.").arg(Listed(import.missing)), false);
-  auto after = std::make_unique<FontCopy>();
-  std::copy(std::begin(font_), std::end(font_), std::begin(after->chars));
-  ApplyGlyphs(after->chars, import.glyphs);
   std::vector<std::string> notes = CutNotes(import.glyphs);
   for (std::string& note : AlikeNotes(import.glyphs)) notes.push_back(std::move(note));
-  for (std::string& note : FontAlikeNotes(import.glyphs, after->chars, table))
+  for (std::string& note : FontAlikeNotes(import.glyphs, font_, table))
     notes.push_back(std::move(note));
   // The notes on the letters come from the faces code, as the glyphs command
   // prints them, in English.
