@@ -8,8 +8,8 @@ namespace kestrin {
 
 void TMainForm::EditCopyActionExecute() {
   CopyBuffer = CurrentChar();
-  if (!copied_) Action(QStringLiteral("EditPasteAction"))->setEnabled(true);
-  copied_ = true;
+  // Paste is greyed out until there is something to paste.
+  Action(QStringLiteral("EditPasteAction"))->setEnabled(true);
 }
 
 void TMainForm::EditPasteActionExecute() {

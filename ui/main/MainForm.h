@@ -78,7 +78,6 @@ class TMainForm : public QMainWindow {
   std::uint8_t CurChar = 0;    // wraps modulo 256
   std::uint8_t CurColor = 0;   // the value painting stores
   CharRecord CopyBuffer = {};  // Edit > Copy keeps one whole char here
-  bool copied_ = false;        // ... once it has been used
   std::string FontFileName;    // empty while the document is untitled
 
   // --- Controls ---
