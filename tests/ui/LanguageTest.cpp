@@ -181,10 +181,15 @@ TEST_P(WindowInLanguage, ShowsItsMenusMessagesAndTheToolkitsButtonsInIt) {
     }
     EXPECT_EQ(shown.at(name), translated(text));
   }
+  // A hint of its own, translated; or, with none, the toolkit's: the
+  // translated caption as Qt makes a hint of it.
   for (const auto& [name, tip] : ToolTips()) {
-    if (const QString source = englishTips.at(name); !ts.Translate(kForm, source).isEmpty()) {
-      EXPECT_EQ(tip, ts.Translate(kForm, source)) << name.toStdString();
-    }
+    const QString source = englishTips.at(name);
+    if (source.isEmpty()) continue;
+    QAction caption;
+    caption.setText(shown.count(name) ? shown.at(name) : QString());
+    const QString own = ts.Translate(kForm, source);
+    EXPECT_EQ(tip, own.isEmpty() ? caption.toolTip() : own) << name.toStdString();
   }
 
   // A step named in Undo, a question and an error box of the window's own.
