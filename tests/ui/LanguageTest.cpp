@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -251,6 +252,70 @@ TEST_P(WindowInLanguage, ShowsItsMenusMessagesAndTheToolkitsButtonsInIt) {
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_NE(expected, QString::fromLatin1(text));
     EXPECT_EQ(box.button(button)->text(), expected);
+  }
+}
+
+// The words a widget shows (labels, buttons, group titles, hints and
+// placeholders), in the order the widgets were made.
+QStringList ShownWords(const QWidget* root) {
+  QStringList words;
+  const auto add = [&words](const QString& text) {
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) words << text;
+  };
+  add(root->windowTitle());
+  for (const QWidget* w : root->findChildren<QWidget*>()) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) add(label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) add(button->text());
+    if (const auto* group = qobject_cast<const QGroupBox*>(w)) add(group->title());
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) add(edit->placeholderText());
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(w)) add(edit->placeholderText());
+    add(w->toolTip());
+  }
+  return words;
+}
+
+// Each text the Text Preview and Import Glyphs show in English is, in the
+// language, its translation in the file; a text composed of others (with a
+// number or a name put in) at least differs from the English. Only names
+// that no language translates stay as they are.
+TEST_P(WindowInLanguage, TheTextPreviewAndImportGlyphsShowNoTextLeftInEnglish) {
+  const QString code = QString::fromLatin1(GetParam());
+  const TsFile ts = Translation(code);
+  // The toolkit's "OK" is "OK" in these languages too.
+  const QStringList names = {QStringLiteral("Windows-1252"), QStringLiteral("OK"),
+                             QStringLiteral("[PLAYER] 56\n{wait} 0\n\\p box")};
+  const auto words = [this] {
+    Open();
+    form->Action("ViewTextPreviewAction")->trigger();
+    std::array<QStringList, 2> shown;
+    shown[0] = ShownWords(form->findChild<TextPreviewWindow*>());
+    QTimer::singleShot(0, form.get(), [&] {
+      if (auto* glyphs = form->findChild<ImportGlyphsDialog*>()) {
+        shown[1] = ShownWords(glyphs);
+        glyphs->reject();
+      }
+    });
+    form->Action("EditImportGlyphsAction")->trigger();
+    form.reset();
+    return shown;
+  };
+  const std::array<QStringList, 2> english = words();
+  StartWith({"--lang", code.toStdString()});
+  const std::array<QStringList, 2> shown = words();
+  const QString contexts[] = {kPreview, QStringLiteral("kestrin::ImportGlyphsDialog")};
+  for (std::size_t window = 0; window < 2; ++window) {
+    ASSERT_FALSE(english[window].isEmpty());
+    ASSERT_EQ(shown[window].size(), english[window].size());
+    for (qsizetype i = 0; i < english[window].size(); ++i) {
+      const QString& source = english[window][i];
+      SCOPED_TRACE(source.toStdString());
+      if (names.contains(source)) continue;
+      const QString translation = ts.Translate(contexts[window], source);
+      if (!translation.isEmpty())
+        EXPECT_EQ(shown[window][i], translation);
+      else
+        EXPECT_NE(shown[window][i], source) << "a text that is not translated";
+    }
   }
 }
 
