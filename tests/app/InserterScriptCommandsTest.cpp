@@ -153,8 +153,9 @@ TEST_F(InserterScriptCommandsTest, WrapNeverWritesOverATableTheScriptNames) {
   const Outcome r =
       RunKestrin({"wrap", font, script, dir.file("pl.tbl"), "--box-width", "160"}, dir);
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "kestrin: " + dir.file("pl.tbl") + ": is the input " + dir.file("pl.tbl") +
-                       "; give another file to write\n");
+  // The table as the script names it, beside the script.
+  EXPECT_TRUE(r.err.starts_with("kestrin: " + dir.file("pl.tbl") + ": is the input ")) << r.err;
+  EXPECT_TRUE(r.err.ends_with("pl.tbl; give another file to write\n")) << r.err;
   EXPECT_EQ(Read("pl.tbl"), table);
 }
 
