@@ -1,17 +1,14 @@
 #include "faces/CharacterSets.h"
 
+#include "platform/FileNames.h"
+
 namespace kestrin {
 
 namespace {
 
+// A registry or encoding name, ASCII letters compared without regard to case.
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 'a' + 'A') : a[i];
-    const char y = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
-    if (x != y) return false;
-  }
-  return true;
+  return a.size() == b.size() && EndsWithIgnoringCase(a, b);
 }
 
 }  // namespace
