@@ -13,7 +13,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
           libgl-dev libpng-dev libfreetype-dev fonts-dejavu-core clang libclang-rt-14-dev
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libunibreak-dev
+          libtomlplusplus-dev)
 if [ "${1:-}" = package ]; then
   # dpkg-dev for the shared library dependencies; the three checkers of a
   # package, its AppStream metadata and its desktop entry; man-db to read the page.
