@@ -18,6 +18,7 @@
 #include "script/ScriptMessage.h"
 #include "script/ScriptReading.h"
 #include "script/ScriptWrap.h"
+#include "script/TextFileForm.h"
 #include "script/TextLayout.h"
 
 namespace kestrin {
@@ -48,15 +49,16 @@ void RequireOtherInputs(const std::string& output, const ScriptOptions& options)
   if (!options.codesPath.empty()) RequireOtherFile(output, options.codesPath);
 }
 
-// A script file with what reading it takes: its form (given, or as its first
-// lines say) and the tables an inserter script names, unless --table is
-// given for the whole script.
+// A script file with what reading it takes: its text (UTF-16 read as UTF-8),
+// its form (given, or as its first lines say) and the tables an inserter
+// script names, unless --table is given for the whole script.
 struct ScriptFile {
-  std::vector<std::uint8_t> bytes;
+  DecodedText decoded;
   PreparedScript prepared;
 
-  std::string_view Text() const {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+  std::string_view Text() const { return decoded.text; }
+  std::span<const std::uint8_t> Bytes() const {
+    return {reinterpret_cast<const std::uint8_t*>(decoded.text.data()), decoded.text.size()};
   }
   std::string FormNote() const { return prepared.FormNote(); }
 };
@@ -65,11 +67,18 @@ ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
                           const ScriptInputs& inputs, const ScriptEncoding& base,
                           std::ostream& err) {
   ScriptFile file;
-  file.bytes = ReadFileBytes(path);
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+  file.decoded =
+      DecodeTextFile({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, path, "script");
   file.prepared =
       PrepareScript(file.Text(), path, options.form, base, inputs.codes, options.tablePath.empty());
   for (std::size_t i = 0; i < file.prepared.tables.size(); ++i)
     WriteTableNotes(*file.prepared.tables[i], file.prepared.tableFiles[i], err);
+  // The script's own tables are not read at all: said, as it changes what is measured.
+  if (const std::size_t n = file.prepared.tablesNamed; n > 0 && !options.tablePath.empty())
+    err << "kestrin: --table " << options.tablePath << " is used in place of "
+        << (n == 1 ? std::string("the table") : "the " + std::to_string(n) + " tables")
+        << " the script names\n";
   return file;
 }
 
@@ -88,15 +97,40 @@ void RequireOtherTables(const std::string& output, const ScriptFile& file) {
   for (const std::string& table : file.prepared.tableFiles) RequireOtherFile(output, table);
 }
 
+// The tables that read the script, with their files: --table, or those the
+// script names.
+std::vector<std::pair<const CharTable*, std::string>> ScriptTables(const ScriptOptions& options,
+                                                                   const ScriptInputs& inputs,
+                                                                   const ScriptFile& file) {
+  std::vector<std::pair<const CharTable*, std::string>> tables;
+  if (inputs.table) tables.emplace_back(&*inputs.table, options.tablePath);
+  for (std::size_t i = 0; i < file.prepared.tables.size(); ++i)
+    tables.emplace_back(file.prepared.tables[i].get(), file.prepared.tableFiles[i]);
+  return tables;
+}
+
 // True when text reads as a line break in a table that reads the script.
-bool IsBreakEntry(const std::string& text, const ScriptInputs& inputs, const ScriptFile& file) {
-  const auto has = [&text](const CharTable& table) {
-    const std::optional<ReadingEntry> entry = table.EntryFor(text);
+bool IsBreakEntry(const std::string& text, const ScriptOptions& options, const ScriptInputs& inputs,
+                  const ScriptFile& file) {
+  const auto tables = ScriptTables(options, inputs, file);
+  return std::any_of(tables.begin(), tables.end(), [&text](const auto& table) {
+    const std::optional<ReadingEntry> entry = table.first->EntryFor(text);
     return entry && entry->kind == EntryKind::Break;
-  };
-  if (inputs.table && has(*inputs.table)) return true;
-  return std::any_of(file.prepared.tables.begin(), file.prepared.tables.end(),
-                     [&has](const auto& table) { return has(*table); });
+  });
+}
+
+// Why --newline cannot be a line-break entry whose text an earlier entry of
+// its table gives, so that it is never read; or nothing.
+std::optional<std::string> UnusedBreakEntry(const std::string& text, const ScriptOptions& options,
+                                            const ScriptInputs& inputs, const ScriptFile& file) {
+  for (const auto& [table, path] : ScriptTables(options, inputs, file))
+    for (const TableEntry& e : table->breaks)
+      if (e.text == text)
+        return "--newline '" + text + "' is the line-break entry on line " +
+               std::to_string(e.line) + " of " + path + ", which is not used: line " +
+               std::to_string(table->EntryFor(text)->entry->line) + " gives \"" + text +
+               "\" already";
+  return std::nullopt;
 }
 
 // Writes lines to out; a list lost on a full disk must not read as a script
@@ -117,7 +151,7 @@ int RunMeasure(const std::string& fontPath, const std::string& textPath,
     const ScriptEncoding encoding = inputs.Encoding();
     const ScriptSettings settings{options.boxWidth, options.spacing, options.linesPerBox};
     const ScriptFile file = ReadScriptFile(textPath, options, inputs, encoding, err);
-    const std::vector<std::uint8_t>& script = file.bytes;
+    const std::span<const std::uint8_t> script = file.Bytes();
     const ScriptCheck check =
         CheckScript(document->FontData[options.font], script, file.prepared.reading, settings);
     // Measured all the same, but a script in another code page is not what
@@ -227,13 +261,22 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     const ScriptEncoding encoding = inputs.Encoding();
     const ScriptFile file = ReadScriptFile(scriptPath, options, inputs, encoding, err);
     RequireOtherTables(outputPath, file);
+    // Bytes that are not text cannot be promised to come back as they were.
+    if (file.decoded.form == TextFileForm::Utf8)
+      if (const std::size_t line = FirstLineNotUtf8(file.Text()))
+        throw CommandFailure{scriptPath + ": line " + std::to_string(line) +
+                             " is not UTF-8, and wrap writes only what it can keep byte for "
+                             "byte; save the script as UTF-8 or UTF-16"};
     if (!options.newlineToken.empty()) {
       const ControlCode* code = inputs.codes.Find(options.newlineToken);
       if ((!code || code->action != CodeAction::Newline) &&
-          !IsBreakEntry(options.newlineToken, inputs, file))
+          !IsBreakEntry(options.newlineToken, options, inputs, file)) {
+        if (const auto unused = UnusedBreakEntry(options.newlineToken, options, inputs, file))
+          throw CommandUsage{*unused};
         throw CommandUsage{"--newline '" + options.newlineToken + "' is not a newline token" +
                            (options.codesPath.empty() ? "" : " of " + options.codesPath) +
                            " or a line-break entry of the table"};
+      }
     }
     if (!options.boxBreak.empty()) {
       const ControlCode* code = inputs.codes.Find(options.boxBreak);
@@ -263,7 +306,10 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
                       options.tablePath.empty());
     const ScriptCheck check = CheckScript(font, bytes, output.reading,
                                           ScriptSettings{options.boxWidth, options.spacing, 0});
-    WriteFileAtomic(outputPath, bytes);
+    // Written as the input was: UTF-16 stays UTF-16, for the inserter that reads it.
+    const std::string written = EncodeTextFile(wrapped.text, file.decoded.form);
+    WriteFileAtomic(outputPath, std::span(reinterpret_cast<const std::uint8_t*>(written.data()),
+                                          written.size()));
     std::vector<std::string> lines;
     for (const Finding& f : check.findings)
       if (f.kind == Finding::Kind::TooWide) lines.push_back(FormatFinding(f, 0));

@@ -192,6 +192,38 @@ void BM_MeasureInserterScript(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureInserterScript)->Unit(benchmark::kMicrosecond);
 
+// The same messages as a dump whose table has no line end marks writes
+// them: all on one line of the file after the commands. Reading it must
+// take no longer than reading the same text a message a line.
+const std::vector<std::uint8_t>& OneLineInserterScript() {
+  static const std::vector<std::uint8_t> script = [] {
+    const auto& lines = InserterScript();
+    std::string text = "#VAR(Main, TABLE)\n#ADDTBL(\"bench.tbl\", Main)\n#ACTIVETBL(Main)\n";
+    std::string body;
+    const std::string_view all(reinterpret_cast<const char*>(lines.data()), lines.size());
+    for (std::size_t at = text.size(); at < all.size();) {
+      const std::size_t end = std::min(all.find('\n', at), all.size());
+      const std::string_view line = all.substr(at, end - at);
+      if (!line.starts_with('#') && !line.starts_with("//")) body += line;
+      at = end + 1;
+    }
+    text += body + "\n";
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+  }();
+  return script;
+}
+
+void BM_MeasureInserterScriptOnOneLine(benchmark::State& state) {
+  const ScriptEncoding encoding(&BenchTable(), BenchCodes());
+  const auto& script = OneLineInserterScript();
+  const std::string_view text(reinterpret_cast<const char*>(script.data()), script.size());
+  ScriptReading reading{ScriptForm::Atlas, &encoding, {}};
+  for (const TableSwitch& s : ReadInserterCommands(text, "bench.txt").switches)
+    reading.switches.push_back({s.at, &encoding});
+  CheckBench(state, script, reading);
+}
+BENCHMARK(BM_MeasureInserterScriptOnOneLine)->Unit(benchmark::kMicrosecond);
+
 // A table of 20,902 CJK characters, each three bytes of UTF-8 for two codes:
 // 363 states of the walk, more than any table of letters makes.
 const CharTable& CjkTable() {

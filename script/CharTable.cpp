@@ -7,6 +7,7 @@
 
 #include "platform/FileIo.h"
 #include "script/ScriptFileError.h"
+#include "script/TextFileForm.h"
 #include "script/TextFileLines.h"
 #include "script/Utf8.h"
 
@@ -33,43 +34,6 @@ std::vector<std::uint8_t> HexBytes(std::string_view hex) {
   return bytes;
 }
 
-std::string Hex4(char32_t unit) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex;
-  for (int shift = 12; shift >= 0; shift -= 4) hex += kDigits[(unit >> shift) & 0xF];
-  return hex;
-}
-
-// UTF-16 text after its byte-order mark, as UTF-8. Lines are counted as
-// ForEachTextLine counts them, so that an error names the line an editor shows.
-std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian, const std::string& file) {
-  const auto unit = [&](std::size_t i) {
-    const auto hi = static_cast<std::uint8_t>(bytes[2 * i + (bigEndian ? 0 : 1)]);
-    const auto lo = static_cast<std::uint8_t>(bytes[2 * i + (bigEndian ? 1 : 0)]);
-    return static_cast<char32_t>(hi << 8 | lo);
-  };
-  const std::size_t units = bytes.size() / 2;
-  std::string text;
-  text.reserve(bytes.size());
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < units; ++i) {
-    char32_t c = unit(i);
-    if (c >= 0xD800 && c <= 0xDFFF) {
-      const char32_t low = i + 1 < units ? unit(i + 1) : 0;
-      if (c > 0xDBFF || low < 0xDC00 || low > 0xDFFF)
-        throw ScriptFileError(file, line, "a lone UTF-16 surrogate (" + Hex4(c) + ")");
-      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-      ++i;
-    }
-    if (c == '\r' || (c == '\n' && !text.ends_with('\r'))) ++line;
-    AppendUtf8(text, c);
-  }
-  if (bytes.size() % 2 != 0)
-    throw ScriptFileError(file, line,
-                          "the UTF-16 text ends in half a character (an odd number of bytes)");
-  return text;
-}
-
 // A table in another code page would give wrong text for its bytes with no
 // word said; the user can save it as UTF-8 in any editor.
 void RequireUtf8(std::string_view text, const std::string& file) {
@@ -90,6 +54,21 @@ void RequireUtf8(std::string_view text, const std::string& file) {
 std::string_view WithoutLineEndMarks(std::string_view text) {
   while (text.ends_with("\\n")) text.remove_suffix(2);
   return text;
+}
+
+// The text of the entry on line, which has been read.
+std::string TextOnLine(const CharTable& table, std::size_t line) {
+  for (const auto* list : {&table.chars, &table.breaks, &table.ends})
+    for (const TableEntry& e : *list)
+      if (e.line == line) return e.text;
+  return {};
+}
+
+std::string HexText(const std::vector<std::uint8_t>& codes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string hex;
+  for (const std::uint8_t c : codes) hex += {kHex[c >> 4], kHex[c & 15]};
+  return hex;
 }
 
 }  // namespace
@@ -142,19 +121,17 @@ std::vector<ReadingEntry> ReadingEntries(const CharTable& table) {
 }
 
 CharTable ParseCharTable(std::string_view bytes, const std::string& file) {
-  std::string decoded;
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    decoded = Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE', file);
-    bytes = decoded;
-  }
+  const DecodedText decoded = DecodeTextFile(bytes, file, "table");
+  bytes = decoded.text;
   RequireUtf8(bytes, file);
 
   CharTable table;
-  std::map<std::vector<std::uint8_t>, std::size_t> seen;  // codes -> line
+  std::map<std::vector<std::uint8_t>, std::size_t> firstBytes;  // codes -> line
+  std::map<std::string, std::size_t, std::less<>> firstText;    // text -> line
   ForEachTextLine(bytes, [&](std::string_view line, std::size_t number) {
     if (std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; })) return;
     const auto skip = [&](SkippedLine::Why why) {
-      table.skipped.push_back({number, std::string(line), why});
+      table.skipped.push_back({number, std::string(line), why, 0, {}, {}, {}});
     };
     const char kind = line[0] == '*' || line[0] == '/' ? line[0] : 0;
     std::string_view rest = kind ? line.substr(1) : line;
@@ -186,6 +163,9 @@ CharTable ParseCharTable(std::string_view bytes, const std::string& file) {
         // text either it is nothing at all.
         const std::string_view end = WithoutLineEndMarks(rest);
         if (end.empty()) return skip(SkippedLine::Why::NoText);
+        if (const auto [at, added] = firstText.emplace(end, number); !added)
+          table.skipped.push_back({number, std::string(line), SkippedLine::Why::SameText,
+                                   at->second, std::string(end), std::string(end), ""});
         list->push_back({{}, std::string(end), number});
         return;
       }
@@ -195,12 +175,16 @@ CharTable ParseCharTable(std::string_view bytes, const std::string& file) {
           file, number,
           "\"" + std::string(rest.substr(0, digits)) + "\" has an odd number of hex digits");
     TableEntry entry{HexBytes(rest.substr(0, digits)), std::string(text), number};
-    const auto [at, added] = seen.emplace(entry.codes, number);
-    if (!added)
-      throw ScriptFileError(file, number,
-                            "the bytes " + std::string(rest.substr(0, digits)) +
-                                " are given again (first on line " + std::to_string(at->second) +
-                                ")");
+    // Inserters read a text given twice by its first entry, and bytes given
+    // twice as either text; neither stops the table, but the user is told.
+    if (const auto [at, added] = firstText.emplace(entry.text, number); !added) {
+      table.skipped.push_back({number, std::string(line), SkippedLine::Why::SameText, at->second,
+                               entry.text, entry.text, ""});
+    } else if (const auto [first, fresh] = firstBytes.emplace(entry.codes, number); !fresh) {
+      table.skipped.push_back({number, std::string(line), SkippedLine::Why::SameBytes,
+                               first->second, TextOnLine(table, first->second), entry.text,
+                               HexText(entry.codes)});
+    }
     list->push_back(std::move(entry));
   });
   return table;
@@ -214,9 +198,27 @@ CharTable ReadCharTable(const std::string& path) {
 
 std::vector<std::string> TableNotes(const CharTable& table, const std::string& file) {
   std::vector<std::string> notes;
-  for (const SkippedLine& s : table.skipped)
-    notes.push_back(file + ": line " + std::to_string(s.line) + " skipped: " + s.text +
-                    (s.why == SkippedLine::Why::NoText ? " has no text" : ""));
+  for (const SkippedLine& s : table.skipped) {
+    const std::string at = file + ": line " + std::to_string(s.line);
+    switch (s.why) {
+      case SkippedLine::Why::OtherTool:
+        notes.push_back(at + " skipped: " + s.text);
+        break;
+      case SkippedLine::Why::NoText:
+        notes.push_back(at + " skipped: " + s.text + " has no text");
+        break;
+      case SkippedLine::Why::SameText:
+        notes.push_back(at + ": \"" + s.earlierText + "\" is given already on line " +
+                        std::to_string(s.earlierLine) + "; this entry is not used");
+        break;
+      case SkippedLine::Why::SameBytes:
+        notes.push_back(at + ": the bytes " + s.bytes + " are given already on line " +
+                        std::to_string(s.earlierLine) + " (\"" + s.earlierText + "\"); \"" +
+                        s.entryText + "\" is read as them too, and \"" + s.earlierText +
+                        "\" names them");
+        break;
+    }
+  }
   return notes;
 }
 

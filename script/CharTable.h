@@ -20,14 +20,21 @@ struct TableEntry {
   bool operator==(const TableEntry&) const = default;
 };
 
-// A line that reads as an entry of some table but is not one of ours: another
-// tool's entry ("$F0=<color>,%2X", "!C0=[wait]", "@10=x"), or an entry with
-// no text ("20=", most often a space an editor dropped). The user is told.
+// A line the user is told of: one that reads as an entry of some table but
+// is not one of ours: another tool's entry ("$F0=<color>,%2X", "!C0=[wait]",
+// "@10=x"), or an entry with no text ("20=", most often a space an editor
+// dropped); an entry whose text an earlier one gives, which is never used;
+// or an entry whose bytes an earlier one gives, whose text is read as those
+// bytes too (an upper-case-only game's "41=A" and "41=a").
 struct SkippedLine {
-  enum class Why { OtherTool, NoText };
+  enum class Why { OtherTool, NoText, SameText, SameBytes };
   std::size_t line = 0;  // 1-based, in the table file
   std::string text;      // the line as the file holds it
   Why why = Why::OtherTool;
+  // SameText and SameBytes: the earlier entry's line and text, this entry's
+  // text and (SameBytes) its bytes in hex.
+  std::size_t earlierLine = 0;
+  std::string earlierText, entryText, bytes;
 
   bool operator==(const SkippedLine&) const = default;
 };
@@ -76,8 +83,9 @@ std::vector<ReadingEntry> ReadingEntries(const CharTable& table);
 // lines of other kinds (comments, "#" lines) are ignored; other tools' entries
 // and entries with no text are skipped and listed in skipped. Throws
 // ScriptFileError, naming file and the line, for a line that is not UTF-8 (a
-// table in another code page), bad UTF-16, an odd number of hex digits, a bad
-// code in a "*" or "/" line, or a byte sequence given twice.
+// table in another code page), bad UTF-16, an odd number of hex digits, or a
+// bad code in a "*" or "/" line. A text or a byte sequence given twice is
+// noted in skipped (see SkippedLine).
 CharTable ParseCharTable(std::string_view bytes, const std::string& file);
 
 // Reads the table file at path; file errors are InOutErrors.

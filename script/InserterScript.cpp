@@ -145,7 +145,8 @@ std::string InserterLineText(std::string_view text, std::size_t begin, std::size
   std::size_t pos = begin;
   bool lineStart = false;  // begin is the game line's first character, never a line's start
   while (pos < end) {
-    const std::size_t lineEnd = std::min(text.find_first_of("\r\n", pos), end);
+    // Looked for in the game line's bytes only: a file line may hold many.
+    const std::size_t lineEnd = std::min(text.substr(0, end).find_first_of("\r\n", pos), end);
     const std::string_view piece = text.substr(pos, lineEnd - pos);
     if (!lineStart || !IsInserterNonText(piece)) out.append(piece);
     pos = lineEnd;

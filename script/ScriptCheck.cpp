@@ -88,12 +88,13 @@ struct Measurer {
   const Walk* walk = nullptr;
   std::int64_t sum = 0;
   UnknownCharList all;
+  // A game line's characters with no code and chars the font has not drawn
+  // make one finding each, on the line of the text where it begins, however
+  // many lines of the text it runs over; gameLine is 1 + its index.
   UnknownCharList onLine;
-  std::size_t unknownLine = 0;
+  std::size_t unknownGameLine = 0;
   bool standInNext = false;  // the chars that follow stand for a character with no code
-  // Where the chars the font has not drawn stand, gathered by line of the text.
-  std::size_t cursorAt = 0, cursorLine = 0;  // a byte and its line
-  std::size_t glyphlessLine = 0;
+  std::size_t glyphlessGameLine = 0;
   std::vector<GlyphlessChar> glyphless;
 
   void UseEncoding(const ScriptEncoding& encoding) {
@@ -132,8 +133,6 @@ struct Measurer {
 
   void LineStart(std::size_t scriptLine, std::size_t at) {
     places.push_back({scriptLine, at, at, LineEnd::EndOfText});
-    cursorAt = at;
-    cursorLine = scriptLine;
     sum = 0;
   }
   void Char(std::uint8_t code, std::size_t begin, std::size_t end) {
@@ -224,9 +223,9 @@ struct Measurer {
   void Blank(std::uint16_t width, std::size_t, std::size_t) {
     sum += width + std::int64_t{spacing};
   }
-  void Unknown(char32_t c, std::size_t scriptLine) {
-    if (scriptLine != unknownLine) FlushUnknown();
-    unknownLine = scriptLine;
+  void Unknown(char32_t c, std::size_t) {
+    if (places.size() != unknownGameLine) FlushUnknown();
+    unknownGameLine = places.size();
     onLine.Add(c);
     all.Add(c);
     standInNext = true;
@@ -235,20 +234,14 @@ struct Measurer {
     if (onLine.Empty()) return;
     Finding f;
     f.kind = Finding::Kind::NoCode;
-    f.line = unknownLine;
+    f.line = places[unknownGameLine - 1].scriptLine;
     f.characters = onLine.Take();
     check.findings.push_back(std::move(f));
   }
-  // A char the font has not drawn, from text [begin, end), on the line of
-  // the text where it stands (an inserter script's game line may run over
-  // several).
+  // A char the font has not drawn, from text [begin, end).
   void Glyphless(std::uint8_t code, std::size_t begin, std::size_t end) {
-    if (form == ScriptForm::Atlas) {
-      cursorLine += LineEndsIn(text, cursorAt, begin);
-      cursorAt = begin;
-    }
-    if (cursorLine != glyphlessLine) FlushGlyphless();
-    glyphlessLine = cursorLine;
+    if (places.size() != glyphlessGameLine) FlushGlyphless();
+    glyphlessGameLine = places.size();
     const bool seen = std::any_of(glyphless.begin(), glyphless.end(),
                                   [code](const GlyphlessChar& g) { return g.code == code; });
     if (!seen) glyphless.push_back({ValidUtf8(text.substr(begin, end - begin)), code});
@@ -257,7 +250,7 @@ struct Measurer {
     if (glyphless.empty()) return;
     Finding f;
     f.kind = Finding::Kind::NoGlyph;
-    f.line = glyphlessLine;
+    f.line = places[glyphlessGameLine - 1].scriptLine;
     f.glyphless = std::move(glyphless);
     glyphless.clear();
     check.findings.push_back(std::move(f));
@@ -272,7 +265,7 @@ struct Measurer {
     f.kind = Finding::Kind::TooWide;
     f.line = place.scriptLine;
     f.width = width;
-    f.text = ValidUtf8(GameLineText(text, place, form));
+    f.text = WithControlsNamed(ValidUtf8(GameLineText(text, place, form)));
     check.findings.push_back(std::move(f));
   }
 };
@@ -289,6 +282,18 @@ int Rank(Finding::Kind kind) {
       return 3;
   }
   return 4;
+}
+
+// As CharacterList, but a control is named by its code point alone: a
+// finding never carries one raw.
+std::string FindingCharacterList(const std::vector<char32_t>& characters) {
+  std::string list;
+  for (const char32_t c : characters) {
+    if (!list.empty()) list += ", ";
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    list += control ? CodePointName(c) : CharacterList({c});
+  }
+  return list;
 }
 
 std::string Counted(std::size_t n, const char* one, const char* many) {
@@ -373,7 +378,8 @@ std::string GlyphlessList(const std::vector<GlyphlessChar>& chars) {
     // A character that shows nothing is named by its code point.
     std::size_t end = 0;
     const char32_t first = c.text.empty() ? U'?' : DecodeUtf8(c.text, end);
-    list += end == c.text.size() && !IsVisibleCharacter(first) ? CodePointName(first) : c.text;
+    list += end == c.text.size() && !IsVisibleCharacter(first) ? CodePointName(first)
+                                                               : WithControlsNamed(c.text);
     list += std::string(" (code ") + kHex[c.code >> 4] + kHex[c.code & 15] + ")";
   }
   return list;
@@ -390,7 +396,7 @@ std::string FormatFinding(const Finding& finding, int linesPerBox) {
     case Finding::Kind::TooWide:
       return line + std::to_string(finding.width) + " px: " + finding.text;
     case Finding::Kind::NoCode:
-      return line + "no code for " + CharacterList(finding.characters);
+      return line + "no code for " + FindingCharacterList(finding.characters);
     case Finding::Kind::NoGlyph:
       return line + "no glyph for " + GlyphlessList(finding.glyphless);
     case Finding::Kind::LongBox:

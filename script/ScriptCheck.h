@@ -45,7 +45,7 @@ struct Finding {
   Kind kind = Kind::TooWide;
   std::size_t line = 0;                  // 1-based line of the script
   std::int64_t width = 0;                // TooWide: pixels
-  std::string text;                      // TooWide: the game line, valid UTF-8
+  std::string text;                      // TooWide: the game line, valid UTF-8, controls as U+XXXX
   std::vector<char32_t> characters;      // NoCode: each once, in order
   std::vector<GlyphlessChar> glyphless;  // NoGlyph: each code once, in order
   std::size_t boxLines = 0;              // LongBox: lines in the box
@@ -66,8 +66,9 @@ struct ScriptCheck {
 // very end starts no further line.
 // Throws std::invalid_argument for a negative spacing, box width or lines
 // per box, and std::length_error when a width could not fit in 63 bits.
-// An inserter script's findings are on the line of the text where the game
-// line's (or box's, or char's) first byte stands.
+// Each finding is on the line of the text where its game line (or box)
+// begins, and a game line has at most one finding of each kind, however
+// many lines of the text it runs over.
 ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
                         const ScriptReading& reading, const ScriptSettings& settings);
 ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,

@@ -86,6 +86,22 @@ ScriptEncoding::ScriptEncoding(const CharTable* table, const ControlCodes& codes
                   e.entry->text.size());
   }
 
+  // "<$XX>" is the byte XX, in any case: dumpers write a byte their table
+  // does not know that way, and inserters put that byte back. A table entry
+  // of the same text comes first.
+  static constexpr std::string_view kHexDigits = "0123456789ABCDEFabcdef";
+  const auto hexValue = [](char c) {
+    return c <= '9' ? c - '0' : (c <= 'F' ? c - 'A' : c - 'a') + 10;
+  };
+  for (const char hi : kHexDigits)
+    for (const char lo : kHexDigits) {
+      const std::string text{'<', '$', hi, lo, '>'};
+      const std::int32_t n = nodeFor(text);
+      if (build[n].entry >= 0) continue;
+      const std::uint8_t code[] = {static_cast<std::uint8_t>(hexValue(hi) * 16 + hexValue(lo))};
+      build[n].entry = addAction(MatchKind::Chars, 0, code, text.size());
+    }
+
   // Flattened: each node's edges side by side, sorted by byte.
   nodes_.resize(build.size());
   for (std::size_t i = 0; i < build.size(); ++i) {

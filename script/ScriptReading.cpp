@@ -1,5 +1,6 @@
 #include "script/ScriptReading.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -9,8 +10,11 @@
 namespace kestrin {
 
 std::string BesideScript(const std::string& scriptPath, const std::string& name) {
-  const std::filesystem::path file = Utf8Path(name);
-  if (file.is_absolute()) return name;
+  // Scripts go between systems: a backslash is a folder separator on every one.
+  std::string portable = name;
+  std::replace(portable.begin(), portable.end(), '\\', '/');
+  const std::filesystem::path file = Utf8Path(portable);
+  if (file.is_absolute()) return portable;
   return Utf8Name(Utf8Path(scriptPath).parent_path() / file);
 }
 
@@ -22,8 +26,18 @@ PreparedScript PrepareScript(std::string_view text, const std::string& scriptPat
   prepared.formFound = !given && form == ScriptForm::Atlas;
   prepared.reading.form = form;
   prepared.reading.encoding = &base;
-  if (form != ScriptForm::Atlas || !namedTables) return prepared;
+  if (form != ScriptForm::Atlas) return prepared;
+  if (!namedTables) {
+    // A table given for the whole script stands in for the script's own,
+    // whose commands are then not the reader's concern; only counted.
+    try {
+      prepared.tablesNamed = ReadInserterCommands(text, scriptPath).tables.size();
+    } catch (const ScriptFileError&) {
+    }
+    return prepared;
+  }
   const InserterCommands commands = ReadInserterCommands(text, scriptPath);
+  prepared.tablesNamed = commands.tables.size();
   // Every table named is read, as the inserter reads it, used or not.
   std::vector<const ScriptEncoding*> loaded;
   for (const NamedTable& named : commands.tables) {

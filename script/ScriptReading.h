@@ -22,7 +22,8 @@ struct PreparedScript {
   std::vector<std::string> tableFiles;  // the tables read for the script's commands, as paths
   std::vector<std::unique_ptr<CharTable>> tables;
   std::vector<std::unique_ptr<ScriptEncoding>> encodings;
-  bool formFound = false;  // read as an inserter script that no one said it was
+  bool formFound = false;       // read as an inserter script that no one said it was
+  std::size_t tablesNamed = 0;  // by the script's #ADDTBL commands, read or not
 
   // What a summary line adds when the form was found rather than given.
   std::string FormNote() const { return formFound ? " (read as an Atlas script)" : ""; }
@@ -40,7 +41,8 @@ PreparedScript PrepareScript(std::string_view text, const std::string& scriptPat
                              const ControlCodes& codes, bool namedTables);
 
 // The file a script names, relative to the script's folder (an absolute
-// name stays as it is). Both are UTF-8.
+// name stays as it is); a backslash in name separates folders, as on
+// Windows. Both are UTF-8.
 std::string BesideScript(const std::string& scriptPath, const std::string& name);
 
 }  // namespace kestrin

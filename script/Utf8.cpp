@@ -111,4 +111,19 @@ std::string CharacterList(const std::vector<char32_t>& characters) {
   return list;
 }
 
+std::string WithControlsNamed(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t from = pos;
+    const char32_t c = DecodeUtf8(text, pos);
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+      out += CodePointName(c);
+    else
+      out.append(text.substr(from, pos - from));
+  }
+  return out;
+}
+
 }  // namespace kestrin

@@ -42,6 +42,11 @@ constexpr bool IsVisibleCharacter(char32_t c) {
   return !(c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD);
 }
 
+// Valid UTF-8 text with each control character (U+0000..U+001F,
+// U+007F..U+009F) written as its code point name, "U+0000": a message never
+// carries a raw control to a terminal or a window.
+std::string WithControlsNamed(std::string_view text);
+
 // "ż (U+017C), ł (U+0142)": characters as messages list them.
 std::string CharacterList(const std::vector<char32_t>& characters);
 

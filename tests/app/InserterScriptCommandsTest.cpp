@@ -202,5 +202,114 @@ TEST_F(InserterScriptCommandsTest, CharsTheFontHasNotDrawnAreNamed) {
                               ": no glyph for É (code 90); the font draws nothing for them\n");
 }
 
+// The script as the test writes UTF-16: each byte-order and line end.
+std::string Utf16(const std::u16string& text, bool bigEndian) {
+  std::string out;
+  for (const char16_t unit : text) {
+    const char hi = static_cast<char>(unit >> 8), lo = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  }
+  return out;
+}
+
+std::u16string WithCrLf(std::u16string text) {
+  for (std::size_t at = 0; (at = text.find(u'\n', at)) != std::u16string::npos; at += 2)
+    text.insert(at, 1, u'\r');
+  return text;
+}
+
+TEST_F(InserterScriptCommandsTest, AUtf16ScriptIsReadAsTextAndWrappedInItsOwnForm) {
+  // The dumper's script as Notepad saves it: commands, Japanese comments and
+  // Polish text; the same script in UTF-8 tells what is expected.
+  const std::u16string script16 =
+      u"#VAR(Table, TABLE)\n#ADDTBL(\"pl.tbl\", Table)\n#ACTIVETBL(Table)\n\n"
+      u"// \u3053\u3093\u306B\u3061\u306F\n"
+      u"Witaj, \u015Bwiecie! Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 ja\u017A\u0144 i "
+      u"wszystko inne.<end>\n";
+  const std::u16string wrapped16 =
+      u"#VAR(Table, TABLE)\n#ADDTBL(\"pl.tbl\", Table)\n#ACTIVETBL(Table)\n\n"
+      u"// \u3053\u3093\u306B\u3061\u306F\n"
+      u"Witaj, \u015Bwiecie! Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 ja\u017A\u0144 i<br>\n"
+      u"wszystko inne.<end>\n";
+  for (const bool bigEndian : {false, true})
+    for (const bool crlf : {false, true}) {
+      SCOPED_TRACE(std::string(bigEndian ? "BE" : "LE") + (crlf ? " CRLF" : " LF"));
+      const auto form = [&](const std::u16string& text) {
+        return Utf16(u"\uFEFF" + (crlf ? WithCrLf(text) : text), bigEndian);
+      };
+      Write("u16.txt", form(script16));
+      const Outcome measured =
+          RunKestrin({"measure", font, dir.file("u16.txt"), "--box-width", "160"}, dir);
+      EXPECT_EQ(measured.exitCode, 1);
+      EXPECT_EQ(measured.out, "6: 200 px: Witaj, świecie! Zażółć gęślą jaźń i wszystko inne.\n");
+      EXPECT_EQ(measured.err, "kestrin: " + dir.file("u16.txt") +
+                                  ": 1 line wider than 160 px (read as an Atlas script)\n");
+
+      const Outcome wrapped = RunKestrin(
+          {"wrap", font, dir.file("u16.txt"), dir.file("w16.txt"), "--box-width", "160"}, dir);
+      EXPECT_EQ(wrapped.exitCode, 0) << wrapped.err;
+      EXPECT_EQ(Read("w16.txt"), form(wrapped16));
+    }
+
+  // Without its mark, UTF-16 is not read as bytes.
+  Write("bare16.txt", Utf16(script16, false));
+  const Outcome bare = RunKestrin(
+      {"wrap", font, dir.file("bare16.txt"), dir.file("out.txt"), "--box-width", "160"}, dir);
+  EXPECT_EQ(bare.exitCode, 1);
+  EXPECT_EQ(bare.err, "kestrin: " + dir.file("bare16.txt") +
+                          ": line 1 holds NUL bytes (UTF-16 without a byte-order mark? save the "
+                          "script as UTF-8)\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("out.txt")));
+}
+
+TEST_F(InserterScriptCommandsTest, AScriptInAnotherCodePageIsMeasuredButNeverRewritten) {
+  // Windows-1250: "Zażółć" is not UTF-8 on line 3.
+  Write("cp1250.txt",
+        "#ADDTBL(\"pl.tbl\", T)\n#ACTIVETBL(T)\nZa\xBF\xF3\xB3\xE6 aaaa aaaa aaaa aaaa aaaa "
+        "aaaa aaaa aaaa aaaa<end>\n");
+  const Outcome measured =
+      RunKestrin({"measure", font, dir.file("cp1250.txt"), "--box-width", "400"}, dir);
+  EXPECT_NE(measured.err.find(": the file is not all UTF-8"), std::string::npos) << measured.err;
+  const Outcome wrapped = RunKestrin(
+      {"wrap", font, dir.file("cp1250.txt"), dir.file("out.txt"), "--box-width", "60"}, dir);
+  EXPECT_EQ(wrapped.exitCode, 1);
+  EXPECT_EQ(wrapped.err, "kestrin: " + dir.file("cp1250.txt") +
+                             ": line 3 is not UTF-8, and wrap writes only what it can keep byte "
+                             "for byte; save the script as UTF-8 or UTF-16\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("out.txt")));
+}
+
+TEST_F(InserterScriptCommandsTest, ChoicesThatChangeWhatIsReadAreTold) {
+  // A table named the Windows way, from a folder beside the script.
+  std::filesystem::create_directory(dir.file("tables"));
+  Write("tables/pl.tbl", "20= \n61=a\nFE=<br>\n*FE=<br>\n/FF=<end>\n");
+  Write("win.txt",
+        "#VAR(T, TABLE)\n#ADDTBL(\"tables\\pl.tbl\", T)\n#ACTIVETBL(T)\n"
+        "aaaa aaaa aaaa aaaa<end>\n");
+  const std::string table = dir.file("tables/pl.tbl");
+  const Outcome windows = RunKestrin({"measure", font, dir.file("win.txt")}, dir);
+  EXPECT_EQ(windows.exitCode, 0) << windows.err;
+  EXPECT_EQ(windows.err, "kestrin: " + table +
+                             ": line 4: \"<br>\" is given already on line 3; this entry is not "
+                             "used\n");
+
+  // --newline naming the entry that is never read says why it cannot be used.
+  const Outcome unused = RunKestrin({"wrap", font, dir.file("win.txt"), dir.file("out.txt"),
+                                     "--newline", "<br>", "--box-width", "40"},
+                                    dir);
+  EXPECT_EQ(unused.exitCode, 2);
+  EXPECT_EQ(unused.err.substr(0, unused.err.find("\nTry")),
+            "kestrin: " + table +
+                ": line 4: \"<br>\" is given already on line 3; this entry is "
+                "not used\nkestrin: --newline '<br>' is the line-break entry on line 4 of " +
+                table + ", which is not used: line 3 gives \"<br>\" already");
+  // --table in place of the script's own tables.
+  const Outcome replaced = RunKestrin(
+      {"measure", font, script, "--table", dir.file("pl.tbl"), "--box-width", "400"}, dir);
+  EXPECT_EQ(replaced.err, "kestrin: --table " + dir.file("pl.tbl") +
+                              " is used in place of the table the script names\n");
+}
+
 }  // namespace
 }  // namespace kestrin

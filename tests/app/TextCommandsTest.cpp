@@ -154,11 +154,11 @@ TEST_F(TextCommandsTest, MeasureReadsTheScriptThroughTableAndCodes) {
                        "too long\n");
 
   // A table file that does not read names itself and the line.
-  WriteBytes(dir.file("bad.tbl"), {'4', '1', '=', 'A', '\n', '4', '1', '=', 'B', '\n'});
+  WriteBytes(dir.file("bad.tbl"), {'4', '1', '=', 'A', '\n', '4', '=', 'B', '\n'});
   const Outcome bad = RunKestrin({"measure", font, text, "--table", dir.file("bad.tbl")}, dir);
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_EQ(bad.err, "kestrin: " + dir.file("bad.tbl") +
-                         ": line 2: the bytes 41 are given again (first on line 1)\n");
+                         ": line 2: \"4\" has an odd number of hex digits\n");
   const Outcome missing = RunKestrin({"measure", font, text, "--codes", dir.file("no.txt")}, dir);
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err, "kestrin: " + dir.file("no.txt") + ": codes file not found\n");

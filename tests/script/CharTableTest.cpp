@@ -11,6 +11,7 @@
 #include "script/ControlCodes.h"
 #include "script/ScriptEncoding.h"
 #include "script/ScriptFileError.h"
+#include "script/ScriptLines.h"
 
 namespace kestrin {
 
@@ -111,7 +112,8 @@ TEST(CharTableTest, ReadsEveryKindOfLine) {
   const CharTable again = ParseCharTable("20=\n20= \n", "game.tbl");
   ASSERT_EQ(again.chars.size(), 1u);
   EXPECT_EQ(again.chars[0].text, " ");
-  EXPECT_EQ(again.skipped, (std::vector<SkippedLine>{{1, "20=", SkippedLine::Why::NoText}}));
+  EXPECT_EQ(again.skipped,
+            (std::vector<SkippedLine>{{1, "20=", SkippedLine::Why::NoText, 0, {}, {}, {}}}));
 }
 
 // A text that several entries give means what its first entry in the file
@@ -223,13 +225,38 @@ TEST(CharTableTest, ATableNotInUtf8OrBadUtf16IsRefusedNamingTheLine) {
       [](const std::string& text) { ParseCharTable(text, "pl.tbl"); });
 }
 
+// A text given twice is read by its first entry, bytes given twice are read
+// from either text (an upper-case-only game's "41=A" and "41=a"); both are
+// told, and neither stops the table.
+TEST(CharTableTest, TextsAndBytesGivenTwiceAreReadAsInsertersReadThemAndTold) {
+  const CharTable table = ParseCharTable(
+      "41=A\r\n*FE=<br>\r\n\r\n41=a\r\n42=<br>\r\n*FD=<br>\\n\r\n/FE=<end>\r\n/<end>\r\n",
+      "dup.tbl");
+  EXPECT_EQ(TableNotes(table, "dup.tbl"),
+            (std::vector<std::string>{
+                "dup.tbl: line 4: the bytes 41 are given already on line 1 (\"A\"); \"a\" is "
+                "read as them too, and \"A\" names them",
+                "dup.tbl: line 5: \"<br>\" is given already on line 2; this entry is not used",
+                "dup.tbl: line 6: \"<br>\" is given already on line 2; this entry is not used",
+                "dup.tbl: line 7: the bytes FE are given already on line 2 (\"<br>\"); \"<end>\" "
+                "is read as them too, and \"<br>\" names them",
+                "dup.tbl: line 8: \"<end>\" is given already on line 7; this entry is not used",
+            }));
+  EXPECT_EQ(table.CodesOf("a"), Codes{0x41});
+  EXPECT_EQ(table.CodesOf("A"), Codes{0x41});
+  EXPECT_EQ(table.TextOf(0x41), "A");
+  EXPECT_EQ(table.EntryFor("<br>")->kind, EntryKind::Break);
+  const ScriptEncoding encoding(&table, DefaultControlCodes());
+  const ScriptText read = ReadScriptText("Aa<br>a<end>", encoding);
+  ASSERT_EQ(read.lines.size(), 2u);
+  EXPECT_EQ(read.lines[0], (ItemLine{TextItem::Char(0x41), TextItem::Char(0x41)}));
+  EXPECT_EQ(read.places[1].ending, LineEnd::Box);
+}
+
 TEST(CharTableTest, BadLinesNameTheFileAndLine) {
   ExpectRefused(
       {
           {"41=A\n412=B\n", "game.tbl: line 2: \"412\" has an odd number of hex digits"},
-          {"41=A\r\n\r\n41=B\r\n",
-           "game.tbl: line 3: the bytes 41 are given again (first on line 1)"},
-          {"41=A\n*41=<br>\n", "game.tbl: line 2: the bytes 41 are given again (first on line 1)"},
           {"*F=<br>\n", "game.tbl: line 1: \"F\" has an odd number of hex digits"},
           {"*<br>\n", "game.tbl: line 1: a line-break code must be \"*HEX\" or \"*HEX=text\""},
           {"/ABC=<end>\n", "game.tbl: line 1: \"ABC\" has an odd number of hex digits"},

@@ -196,7 +196,7 @@ TEST(InserterScriptTest, TheTextAfterATableSwitchIsReadThroughThatTableUnlessOne
   }
 }
 
-TEST(InserterScriptTest, FindingsNameTheLineOfTheFileWhereTheyStand) {
+TEST(InserterScriptTest, FindingsNameTheLineWhereTheirGameLineBegins) {
   static Font font;
   for (int c = 0; c < kCharCount; ++c) font[c].Width = 10;
   font[0x90].Width = 0;  // not drawn: no width, no pixel
@@ -218,15 +218,16 @@ TEST(InserterScriptTest, FindingsNameTheLineOfTheFileWhereTheyStand) {
       CheckScript(font, bytes, ScriptReading{ScriptForm::Atlas, &encoding, {}}, {45, 0, 2});
   std::vector<std::string> listed;
   for (const Finding& f : check.findings) listed.push_back(FormatFinding(f, 2));
+  // One finding of each kind a game line, on the line where it begins.
   const std::vector<std::string> expected = {
       "3: 50 px: A AAÉ|ł",  // the game line "A A" + "AÉ|ł", from line 3
-      "3: box of 3 lines, 2 fit", "4: no code for ł (U+0142)",   "4: no glyph for É (code 90)",
-      "5: 70 px: AAA AAA",        "6: no glyph for É (code 90)", "7: no glyph for É (code 90)",
+      "3: no code for ł (U+0142)", "3: no glyph for É (code 90)", "3: box of 3 lines, 2 fit",
+      "5: 70 px: AAA AAA",         "6: no glyph for É (code 90)",
   };
   EXPECT_EQ(listed, expected);
-  EXPECT_EQ(check.noGlyph, 3u);
+  EXPECT_EQ(check.noGlyph, 2u);
   EXPECT_EQ(FindingsSummary(check, 45),
-            "2 lines wider than 45 px, 1 line with characters that have no code, 3 lines with "
+            "2 lines wider than 45 px, 1 line with characters that have no code, 2 lines with "
             "characters the font has not drawn, 1 box too long");
 }
 

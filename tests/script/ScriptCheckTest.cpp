@@ -57,7 +57,7 @@ struct SlowReading {
     std::vector<Item> items;
   };
   std::vector<Line> lines;
-  std::vector<std::pair<std::size_t, char32_t>> unknown;  // script line, character
+  std::vector<std::pair<std::size_t, char32_t>> unknown;  // game line, character
   bool standInNext = false;
 
   void LineStart(std::size_t scriptLine, std::size_t at) {
@@ -74,8 +74,8 @@ struct SlowReading {
   void Blank(std::uint16_t width, std::size_t begin, std::size_t end) {
     lines.back().items.push_back({TextItem::Blank(width), begin, end, false});
   }
-  void Unknown(char32_t c, std::size_t scriptLine) {
-    unknown.emplace_back(scriptLine, c);
+  void Unknown(char32_t c, std::size_t) {
+    unknown.emplace_back(lines.size() - 1, c);
     standInNext = true;
   }
   void LineEnd(LineEnd how, std::size_t at, std::size_t) {
@@ -85,33 +85,28 @@ struct SlowReading {
 };
 
 // The check worked out from the slow reading: each finding from the items
-// and places, then all of them in line order.
+// and places, one of each kind a game line on the line where it begins, then
+// all of them in line order.
 ScriptCheck SlowCheck(const Font& font, std::string_view script, const ScriptReading& reading,
                       const ScriptSettings& s) {
   SlowReading read;
   ScriptCheck check;
   check.scriptLines = ScanScript(script, reading, read);
-  const auto lineOf = [script](std::size_t at) {
-    std::size_t line = 1;
-    for (std::size_t i = 0; i < at; ++i)
-      line += script[i] == '\n' || (script[i] == '\r' && script.substr(i, 2) != "\r\n");
-    return line;
-  };
-  std::vector<std::pair<std::size_t, GlyphlessChar>> glyphless;  // script line, char
-  for (const SlowReading::Line& line : read.lines) {
+  std::vector<std::pair<std::size_t, GlyphlessChar>> glyphless;  // game line, char
+  for (std::size_t n = 0; n < read.lines.size(); ++n) {
+    const SlowReading::Line& line = read.lines[n];
     std::int64_t sum = 0;
     for (const SlowReading::Item& i : line.items) {
       sum += ItemWidth(font, i.item) + std::int64_t{s.spacing};
       if (!i.item.blank && !i.standIn && !IsDrawn(font[i.item.code]))
-        glyphless.push_back(
-            {lineOf(i.begin), {ValidUtf8(script.substr(i.begin, i.end - i.begin)), i.item.code}});
+        glyphless.push_back({n, {ValidUtf8(script.substr(i.begin, i.end - i.begin)), i.item.code}});
     }
     const std::int64_t width = sum > 0 ? sum - s.spacing : 0;
     if (width <= s.boxWidth) continue;
     Finding f;
     f.line = line.place.scriptLine;
     f.width = width;
-    f.text = ValidUtf8(GameLineText(script, line.place, reading.form));
+    f.text = WithControlsNamed(ValidUtf8(GameLineText(script, line.place, reading.form)));
     check.findings.push_back(f);
   }
   UnknownCharList all;
@@ -120,9 +115,10 @@ ScriptCheck SlowCheck(const Font& font, std::string_view script, const ScriptRea
     if (i > 0 && read.unknown[i].first == read.unknown[i - 1].first) continue;
     Finding f;
     f.kind = Finding::Kind::NoCode;
-    f.line = read.unknown[i].first;
+    const std::size_t gameLine = read.unknown[i].first;
+    f.line = read.lines[gameLine].place.scriptLine;
     UnknownCharList onLine;
-    for (std::size_t j = i; j < read.unknown.size() && read.unknown[j].first == f.line; ++j)
+    for (std::size_t j = i; j < read.unknown.size() && read.unknown[j].first == gameLine; ++j)
       onLine.Add(read.unknown[j].second);
     f.characters = onLine.Take();
     check.findings.push_back(f);
@@ -132,8 +128,9 @@ ScriptCheck SlowCheck(const Font& font, std::string_view script, const ScriptRea
     if (i > 0 && glyphless[i].first == glyphless[i - 1].first) continue;
     Finding f;
     f.kind = Finding::Kind::NoGlyph;
-    f.line = glyphless[i].first;
-    for (std::size_t j = i; j < glyphless.size() && glyphless[j].first == f.line; ++j)
+    const std::size_t gameLine = glyphless[i].first;
+    f.line = read.lines[gameLine].place.scriptLine;
+    for (std::size_t j = i; j < glyphless.size() && glyphless[j].first == gameLine; ++j)
       if (std::ranges::find(f.glyphless, glyphless[j].second.code, &GlyphlessChar::code) ==
           f.glyphless.end())
         f.glyphless.push_back(glyphless[j].second);

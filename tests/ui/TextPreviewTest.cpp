@@ -505,7 +505,7 @@ TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
   ASSERT_TRUE(Checked(preview));
   ASSERT_EQ(ScriptLines(preview)->count(), 3);
   EXPECT_EQ(ScriptLines(preview)->item(0)->text(),
-            QStringLiteral("1: 69 px: ") + QString::fromUtf8("WWWW\0W\uFFFD", 9));
+            QStringLiteral("1: 69 px: WWWWU+0000W\uFFFD"));  // a control is named, never shown
   EXPECT_EQ(ScriptLines(preview)->item(2)->text(), "The file is not all UTF-8.");
 }
 
