@@ -47,7 +47,9 @@ const unsigned char* SecondWalkStart(const unsigned char* p, const unsigned char
       break;
     }
   }
-  if (lineEnd - p < kShortest) return nullptr;
+  // With no line end in sight (a file line of many messages), a token ends
+  // the game line long before the middle, and the second walk is wasted.
+  if (lineEnd - p < kShortest || lineEnd == p + kFarthest) return nullptr;
   for (const unsigned char* q = p + (lineEnd - p) / 2; q != lineEnd; ++q)
     if (closes[*q]) return q + 1;
   return nullptr;
