@@ -71,7 +71,9 @@ void WriteTableNotes(const CharTable& table, const std::string& path, std::ostre
 
 CharTable ReadTableFile(const std::string& path, std::ostream& err) {
   RequireFile(path, "table file");
-  CharTable table = ReadCharTable(path);
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+  CharTable table =
+      ParseCharTable({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, path);
   WriteTableNotes(table, path, err);
   return table;
 }

@@ -39,7 +39,9 @@ ScriptInputs ReadScriptInputs(const ScriptOptions& options, std::ostream& err) {
   }
   if (!options.codesPath.empty()) {
     RequireFile(options.codesPath, "codes file");
-    inputs.codes = ReadControlCodes(options.codesPath);
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(options.codesPath);
+    inputs.codes = ParseControlCodes({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                                     options.codesPath);
   }
   return inputs;
 }
@@ -47,6 +49,13 @@ ScriptInputs ReadScriptInputs(const ScriptOptions& options, std::ostream& err) {
 void RequireOtherInputs(const std::string& output, const ScriptOptions& options) {
   if (!options.tablePath.empty()) RequireOtherFile(output, options.tablePath);
   if (!options.codesPath.empty()) RequireOtherFile(output, options.codesPath);
+}
+
+// The tables a script names are read from their files, unless --table
+// stands in for them.
+FileLoader TablesTheScriptNames(const ScriptOptions& options) {
+  if (!options.tablePath.empty()) return {};
+  return [](const std::string& path) { return ReadFileBytes(path); };
 }
 
 // A script file with what reading it takes: its text (UTF-16 read as UTF-8),
@@ -70,8 +79,8 @@ ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
   const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
   file.decoded =
       DecodeTextFile({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, path, "script");
-  file.prepared =
-      PrepareScript(file.Text(), path, options.form, base, inputs.codes, options.tablePath.empty());
+  file.prepared = PrepareScript(file.Text(), path, options.form, base, inputs.codes,
+                                TablesTheScriptNames(options));
   for (std::size_t i = 0; i < file.prepared.tables.size(); ++i)
     WriteTableNotes(*file.prepared.tables[i], file.prepared.tableFiles[i], err);
   // The script's own tables are not read at all: said, as it changes what is measured.
@@ -303,7 +312,7 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     // fails once the output is there.
     const PreparedScript output =
         PrepareScript(wrapped.text, scriptPath, file.prepared.reading.form, encoding, inputs.codes,
-                      options.tablePath.empty());
+                      TablesTheScriptNames(options));
     const ScriptCheck check = CheckScript(font, bytes, output.reading,
                                           ScriptSettings{options.boxWidth, options.spacing, 0});
     // Written as the input was: UTF-16 stays UTF-16, for the inserter that reads it.

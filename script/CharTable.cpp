@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "platform/FileIo.h"
 #include "script/ScriptFileError.h"
 #include "script/TextFileForm.h"
 #include "script/TextFileLines.h"
@@ -188,12 +187,6 @@ CharTable ParseCharTable(std::string_view bytes, const std::string& file) {
     list->push_back(std::move(entry));
   });
   return table;
-}
-
-CharTable ReadCharTable(const std::string& path) {
-  const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
-  return ParseCharTable(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                        path);
 }
 
 std::vector<std::string> TableNotes(const CharTable& table, const std::string& file) {

@@ -88,9 +88,6 @@ std::vector<ReadingEntry> ReadingEntries(const CharTable& table);
 // noted in skipped (see SkippedLine).
 CharTable ParseCharTable(std::string_view bytes, const std::string& file);
 
-// Reads the table file at path; file errors are InOutErrors.
-CharTable ReadCharTable(const std::string& path);
-
 // What the user should know of a table read without error, one line each in
 // file order: "game.tbl: line 12 skipped: $F0=<color>,%2X", "game.tbl: line 4
 // skipped: 20= has no text". file is the name to show.

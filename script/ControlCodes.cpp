@@ -3,7 +3,6 @@
 #include <charconv>
 #include <unordered_map>
 
-#include "platform/FileIo.h"
 #include "script/ScriptFileError.h"
 #include "script/TextFileLines.h"
 
@@ -74,12 +73,6 @@ ControlCodes ParseControlCodes(std::string_view text, const std::string& file) {
   for (const ControlCode& builtIn : DefaultControlCodes().codes)
     if (!result.Find(builtIn.token)) result.codes.push_back(builtIn);
   return result;
-}
-
-ControlCodes ReadControlCodes(const std::string& path) {
-  const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
-  return ParseControlCodes(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
 }
 
 }  // namespace kestrin

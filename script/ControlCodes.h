@@ -43,7 +43,4 @@ ControlCodes DefaultControlCodes();
 // line, for a line without a value, a bad value or a token given twice.
 ControlCodes ParseControlCodes(std::string_view text, const std::string& file);
 
-// Reads the codes file at path; file errors are InOutErrors.
-ControlCodes ReadControlCodes(const std::string& path);
-
 }  // namespace kestrin

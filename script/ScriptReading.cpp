@@ -20,14 +20,14 @@ std::string BesideScript(const std::string& scriptPath, const std::string& name)
 
 PreparedScript PrepareScript(std::string_view text, const std::string& scriptPath,
                              std::optional<ScriptForm> given, const ScriptEncoding& base,
-                             const ControlCodes& codes, bool namedTables) {
+                             const ControlCodes& codes, const FileLoader& loadTable) {
   PreparedScript prepared;
   const ScriptForm form = given ? *given : DetectScriptForm(text);
   prepared.formFound = !given && form == ScriptForm::Atlas;
   prepared.reading.form = form;
   prepared.reading.encoding = &base;
   if (form != ScriptForm::Atlas) return prepared;
-  if (!namedTables) {
+  if (!loadTable) {
     // A table given for the whole script stands in for the script's own,
     // whose commands are then not the reader's concern; only counted.
     try {
@@ -43,7 +43,9 @@ PreparedScript PrepareScript(std::string_view text, const std::string& scriptPat
   for (const NamedTable& named : commands.tables) {
     const std::string path = BesideScript(scriptPath, named.file);
     try {
-      prepared.tables.push_back(std::make_unique<CharTable>(ReadCharTable(path)));
+      const std::vector<std::uint8_t> bytes = loadTable(path);
+      prepared.tables.push_back(std::make_unique<CharTable>(
+          ParseCharTable({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, path)));
     } catch (const std::exception& e) {
       throw ScriptFileError(scriptPath, named.line,
                             "the table \"" + named.file + "\" cannot be read: " + e.what());

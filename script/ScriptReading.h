@@ -2,6 +2,8 @@
 // the tables its commands name, read from beside the script.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,16 +31,20 @@ struct PreparedScript {
   std::string FormNote() const { return formFound ? " (read as an Atlas script)" : ""; }
 };
 
+// The bytes of the file at a path (UTF-8), from the caller: the script's
+// reading opens no file itself.
+using FileLoader = std::function<std::vector<std::uint8_t>(const std::string& path)>;
+
 // How text is read in the form given, or else the one its first lines show
 // (DetectScriptForm): through base from the start. An inserter
 // script's #ACTIVETBL commands switch to the tables its #ADDTBL commands
-// name (every one named is read), relative to the folder of scriptPath and with codes, unless
-// namedTables is false (a table given for the whole script). A table that
-// cannot be read throws ScriptFileError naming scriptPath, the command's
-// line, the table and the reason.
+// name (every one named is read through loadTable), relative to the folder
+// of scriptPath and with codes, unless loadTable is empty (a table given for
+// the whole script). A table that cannot be read throws ScriptFileError
+// naming scriptPath, the command's line, the table and the reason.
 PreparedScript PrepareScript(std::string_view text, const std::string& scriptPath,
                              std::optional<ScriptForm> given, const ScriptEncoding& base,
-                             const ControlCodes& codes, bool namedTables);
+                             const ControlCodes& codes, const FileLoader& loadTable);
 
 // The file a script names, relative to the script's folder (an absolute
 // name stays as it is); a backslash in name separates folders, as on

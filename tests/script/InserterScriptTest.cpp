@@ -2,21 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "script/ScriptCheck.h"
 #include "script/ScriptFileError.h"
 #include "script/ScriptReading.h"
-#include "tests/TempDir.h"
 #include "tests/script/ScriptSupport.h"
 
 namespace kestrin {
 namespace {
-
-using test::TempDir;
-using test::WriteBytes;
 
 const char* const kTable = "20= \n41=A\n42=B\n61=a\n62=b\n*FE=<br>\n/FF=<end>\n";
 
@@ -156,43 +154,55 @@ TEST(InserterScriptTest, CommandsNameTablesAndSwitchBetweenThem) {
 }
 
 TEST(InserterScriptTest, TheTextAfterATableSwitchIsReadThroughThatTableUnlessOneIsGiven) {
-  TempDir dir;
-  std::filesystem::create_directories(dir.file("tables"));
-  const std::string one = "61=a\n62=b\n";
-  const std::string two = "91=a\n92=b\n93=ab\n";
-  WriteBytes(dir.file("one.tbl"), {one.begin(), one.end()});
-  WriteBytes(dir.file("tables/two.tbl"), {two.begin(), two.end()});
+  // The tables as the caller loads them, by the path beside the script; a
+  // name written with backslashes finds its folder too.
+  std::map<std::string, std::string> files = {
+      {"game/one.tbl", "61=a\n62=b\n"},
+      {"game/tables/two.tbl", "91=a\n92=b\n93=ab\n"},
+  };
+  // With "/" for the system's separator, as Windows joins folders with "\\".
+  const auto generic = [](std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+  };
+  const FileLoader load = [&files, &generic](const std::string& path) {
+    const auto found = files.find(generic(path));
+    if (found == files.end()) throw std::runtime_error("File not found");
+    return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
+  };
   const std::string text =
       "ab\n"
-      "#ADDTBL(\"one.tbl\", One)\n#ADDTBL(\"tables/two.tbl\", Two)\n"
+      "#ADDTBL(\"one.tbl\", One)\n#ADDTBL(\"tables\\two.tbl\", Two)\n"
       "#ACTIVETBL(Two)\nab<end>\n"
       "#ACTIVETBL(One)\nab\n";
   const ControlCodes codes = ParseControlCodes("<end> box\n", "c.txt");
   const ScriptEncoding base(nullptr, codes);
   const PreparedScript named =
-      PrepareScript(text, dir.file("script.txt"), ScriptForm::Atlas, base, codes, true);
+      PrepareScript(text, "game/script.txt", ScriptForm::Atlas, base, codes, load);
+  ASSERT_EQ(named.tableFiles.size(), 2u);
+  EXPECT_EQ(generic(named.tableFiles[1]), "game/tables/two.tbl");
   const ScriptText read = ReadScriptText(text, named.reading);
   // Windows-1252 before the first switch, then the longest entry of each table.
   ASSERT_EQ(read.lines.size(), 2u);
   EXPECT_EQ(read.lines[0], Chars({'a', 'b', 0x93}));
   EXPECT_EQ(read.lines[1], Chars({0x61, 0x62}));
 
-  // A table given for the whole script: the script's own are not even read.
-  std::filesystem::remove(dir.file("one.tbl"));
+  // A table given for the whole script: the script's own are not even read,
+  // only counted.
+  files.clear();
   const PreparedScript given =
-      PrepareScript(text, dir.file("script.txt"), ScriptForm::Atlas, base, codes, false);
+      PrepareScript(text, "game/script.txt", ScriptForm::Atlas, base, codes, {});
   const ScriptText all = ReadScriptText(text, given.reading);
   EXPECT_EQ(all.lines[1], Chars("ab"));
+  EXPECT_EQ(given.tablesNamed, 2u);
 
   // A named table that cannot be read names the script's line and the table.
   try {
-    PrepareScript(text, dir.file("script.txt"), ScriptForm::Atlas, base, codes, true);
+    PrepareScript(text, "game/script.txt", ScriptForm::Atlas, base, codes, load);
     ADD_FAILURE() << "a missing table was read";
   } catch (const ScriptFileError& e) {
-    const std::string message = e.what();
-    EXPECT_TRUE(message.starts_with(
-        dir.file("script.txt") + ": line 2: the table \"one.tbl\" cannot be read: File not found"))
-        << message;
+    EXPECT_EQ(std::string(e.what()),
+              "game/script.txt: line 2: the table \"one.tbl\" cannot be read: File not found");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "font/FontStore.h"
+#include "platform/FileIo.h"
 #include "script/ScriptFileError.h"
 #include "ui/dialogs/Dialogs.h"
 
@@ -75,7 +76,9 @@ void ScriptContext::MakeEncoding() {
 }
 
 void ScriptContext::LoadTable(const QString& path) {
-  auto table = std::make_unique<CharTable>(ReadCharTable(LocalPath(path)));
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(LocalPath(path));
+  auto table = std::make_unique<CharTable>(
+      ParseCharTable({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, LocalPath(path)));
   tableNotes_ = kestrin::TableNotes(*table, QFileInfo(path).fileName().toStdString());
   table_ = std::move(table);
   tablePath_ = path;

@@ -165,7 +165,8 @@ std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Canc
     const std::string_view text(reinterpret_cast<const char*>(outcome->script.data()),
                                 outcome->script.size());
     const PreparedScript prepared =
-        PrepareScript(text, job.localPath, job.form, *job.encoding, job.codes, true);
+        PrepareScript(text, job.localPath, job.form, *job.encoding, job.codes,
+                      [](const std::string& path) { return ReadFileBytes(path); });
     outcome->formFound = prepared.formFound;
     outcome->tableFiles = prepared.tableFiles;
     if (cancelled()) return nullptr;
