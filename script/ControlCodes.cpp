@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "script/ScriptFileError.h"
+#include "script/TextFileForm.h"
 #include "script/TextFileLines.h"
 
 namespace kestrin {
@@ -56,7 +57,9 @@ ControlCodes DefaultControlCodes() {
   return ControlCodes{{ControlCode{std::string(kBuiltInNewline), CodeAction::Newline, 0}}};
 }
 
-ControlCodes ParseControlCodes(std::string_view text, const std::string& file) {
+ControlCodes ParseControlCodes(std::string_view bytes, const std::string& file) {
+  const DecodedText decoded = DecodeTextFile(bytes, file, "codes file");
+  const std::string_view text = decoded.text;
   ControlCodes result;
   std::unordered_map<std::string, std::size_t> firstLine;
   ForEachTextLine(text, [&](std::string_view raw, std::size_t number) {

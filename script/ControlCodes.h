@@ -36,11 +36,12 @@ struct ControlCodes {
 // The built-in codes alone.
 ControlCodes DefaultControlCodes();
 
-// Reads a codes file's text: UTF-8, a byte-order mark and CRLF allowed;
+// Reads a codes file's bytes: UTF-8 or UTF-16 as DecodeTextFile reads them,
+// a byte-order mark and CRLF allowed;
 // blank lines and lines starting with "#" are ignored; every other line is
 // a token and a value (a width of 0..65535 pixels, "newline" or "box")
 // separated by spaces or a tab. Throws ScriptFileError, naming file and the
 // line, for a line without a value, a bad value or a token given twice.
-ControlCodes ParseControlCodes(std::string_view text, const std::string& file);
+ControlCodes ParseControlCodes(std::string_view bytes, const std::string& file);
 
 }  // namespace kestrin

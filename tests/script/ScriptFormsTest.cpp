@@ -77,6 +77,16 @@ TEST(ScriptFormsTest, FilesThatCannotBeReadAsTextAreRefusedNamingTheLine) {
             0u);
 }
 
+TEST(ScriptFormsTest, CodesFilesAndTablesInUtf16ReadAsScriptsDo) {
+  const ControlCodes codes =
+      ParseControlCodes(Utf16(u"\uFEFF[NAME] 56\r\n{w}\tbox\r\n", true), "c.txt");
+  ASSERT_NE(codes.Find("[NAME]"), nullptr);
+  EXPECT_EQ(codes.Find("[NAME]")->width, 56);
+  EXPECT_EQ(codes.Find("{w}")->action, CodeAction::Box);
+  const CharTable table = ParseCharTable(Utf16(u"\uFEFF41=A\n81=\u0105\n", false), "t.tbl");
+  EXPECT_EQ(table.CodesOf("\xC4\x85"), std::vector<std::uint8_t>{0x81});
+}
+
 // A font whose char c is c % 16 + 1 pixels wide, all drawn but code 0x02.
 const Font& NumberedFont() {
   static Font font;
