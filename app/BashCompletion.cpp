@@ -111,7 +111,7 @@ std::string Tables() {
          "\n" +
          CaseFunction("_kestrin_form",
                       "# The option that chooses the other form of command $1, whose operands\n"
-                      "# are those of \"$1$option\".\n",
+                      "# _kestrin_operand gives under the two joined: render--script.\n",
                       "$1", forms) +
          "\n" +
          CaseFunction("_kestrin_operand",

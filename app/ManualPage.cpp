@@ -116,15 +116,19 @@ std::string NameList(const std::vector<const OptionHelp*>& options, const char* 
 // do not list.
 std::string OptionsLines(const CommandEntry& entry) {
   const auto own = FormOptions(entry, false);
-  std::string text;
-  if (own.size() > kOptionsInUsage)
-    text = "Options:\n" + NameList(own, entry.otherForm ? ";" : ".");
+  // The other form's options but the one that chooses it.
+  std::vector<const OptionHelp*> other;
   if (entry.otherForm) {
-    auto other = FormOptions(entry, true);
-    other.erase(other.begin());  // the one that chooses the form
+    other = FormOptions(entry, true);
+    std::erase_if(other, [&entry](const OptionHelp* option) {
+      return option->name == entry.otherForm->options.front();
+    });
+  }
+  std::string text;
+  if (own.size() > kOptionsInUsage) text = "Options:\n" + NameList(own, other.empty() ? "." : ";");
+  if (!other.empty())
     text += (text.empty() ? "With\n" : "with\n") + std::string(".B ") +
             Roff(entry.otherForm->options.front()) + "\nalso\n" + NameList(other, ".");
-  }
   return text;
 }
 
