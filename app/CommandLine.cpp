@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <filesystem>
 #include <iostream>
 
+#include "app/CommandHelp.h"
 #include "app/Commands.h"
+#include "app/MistypedCommand.h"
 #include "app/editor/EditorStart.h"
+#include "platform/Utf8Path.h"
 
 #ifndef KESTRIN_VERSION
 #define KESTRIN_VERSION "unknown"
@@ -25,6 +29,12 @@ const std::string* Option(const GivenOptions& options, const std::string& name) 
   for (const auto& [n, v] : options)
     if (n == name) return &v;
   return nullptr;
+}
+
+// Whether name is anything on disk: a file, a folder, a device.
+bool Exists(const std::string& name) {
+  std::error_code ec;
+  return std::filesystem::exists(Utf8Path(name), ec);
 }
 
 // A usage error on err: one line saying what is wrong, then where to look.
@@ -54,9 +64,16 @@ CommandLine ParseCommand(const CommandEntry& entry, const std::vector<std::strin
     if (a.rfind("--", 0) == 0) {
       const auto equals = a.find('=');
       const std::string name = a.substr(0, equals);
+      if (name == "--help") {
+        if (equals != std::string::npos) return Usage("option '--help' takes no value");
+        CommandLine help;
+        help.what = CommandLine::What::CommandHelp;
+        help.entry = &entry;
+        return help;
+      }
       const auto* option = entry.Option(name);
       if (!option) return Usage("unknown option '" + name + "' for '" + entry.name + "'");
-      if (!option->second) {  // a flag
+      if (!option->shown) {  // a flag
         if (equals != std::string::npos) return Usage("option '" + name + "' takes no value");
         if (Option(options, name)) return Usage("option '" + name + "' given twice");
         options.emplace_back(name, std::string());
@@ -125,6 +142,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (const CommandEntry* entry = FindCommand(first)) return ParseCommand(*entry, arguments);
   // Not a command: the editor, with a font file and the toolkit's options.
   const EditorArguments editor = ReadEditorArguments(arguments);
+  if (!editor.fontFile.empty() && !Exists(editor.fontFile)) {
+    const CommandEntry* meant = NearestCommand(editor.fontFile);
+    if (meant || editor.moreNames)
+      return Usage("unknown command '" + editor.fontFile + "'" +
+                   (meant ? "; did you mean '" + std::string(meant->name) + "'?" : ""));
+  }
   if (!editor.problem.empty()) return Usage(editor.problem);
   return line;
 }
@@ -137,21 +160,9 @@ std::string UsageText() {
 
 Commands for build scripts (no window is opened):
 )" + CommandsHelp() +
+         "\nOptions:\n" + ProgramOptionsHelp() +
          R"(
-Options:
-  -h, --help     Show this text.
-  --version      Show the version.
-  --lang CODE    The editor's language (en for English); the system's unless
-                 given. The editor's Help menu lists the languages. The command
-                 line speaks English only, whatever the language, for the
-                 scripts that read its messages.
-  --font N       The font to use, 1, 2 or 3 (1 unless given).
-  --table FILE   A table file (.tbl) that gives the codes of the script's text;
-                 Windows-1252 unless given.
-  --codes FILE   A codes file: one "TOKEN VALUE" a line, VALUE a width in pixels,
-                 newline or box. "\n" is a newline unless the file says otherwise.
-  --             End the options: every argument after it is a file name or text,
-                 even one that starts with "--".
+Each command's options, with what they do: kestrin <command> --help.
 
 Exit codes: 0 success, 1 a file or data problem (one line on standard error names
 the file and the problem; no output file is created or changed), 2 a usage error.
@@ -166,6 +177,9 @@ int RunProgram(const std::vector<std::string>& programArguments) {
   switch (line.what) {
     case CommandLine::What::Help:
       std::cout << UsageText();
+      return kExitOk;
+    case CommandLine::What::CommandHelp:
+      std::cout << CommandHelp(*line.entry);
       return kExitOk;
     case CommandLine::What::Version:
       std::cout << "kestrin " << KESTRIN_VERSION << "\n";

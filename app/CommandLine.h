@@ -11,12 +11,16 @@ namespace kestrin {
 
 // What the command line asks for.
 struct CommandLine {
-  enum class What { Editor, Help, Version, Command, UsageError } what = What::Editor;
-  ReadyCommand command;  // for Command: the command with its values read
-  std::string problem;   // for UsageError: one line saying what is wrong
+  enum class What { Editor, Help, CommandHelp, Version, Command, UsageError } what = What::Editor;
+  ReadyCommand command;                 // for Command: the command with its values read
+  const CommandEntry* entry = nullptr;  // for CommandHelp: the command asked about
+  std::string problem;                  // for UsageError: one line saying what is wrong
 };
 
-// Reads the arguments after the program's name.
+// Reads the arguments after the program's name. A first word that is no
+// command and names no file is taken for a mistyped command, and refused,
+// when another name follows it or it is near a command's name; otherwise it
+// is the font file the editor opens, a new one if it does not exist.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text of --help.

@@ -8,6 +8,7 @@
 #include "app/CommandOptions.h"
 #include "app/Commands.h"
 #include "faces/GlyphImport.h"
+#include "faces/SizeFit.h"
 #include "font/FontStore.h"
 #include "rom/FontPatch.h"
 
@@ -49,9 +50,22 @@ constexpr int kLargestInk = 15;
 constexpr int kWidestBox = 1 << 20;
 constexpr int kWidestSpacing = 255;
 constexpr int kMostLinesPerBox = 255;
-// A command's line in --help goes on, under its first operand, rather than
-// grow wider than this.
-constexpr std::size_t kHelpLineWidth = 87;
+
+// What the operands are and how the shell completes them.
+const Operand kFontFile{"<font file>", Files({"kft"})};
+const Operand kRomFile{"<rom file>", Files({"gba"})};
+
+// The files whose extensions name one of outputs.
+Completion FilesOf(std::span<const OutputExtension> outputs) {
+  Completion files = Files({});
+  for (const OutputExtension& output : outputs)
+    files.choices += (files.choices.empty() ? "" : "|") + std::string(output.extension.substr(1));
+  return files;
+}
+
+constexpr const char* kTableHelp =
+    "Turn text into char codes, and char codes into characters, through a table file (.tbl); "
+    "without one, Windows-1252 gives the codes.";
 
 std::optional<std::string> PatchFileProblem(const Operands& operands, const NoOptions&) {
   if (PatchFormatOf(operands[2])) return std::nullopt;
@@ -79,7 +93,12 @@ std::optional<std::string> RenderProblem(const Operands& operands, const ScriptO
 // --format: how a script is read.
 OptionRule<ScriptOptions> FormatOption() {
   return {
-      "--format", "plain|atlas", [](const std::string& text, ScriptOptions& options) {
+      {"--format", "plain|atlas",
+       "How the script is read: as plain lines, or as an Atlas script. Without it a script whose "
+       "first line that is neither blank nor a // comment is a # command is read as an Atlas "
+       "script, and the summary on standard error says so.",
+       Words("plain atlas")},
+      [](const std::string& text, ScriptOptions& options) {
         options.form = ScriptFormNamed(text);
         if (!options.form)
           return std::optional<std::string>("--format must be plain or atlas, not '" + text + "'");
@@ -99,7 +118,17 @@ std::optional<std::string> WrapProblem(const Operands&, const ScriptOptions& opt
 
 // --size: fit, or a number of pixels.
 OptionRule<GlyphLineOptions> GlyphSizeOption() {
-  return {"--size", "PX|fit", [](const std::string& text, GlyphLineOptions& options) {
+  const std::string help =
+      "The size of an outline face in pixels, from 1 to " + std::to_string(kLargestGlyphSize) +
+      "; " + std::to_string(GlyphSettings().size) +
+      " unless given. `fit` chooses the largest size from " + std::to_string(kSmallestFitSize) +
+      " to " + std::to_string(kLargestFitSize) +
+      " (for a bitmap face, the largest of its own sizes) at which every glyph stands inside the "
+      "cell on the baseline and no two come out the same, and names it on standard error; when "
+      "none does, the command names the letters that stand in the way at the size that comes "
+      "closest and changes nothing (exit 1).";
+  return {{"--size", "PX|fit", help, Words("fit")},
+          [](const std::string& text, GlyphLineOptions& options) {
             if (text == "fit") {
               options.fitSize = true;
               return std::optional<std::string>();
@@ -121,12 +150,38 @@ std::optional<std::string> GlyphsProblem(const Operands&, const GlyphLineOptions
   return OutputExtensionProblem(options.preview, kPictureOutputs);
 }
 
+// The options the script commands share.
+OptionRule<ScriptOptions> BoxWidthOption() {
+  return PixelsOption("--box-width", 1, kWidestBox, &ScriptOptions::boxWidth,
+                      "The width of the text box in pixels, {range}; {default} unless given.");
+}
+OptionRule<ScriptOptions> SpacingOption() {
+  return PixelsOption("--spacing", 0, kWidestSpacing, &ScriptOptions::spacing,
+                      "Pixels between two chars, {range}; {default} unless given.");
+}
+OptionRule<ScriptOptions> ScriptTableOption() {
+  return FileOption("--table", "FILE", Files({"tbl"}), &ScriptOptions::tablePath, kTableHelp);
+}
+OptionRule<ScriptOptions> CodesOption() {
+  return FileOption("--codes", "FILE", AnyFile(), &ScriptOptions::codesPath,
+                    "The script's control codes and their widths, from a codes file: one "
+                    "\"TOKEN VALUE\" a line, VALUE a width in pixels, `newline` or `box` (a new "
+                    "text box); \"\\n\" is a newline token unless the file says otherwise.");
+}
+// measure lists a box of more lines, render frames it; wrap breaks it.
+OptionRule<ScriptOptions> CheckedLinesPerBoxOption() {
+  return NumberOption("--lines-per-box", 0, kMostLinesPerBox, &ScriptOptions::linesPerBox,
+                      "How many lines a text box holds, {range}: `measure` lists the boxes with "
+                      "more, and `render` frames them in palette index 2. 0, the default, checks "
+                      "no boxes.");
+}
+
 std::vector<CommandEntry> MakeTable() {
   std::vector<CommandEntry> table;
   table.push_back(MakeCommand<NoOptions>(
       {.name = "insert",
        .alias = "-i",
-       .operands = {"<font file>", "<rom file>"},
+       .operands = {kFontFile, kRomFile},
        .summary = "Write the three fonts of a font file into a ROM image.",
        .example = "kestrin insert font.kft game.gba"},
       {}, [](const Operands& a, const NoOptions&, std::ostream&, std::ostream& err) {
@@ -134,7 +189,7 @@ std::vector<CommandEntry> MakeTable() {
       }));
   table.push_back(MakeCommand<NoOptions>(
       {.name = "extract",
-       .operands = {"<rom file>", "<font file>"},
+       .operands = {kRomFile, kFontFile},
        .summary = "Read the three fonts of a ROM image into a new font file.",
        .example = "kestrin extract game.gba font.kft"},
       {}, [](const Operands& a, const NoOptions&, std::ostream&, std::ostream& err) {
@@ -142,14 +197,17 @@ std::vector<CommandEntry> MakeTable() {
       }));
   table.push_back(MakeCommand<ExportOptions>(
       {.name = "export",
-       .operands = {"<font file|rom file>", "<picture>"},
+       .operands = {{"<font file|rom file>", Files({"kft", "gba"})},
+                    {"<picture>", FilesOf(kSheetOutputs)}},
        .summary = "Write one font as a 128 x 192 sheet, BMP or PNG by the picture's extension,\n"
                   "with the colours of a palette file (.act, .rgb, .pal or .gpl) if given; or,\n"
                   "for a name ending in .bdf, as a BDF font of 2 bits a pixel.",
        .example = "kestrin export font.kft font1.png --font 1"},
       {FontOption("1|2|3", &ExportOptions::font),
-       TextOption("--palette", "FILE", &ExportOptions::palette),
-       TextOption("--table", "FILE", &ExportOptions::table)},
+       FileOption("--palette", "FILE", Files({"act", "rgb", "pal", "gpl"}), &ExportOptions::palette,
+                  "The colours of the sheet: a Photoshop colour table (.act), a GBA palette "
+                  "(.rgb), a JASC-PAL palette (.pal) or a GIMP palette (.gpl)."),
+       FileOption("--table", "FILE", Files({"tbl"}), &ExportOptions::table, kTableHelp)},
       [](const Operands& a, const ExportOptions& o, std::ostream&, std::ostream& err) {
         return RunExport(a[0], a[1], *OutputFormatOf(a[1], kSheetOutputs), o.font, o.palette,
                          o.table, err);
@@ -157,7 +215,7 @@ std::vector<CommandEntry> MakeTable() {
       ExportProblem));
   table.push_back(MakeCommand<ImportOptions>(
       {.name = "import",
-       .operands = {"<picture>", "<font file>"},
+       .operands = {{"<picture>", FilesOf(kPictureOutputs)}, kFontFile},
        .summary = "Read a sheet (BMP or PNG) into one font of a font file; widths are kept.",
        .example = "kestrin import font1.png font.kft --font 1"},
       {FontOption("1|2|3", &ImportOptions::font)},
@@ -166,7 +224,7 @@ std::vector<CommandEntry> MakeTable() {
       }));
   table.push_back(MakeCommand<NoOptions>(
       {.name = "patch",
-       .operands = {"<font file>", "<rom file>", "<patch file>"},
+       .operands = {kFontFile, kRomFile, {"<patch file>", Files({"ips", "bps"})}},
        .summary = "Write an IPS or BPS patch (by the extension) that inserts the fonts.",
        .example = "kestrin patch font.kft game.gba fonts.bps"},
       {},
@@ -176,7 +234,7 @@ std::vector<CommandEntry> MakeTable() {
       PatchFileProblem));
   table.push_back(MakeCommand<ScriptOptions>(
       {.name = "measure",
-       .operands = {"<font file>", "<text file>"},
+       .operands = {kFontFile, {"<text file>", AnyFile()}},
        .summary =
            "List every line of a UTF-8 script wider than the box (240 pixels unless given),\n"
            "every line with characters that have no code or that the font has not drawn,\n"
@@ -184,19 +242,14 @@ std::vector<CommandEntry> MakeTable() {
            "whose first line (after comments) is a # command is read as an Atlas script\n"
            "unless --format plain is given.",
        .example = "kestrin measure font.kft script.txt --table game.tbl --lines-per-box 2"},
-      {FontOption("N", &ScriptOptions::font),
-       PixelsOption("--box-width", 1, kWidestBox, &ScriptOptions::boxWidth),
-       PixelsOption("--spacing", 0, kWidestSpacing, &ScriptOptions::spacing),
-       TextOption("--table", "FILE", &ScriptOptions::tablePath),
-       TextOption("--codes", "FILE", &ScriptOptions::codesPath),
-       NumberOption("--lines-per-box", 0, kMostLinesPerBox, &ScriptOptions::linesPerBox),
-       FormatOption()},
+      {FontOption("N", &ScriptOptions::font), BoxWidthOption(), SpacingOption(),
+       ScriptTableOption(), CodesOption(), CheckedLinesPerBoxOption(), FormatOption()},
       [](const Operands& a, const ScriptOptions& o, std::ostream& out, std::ostream& err) {
         return RunMeasure(a[0], a[1], o, out, err);
       }));
   table.push_back(MakeCommand<ScriptOptions>(
       {.name = "render",
-       .operands = {"<font file>", "<text>", "<picture>"},
+       .operands = {kFontFile, {"<text>"}, {"<picture>", FilesOf(kPictureOutputs)}},
        .summary =
            "Draw the text in the font as an indexed PNG (a BMP for a .bmp name); \"\\n\"\n"
            "starts a new line. With --script, draw the message (up to an end code) that holds\n"
@@ -206,18 +259,17 @@ std::vector<CommandEntry> MakeTable() {
        .example = "kestrin render font.kft \"Hello\\nworld\" hello.png",
        .otherForm =
            CommandForm{
-               .operands = {"<font file>", "<picture>"},
+               .operands = {kFontFile, {"<picture>", FilesOf(kPictureOutputs)}},
                .options = {"--script", "--line", "--box-width", "--lines-per-box", "--format"},
                .needed = 2,
                .example = "kestrin render font.kft msg.png --script script.txt --line 12"}},
-      {TextOption("--script", "FILE", &ScriptOptions::scriptPath),
-       NumberOption("--line", 1, std::numeric_limits<int>::max(), &ScriptOptions::line),
-       PixelsOption("--box-width", 1, kWidestBox, &ScriptOptions::boxWidth),
-       NumberOption("--lines-per-box", 0, kMostLinesPerBox, &ScriptOptions::linesPerBox),
-       FormatOption(), FontOption("N", &ScriptOptions::font),
-       PixelsOption("--spacing", 0, kWidestSpacing, &ScriptOptions::spacing),
-       TextOption("--table", "FILE", &ScriptOptions::tablePath),
-       TextOption("--codes", "FILE", &ScriptOptions::codesPath)},
+      {FileOption("--script", "FILE", AnyFile(), &ScriptOptions::scriptPath,
+                  "Draw a message of this script rather than a text given as an argument; "
+                  "needs `--line`."),
+       NumberOption("--line", 1, std::numeric_limits<int>::max(), &ScriptOptions::line,
+                    "The line of the script file, counted from 1, whose message to draw."),
+       BoxWidthOption(), CheckedLinesPerBoxOption(), FormatOption(),
+       FontOption("N", &ScriptOptions::font), SpacingOption(), ScriptTableOption(), CodesOption()},
       [](const Operands& a, const ScriptOptions& o, std::ostream&, std::ostream& err) {
         if (!o.scriptPath.empty()) return RunRenderMessage(a[0], a[1], o, err);
         return RunRender(a[0], a[1], a[2], o, err);
@@ -225,7 +277,7 @@ std::vector<CommandEntry> MakeTable() {
       RenderProblem));
   table.push_back(MakeCommand<ScriptOptions>(
       {.name = "wrap",
-       .operands = {"<font file>", "<script>", "<output>"},
+       .operands = {kFontFile, {"<script>", AnyFile()}, {"<output>", AnyFile()}},
        .summary = "Break every line wider than the box at spaces, as many words to a line as fit,\n"
                   "and write the script to output; a word wider than the box is listed as measure\n"
                   "lists it (exit code 1). The break is the file's own line end, or TOKEN, a\n"
@@ -233,31 +285,42 @@ std::vector<CommandEntry> MakeTable() {
                   "script the table's line-break entry and a line end. With --lines-per-box, the\n"
                   "break that starts a message's line N + 1 is --box-break, a box token.",
        .example = "kestrin wrap font.kft script.txt wrapped.txt --box-width 224"},
-      {FontOption("N", &ScriptOptions::font),
-       PixelsOption("--box-width", 1, kWidestBox, &ScriptOptions::boxWidth),
-       PixelsOption("--spacing", 0, kWidestSpacing, &ScriptOptions::spacing),
-       TextOption("--table", "FILE", &ScriptOptions::tablePath),
-       TextOption("--codes", "FILE", &ScriptOptions::codesPath),
-       TextOption("--newline", "TOKEN", &ScriptOptions::newlineToken),
-       NumberOption("--lines-per-box", 1, kMostLinesPerBox, &ScriptOptions::linesPerBox),
-       TextOption("--box-break", "TOKEN", &ScriptOptions::boxBreak), FormatOption()},
+      {FontOption("N", &ScriptOptions::font), BoxWidthOption(), SpacingOption(),
+       ScriptTableOption(), CodesOption(),
+       TextOption("--newline", "TOKEN", &ScriptOptions::newlineToken,
+                  "Write this token where a line is broken, instead of a line break. It must "
+                  "be a `newline` token of the codes (such as the built-in \\n), or the text of a "
+                  "line-break entry of the table (*FE=<br>)."),
+       NumberOption("--lines-per-box", 1, kMostLinesPerBox, &ScriptOptions::linesPerBox,
+                    "How many lines a text box holds, {range}, with `--box-break`: a message "
+                    "with more goes on in a new box."),
+       TextOption("--box-break", "TOKEN", &ScriptOptions::boxBreak,
+                  "The box token of the codes that starts a new box, with `--lines-per-box`."),
+       FormatOption()},
       [](const Operands& a, const ScriptOptions& o, std::ostream& out, std::ostream& err) {
         return RunWrap(a[0], a[1], a[2], o, out, err);
       },
       WrapProblem));
   table.push_back(MakeCommand<NewOptions>(
       {.name = "new",
-       .operands = {"<font file>"},
+       .operands = {kFontFile},
        .summary = "Write a new font file: every char of the three fonts empty with width 0, and\n"
                   "the default palette. An existing file is replaced only with --force.",
        .example = "kestrin new font.kft"},
-      {FlagOption("--force", &NewOptions::force)},
+      {FlagOption("--force", &NewOptions::force, "Replace a file that exists already.")},
       [](const Operands& a, const NewOptions& o, std::ostream&, std::ostream& err) {
         return RunNew(a[0], o.force, err);
       }));
+  const OptionRule<GlyphLineOptions> gap =
+      PixelsOption("--gap", 0, kWidestGap, &GlyphLineOptions::gap,
+                   "The pixels added after a char's rightmost column of ink, {range}; {default} "
+                   "unless given.");
   table.push_back(MakeCommand<GlyphLineOptions>(
       {.name = "glyphs",
-       .operands = {"<font file>", "<face file>", "<characters>"},
+       .operands = {kFontFile,
+                    {"<face file>", Files({"ttf", "otf", "ttc", "otc", "woff", "woff2", "pfb",
+                                           "pfa", "bdf", "pcf", "pcf.gz", "fnt", "fon"})},
+                    {"<characters>"}},
        .summary =
            "Draw the characters' glyphs from a font file FreeType reads (TrueType,\n"
            "OpenType, BDF, PCF) into the chars of their codes: outlines at --size\n"
@@ -269,12 +332,21 @@ std::vector<CommandEntry> MakeTable() {
            "Glyphs cut by the cell and letters that come out the same give warnings.",
        .example = "kestrin glyphs font.kft DejaVuSans.ttf \"ąęłż\" --table polish.tbl --size fit"},
       {FontOption("N", &GlyphLineOptions::font), GlyphSizeOption(),
-       RangeOption("--baseline", "ROW", "a row", 0, kCellHeight, &GlyphLineOptions::baseline),
-       RangeOption("--ink", "V", "a pixel value", 1, kLargestInk, &GlyphLineOptions::ink),
-       PixelsOption("--gap", 0, kWidestGap, &GlyphLineOptions::gap),
-       FlagOption("--advance", &GlyphLineOptions::advance),
-       TextOption("--table", "FILE", &GlyphLineOptions::table),
-       TextOption("--preview", "PICTURE", &GlyphLineOptions::preview)},
+       RangeOption("--baseline", "ROW", "a row", 0, kCellHeight, &GlyphLineOptions::baseline,
+                   "The row of the cell the glyphs stand on, {range} counted from the top; the "
+                   "font's own unless given."),
+       RangeOption("--ink", "V", "a pixel value", 1, kLargestInk, &GlyphLineOptions::ink,
+                   "The pixel value of a set pixel of an outline or 1-bit glyph, {range}; "
+                   "{default} unless given."),
+       gap,
+       FlagOption("--advance", &GlyphLineOptions::advance,
+                  "Give each char its glyph's advance as its width rather than a fitted one."),
+       FileOption("--table", "FILE", Files({"tbl"}), &GlyphLineOptions::table, kTableHelp),
+       FileOption("--preview", "PICTURE", FilesOf(kPictureOutputs), &GlyphLineOptions::preview,
+                  "Change nothing; write a picture (PNG or BMP by its name) of the chars as they "
+                  "would come in, 4 times their size, each beside the font's char of its base "
+                  "letter (É beside E, ł beside l), with a red bar of its width under each cell, "
+                  "a red frame round a cut one and the baseline as a red line.")},
       [](const Operands& a, const GlyphLineOptions& o, std::ostream&, std::ostream& err) {
         GlyphOptions options;
         options.font = o.font;
@@ -292,58 +364,43 @@ std::vector<CommandEntry> MakeTable() {
       GlyphsProblem));
   table.push_back(MakeCommand<GlyphLineOptions>(
       {.name = "fit-widths",
-       .operands = {"<font file>"},
+       .operands = {kFontFile},
        .summary = "Set the width of every char with ink to 1 + its rightmost column with ink,\n"
                   "plus --gap pixels (1); chars with no ink keep their widths.",
        .example = "kestrin fit-widths font.kft --font 2"},
-      {FontOption("N", &GlyphLineOptions::font),
-       PixelsOption("--gap", 0, kWidestGap, &GlyphLineOptions::gap)},
+      {FontOption("N", &GlyphLineOptions::font), gap},
       [](const Operands& a, const GlyphLineOptions& o, std::ostream&, std::ostream& err) {
         return RunFitWidths(a[0], o.font, o.gap, err);
       }));
   return table;
 }
 
-// An option as a usage line shows it: "--font N", or "--advance" for a flag.
-std::string OptionText(const std::pair<const char*, const char*>& option) {
-  return std::string(option.first) + (option.second ? std::string(" ") + option.second : "");
-}
-
-bool IsFormOption(const CommandEntry& entry, const char* name) {
-  if (!entry.otherForm) return false;
-  const auto& own = entry.otherForm->options;
-  return std::any_of(own.begin(), own.end(),
-                     [name](const char* o) { return std::strcmp(o, name) == 0; });
-}
-
-// A usage line of the command in --help: its name (or alias), operands,
-// the options it needs, then the others in brackets; form is null for the
-// command's own form.
-std::string Synopsis(const CommandEntry& entry, const char* name, const CommandForm* form) {
-  const std::string indent(2 + std::strlen(name) + 1, ' ');
-  std::string text = "  " + std::string(name);
-  std::size_t lineStart = 0;
-  auto add = [&](const std::string& item) {
-    if (text.size() - lineStart + 1 + item.size() > kHelpLineWidth) {
-      text += "\n";
-      lineStart = text.size();
-      text += indent + item;
-    } else {
-      text += " " + item;
-    }
-  };
-  for (const char* operand : form ? form->operands : entry.operands) add(operand);
-  if (form) {
-    for (std::size_t i = 0; i < form->options.size(); ++i)
-      if (const auto* option = entry.Option(form->options[i]))
-        add(i < form->needed ? OptionText(*option) : "[" + OptionText(*option) + "]");
-  }
-  for (const auto& option : entry.options)
-    if (!IsFormOption(entry, option.first)) add("[" + OptionText(option) + "]");
-  return text;
-}
-
 }  // namespace
+
+std::string FillInHelp(std::string help, int lowest, int highest, int initial) {
+  const auto fill = [&help](std::string_view field, const std::string& value) {
+    if (const auto at = help.find(field); at != std::string::npos)
+      help.replace(at, field.size(), value);
+  };
+  fill("{range}", "from " + std::to_string(lowest) + " to " + std::to_string(highest));
+  fill("{default}", std::to_string(initial));
+  return help;
+}
+
+Completion Words(std::string words) {
+  return {Completion::Kind::Words, std::move(words)};
+}
+
+Completion Files(std::initializer_list<std::string_view> extensions) {
+  Completion files{Completion::Kind::Files, ""};
+  for (const std::string_view extension : extensions)
+    files.choices += (files.choices.empty() ? "" : "|") + std::string(extension);
+  return files;
+}
+
+Completion AnyFile() {
+  return {Completion::Kind::Files, ""};
+}
 
 std::optional<int> ReadNumber(std::string_view text, int lowest, int highest) {
   // from_chars takes a minus sign too; a number here has digits alone.
@@ -355,10 +412,16 @@ std::optional<int> ReadNumber(std::string_view text, int lowest, int highest) {
   return value;
 }
 
-const std::pair<const char*, const char*>* CommandEntry::Option(const std::string& given) const {
+const OptionHelp* CommandEntry::Option(std::string_view given) const {
   for (const auto& option : options)
-    if (given == option.first) return &option;
+    if (given == option.name) return &option;
   return nullptr;
+}
+
+bool CommandEntry::IsFormOption(std::string_view option) const {
+  if (!otherForm) return false;
+  const auto& own = otherForm->options;
+  return std::any_of(own.begin(), own.end(), [option](const char* o) { return option == o; });
 }
 
 const std::vector<CommandEntry>& CommandTable() {
@@ -372,22 +435,24 @@ const CommandEntry* FindCommand(const std::string& name) {
   return nullptr;
 }
 
-std::string CommandsHelp() {
-  std::string text;
-  for (const CommandEntry& entry : CommandTable()) {
-    std::string summary = entry.summary;
-    for (std::size_t at = summary.find('\n'); at != std::string::npos;
-         at = summary.find('\n', at + 1))
-      summary.insert(at + 1, "      ");
-    const CommandForm* form = entry.otherForm ? &*entry.otherForm : nullptr;
-    text += Synopsis(entry, entry.name, nullptr) + "\n";
-    if (form) text += Synopsis(entry, entry.name, form) + "\n";
-    text += "      " + summary + "\n      Example: " + entry.example + "\n";
-    if (form && *form->example) text += "      Example: " + std::string(form->example) + "\n";
-    if (entry.alias)
-      text += Synopsis(entry, entry.alias, nullptr) + "\n      The same as " + entry.name + ".\n";
-  }
-  return text;
+const std::vector<ProgramOption>& ProgramOptions() {
+  static const std::vector<ProgramOption> options = {
+      {.names = {"-h", "--help"},
+       .help = "Show the help, then exit: every command with its usage and an example, or "
+               "after a command's name, that command's usage and options.",
+       .forCommands = true},
+      {.names = {"--version"}, .help = "Show the version, then exit."},
+      {.names = {"--lang"},
+       .shown = "CODE",
+       .help = "The editor's language (en for English); the system's unless given. The "
+               "editor's Help menu lists the languages. The command line speaks English only, "
+               "whatever the language, for the scripts that read its messages."},
+      {.names = {"--"},
+       .help = "End the options: every argument after it is a file name or text, even one "
+               "that starts with \"--\".",
+       .forCommands = true},
+  };
+  return options;
 }
 
 }  // namespace kestrin

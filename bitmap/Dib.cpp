@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/ByteOrder.h"
 #include "platform/FileIo.h"
 
 namespace kestrin {
@@ -55,22 +56,11 @@ ChannelMasks StandardMasks(int bits) {
 }
 
 std::uint16_t U16(std::span<const std::uint8_t> d, std::size_t at) {
-  return static_cast<std::uint16_t>(d[at] | d[at + 1] << 8);
+  return static_cast<std::uint16_t>(ReadLittleEndian(d.data() + at, 2));
 }
 
 std::uint32_t U32(std::span<const std::uint8_t> d, std::size_t at) {
-  return static_cast<std::uint32_t>(d[at]) | static_cast<std::uint32_t>(d[at + 1]) << 8 |
-         static_cast<std::uint32_t>(d[at + 2]) << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
-}
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  Put16(out, v);
-  Put16(out, v >> 16);
+  return static_cast<std::uint32_t>(ReadLittleEndian(d.data() + at, 4));
 }
 
 int LowestBit(std::uint32_t mask) {
@@ -366,13 +356,10 @@ std::uint32_t Dib::PixelValue(int x, int y) const {
       return (x & 1) ? row[x >> 1] & 0x0Fu : row[x >> 1] >> 4;
     case 8:
       return row[x];
-    case 16:
-      return row[2 * x] | static_cast<std::uint32_t>(row[2 * x + 1]) << 8;
-    case 24:
-      return row[3 * x] | static_cast<std::uint32_t>(row[3 * x + 1]) << 8 |
-             static_cast<std::uint32_t>(row[3 * x + 2]) << 16;
-    default:
-      return U32(std::span(row + 4 * x, 4), 0);
+    default: {
+      const int bytes = bitCount_ / 8;
+      return static_cast<std::uint32_t>(ReadLittleEndian(row + bytes * x, bytes));
+    }
   }
 }
 
@@ -416,24 +403,24 @@ std::vector<std::uint8_t> Dib::SaveToBytes() const {
   out.reserve(offset + imageBytes);
   out.push_back('B');
   out.push_back('M');
-  Put32(out, offset + imageBytes);  // file size
-  Put32(out, 0);                    // two reserved words
-  Put32(out, offset);
-  Put32(out, kInfoHeaderBytes);
-  Put32(out, static_cast<std::uint32_t>(width_));
-  Put32(out, static_cast<std::uint32_t>(height_));  // positive: bottom-up
-  Put16(out, 1);                                    // planes
-  Put16(out, static_cast<std::uint32_t>(bitCount_));
-  Put32(out, ownMasks ? kBiBitfields : kBiRgb);
-  Put32(out, imageBytes);
-  Put32(out, 0);  // resolutions
-  Put32(out, 0);
-  Put32(out, 0);  // colours used: all
-  Put32(out, 0);  // important colours
+  AppendLittleEndian(out, offset + imageBytes, 4);  // file size
+  AppendLittleEndian(out, 0, 4);                    // two reserved words
+  AppendLittleEndian(out, offset, 4);
+  AppendLittleEndian(out, kInfoHeaderBytes, 4);
+  AppendLittleEndian(out, static_cast<std::uint32_t>(width_), 4);
+  AppendLittleEndian(out, static_cast<std::uint32_t>(height_), 4);  // positive: bottom-up
+  AppendLittleEndian(out, 1, 2);                                    // planes
+  AppendLittleEndian(out, static_cast<std::uint32_t>(bitCount_), 2);
+  AppendLittleEndian(out, ownMasks ? kBiBitfields : kBiRgb, 4);
+  AppendLittleEndian(out, imageBytes, 4);
+  AppendLittleEndian(out, 0, 4);  // resolutions
+  AppendLittleEndian(out, 0, 4);
+  AppendLittleEndian(out, 0, 4);  // colours used: all
+  AppendLittleEndian(out, 0, 4);  // important colours
   if (ownMasks) {
-    Put32(out, masks_.Red);
-    Put32(out, masks_.Green);
-    Put32(out, masks_.Blue);
+    AppendLittleEndian(out, masks_.Red, 4);
+    AppendLittleEndian(out, masks_.Green, 4);
+    AppendLittleEndian(out, masks_.Blue, 4);
   }
   for (std::uint32_t i = 0; i < entries; ++i) {
     out.push_back(colors_[i].Blue);

@@ -8,6 +8,7 @@
 #include <new>
 #include <utility>
 
+#include "platform/ByteOrder.h"
 #include "platform/FileIo.h"
 
 // libpng reports errors by longjmp. Every libpng call that can fail runs inside
@@ -119,11 +120,6 @@ class PngHandle {
   png_infop info_ = nullptr;
 };
 
-std::uint32_t BigEndian32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-         static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-}
-
 // How many bytes of pixel data (IDAT chunks) the file holds, and whether its
 // chunks run whole up to IEND.
 struct ChunkSurvey {
@@ -135,7 +131,7 @@ ChunkSurvey SurveyChunks(std::span<const std::uint8_t> bytes) {
   ChunkSurvey survey;
   std::size_t pos = sizeof kSignature;
   while (bytes.size() - pos >= 8) {
-    const std::uint64_t length = BigEndian32(&bytes[pos]);
+    const std::uint64_t length = ReadBigEndian(&bytes[pos], 4);
     const std::uint8_t* type = &bytes[pos + 4];
     pos += 8;
     const std::uint64_t available = bytes.size() - pos;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/ByteOrder.h"
 #include "platform/FileIo.h"
 
 namespace kestrin {
@@ -9,21 +10,15 @@ namespace kestrin {
 namespace {
 constexpr std::size_t kPaletteBytes = kPaletteSize * 4;
 static_assert(kFontDataBytes + kPaletteBytes == kFontFileBytes);
-
-// TColor values are stored little-endian whatever the host.
-void PutColor(std::uint8_t* out, TColor c) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(c >> (8 * i));
-}
-TColor GetColor(const std::uint8_t* in) {
-  return TColor(in[0]) | TColor(in[1]) << 8 | TColor(in[2]) << 16 | TColor(in[3]) << 24;
-}
 }  // namespace
 
 bool DecodeFontFile(std::span<const std::uint8_t> bytes, FontDocument& document) {
   if (bytes.size() != kFontFileBytes) return false;
   std::memcpy(FontDataBytes(document.FontData), bytes.data(), kFontDataBytes);
+  // TColor values are stored little-endian whatever the host.
   for (int i = 0; i < kPaletteSize; ++i)
-    document.Palette[i] = GetColor(bytes.data() + kFontDataBytes + 4 * i);
+    document.Palette[i] =
+        static_cast<TColor>(ReadLittleEndian(bytes.data() + kFontDataBytes + 4 * i, 4));
   return true;
 }
 
@@ -31,7 +26,7 @@ std::vector<std::uint8_t> EncodeFontFile(const FontDocument& document) {
   std::vector<std::uint8_t> bytes(kFontFileBytes);
   std::memcpy(bytes.data(), FontDataBytes(document.FontData), kFontDataBytes);
   for (int i = 0; i < kPaletteSize; ++i)
-    PutColor(bytes.data() + kFontDataBytes + 4 * i, document.Palette[i]);
+    WriteLittleEndian(bytes.data() + kFontDataBytes + 4 * i, document.Palette[i], 4);
   return bytes;
 }
 

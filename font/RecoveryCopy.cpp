@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "font/FontFile.h"
+#include "platform/ByteOrder.h"
 #include "platform/Crc32.h"
 
 namespace kestrin {
@@ -17,28 +18,18 @@ constexpr std::size_t kCrcBytes = 4;
 // Longer names than this are no path of any file system.
 constexpr std::uint32_t kLongestName = 1 << 16;
 
-void Put(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-std::uint64_t Get(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
-  std::uint64_t value = 0;
-  for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
-  return value;
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> EncodeRecoveryCopy(const FontDocument& document,
                                              const std::string& fileName, std::int64_t time) {
   std::vector<std::uint8_t> out(kMagic.begin(), kMagic.end());
   out.reserve(kHeaderBytes + fileName.size() + kFontFileBytes + kCrcBytes);
-  Put(out, static_cast<std::uint64_t>(time), 8);
-  Put(out, fileName.size(), 4);
+  AppendLittleEndian(out, static_cast<std::uint64_t>(time), 8);
+  AppendLittleEndian(out, fileName.size(), 4);
   out.insert(out.end(), fileName.begin(), fileName.end());
   const std::vector<std::uint8_t> font = EncodeFontFile(document);
   out.insert(out.end(), font.begin(), font.end());
-  Put(out, Crc32(out), 4);
+  AppendLittleEndian(out, Crc32(out), 4);
   return out;
 }
 
@@ -49,17 +40,19 @@ RecoveryCopy DecodeRecoveryCopy(std::span<const std::uint8_t> bytes) {
     throw RecoveryCopyError("not a recovery copy");
   if (bytes.size() < kHeaderBytes)
     throw RecoveryCopyError(std::to_string(bytes.size()) + " bytes, cut short in its header");
-  const auto nameLength = static_cast<std::uint32_t>(Get(bytes, kMagic.size() + 8, 4));
+  const auto nameLength =
+      static_cast<std::uint32_t>(ReadLittleEndian(bytes.data() + kMagic.size() + 8, 4));
   if (nameLength > kLongestName) throw RecoveryCopyError("not a recovery copy");
   const std::size_t expected = kHeaderBytes + nameLength + kFontFileBytes + kCrcBytes;
   if (bytes.size() != expected)
     throw RecoveryCopyError(std::to_string(bytes.size()) + " bytes, not " +
                             std::to_string(expected));
   const std::size_t body = bytes.size() - kCrcBytes;
-  if (Crc32(bytes.first(body)) != Get(bytes, body, 4)) throw RecoveryCopyError("damaged");
+  if (Crc32(bytes.first(body)) != ReadLittleEndian(bytes.data() + body, 4))
+    throw RecoveryCopyError("damaged");
 
   RecoveryCopy copy;
-  copy.time = static_cast<std::int64_t>(Get(bytes, kMagic.size(), 8));
+  copy.time = static_cast<std::int64_t>(ReadLittleEndian(bytes.data() + kMagic.size(), 8));
   copy.fileName.assign(reinterpret_cast<const char*>(bytes.data() + kHeaderBytes), nameLength);
   copy.document = std::make_unique<FontDocument>();
   DecodeFontFile(bytes.subspan(kHeaderBytes + nameLength, kFontFileBytes), *copy.document);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "palette/PaletteText.h"
+#include "platform/ByteOrder.h"
 #include "platform/FileIo.h"
 #include "platform/FileNames.h"
 #include "platform/Utf8Path.h"
@@ -68,7 +69,7 @@ void DecodeGbaPalette(std::span<const std::uint8_t> bytes,
     throw InOutError(FileErrorText("Read beyond end of file", path));
   GbaColor colors[kPaletteSize];
   for (int i = 0; i < kPaletteSize; ++i)
-    colors[i] = static_cast<GbaColor>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    colors[i] = static_cast<GbaColor>(ReadLittleEndian(bytes.data() + 2 * i, 2));
   PaletteFromGba(colors, palette.data(), kPaletteSize);
 }
 
@@ -88,10 +89,7 @@ std::array<std::uint8_t, kRgbFileBytes> EncodeGbaPalette(
   GbaColor colors[kPaletteSize];
   PaletteToGba(p.data(), colors, kPaletteSize);
   std::array<std::uint8_t, kRgbFileBytes> bytes{};
-  for (int i = 0; i < kPaletteSize; ++i) {
-    bytes[2 * i] = static_cast<std::uint8_t>(colors[i]);
-    bytes[2 * i + 1] = static_cast<std::uint8_t>(colors[i] >> 8);
-  }
+  for (int i = 0; i < kPaletteSize; ++i) WriteLittleEndian(bytes.data() + 2 * i, colors[i], 2);
   return bytes;
 }
 

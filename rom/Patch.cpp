@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/ByteOrder.h"
 #include "platform/Crc32.h"
 
 namespace kestrin {
@@ -83,10 +84,6 @@ std::vector<Span> DifferingSpans(const std::vector<Segment>& segments, std::size
   return spans;
 }
 
-void PutBigEndian(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
-  for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 // A run of equal bytes this long is cheaper as an RLE record (8 bytes) even
 // when it splits a literal record in two (5 more bytes).
 constexpr std::size_t kIpsRleMinimum = 14;
@@ -115,11 +112,11 @@ void PutIpsSpan(std::vector<std::uint8_t>& out, const Span& span) {
     if (pos >= kIpsOffsetLimit)
       throw PatchError("IPS patches reach only the first 16 MiB; the change at " + Hex(pos) +
                        " lies beyond. Make a BPS patch instead.");
-    PutBigEndian(out, pos, 3);
+    AppendBigEndian(out, pos, 3);
     const std::size_t run = EqualRun(span, pos, kIpsMostRecordBytes);
     if (run >= kIpsRleMinimum) {
-      PutBigEndian(out, 0, 2);
-      PutBigEndian(out, run, 2);
+      AppendBigEndian(out, 0, 2);
+      AppendBigEndian(out, run, 2);
       out.push_back(span.At(pos));
       pos += run;
       continue;
@@ -130,7 +127,7 @@ void PutIpsSpan(std::vector<std::uint8_t>& out, const Span& span) {
     while (end < span.End && end - pos < kIpsMostRecordBytes &&
            (end == kIpsEofOffset || EqualRun(span, end, kIpsRleMinimum) < kIpsRleMinimum))
       ++end;
-    PutBigEndian(out, end - pos, 2);
+    AppendBigEndian(out, end - pos, 2);
     for (std::uint64_t i = pos; i < end; ++i) out.push_back(span.At(i));
     pos = end;
   }
@@ -155,10 +152,6 @@ enum BpsAction : std::uint64_t { kSourceRead = 0, kTargetRead = 1 };
 
 void PutBpsAction(std::vector<std::uint8_t>& out, BpsAction action, std::uint64_t length) {
   PutBpsNumber(out, (length - 1) << 2 | action);
-}
-
-void PutLittleEndian32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 }  // namespace
@@ -191,9 +184,9 @@ std::vector<std::uint8_t> MakeBpsPatch(std::uint64_t sourceSize, std::uint32_t s
     pos = span.End;
   }
   if (sourceSize > pos) PutBpsAction(out, kSourceRead, sourceSize - pos);
-  PutLittleEndian32(out, sourceCrc);
-  PutLittleEndian32(out, targetCrc);
-  PutLittleEndian32(out, Crc32(out));
+  AppendLittleEndian(out, sourceCrc, 4);
+  AppendLittleEndian(out, targetCrc, 4);
+  AppendLittleEndian(out, Crc32(out), 4);
   return out;
 }
 

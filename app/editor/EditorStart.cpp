@@ -63,6 +63,7 @@ EditorArguments ReadEditorArguments(const std::vector<std::string>& arguments) {
       // The first name was taken for the font file; a second one means
       // it was meant as a command.
       problem("unknown command '" + read.fontFile + "'");
+      read.moreNames = true;
       continue;
     }
     fileSeen = true;

@@ -14,9 +14,10 @@ namespace kestrin {
 
 // What the arguments ask of the editor.
 struct EditorArguments {
-  std::string fontFile;  // the one name that is no option, or empty
-  std::string language;  // the code given with --lang, or empty for the system's
-  std::string problem;   // a usage problem, or empty
+  std::string fontFile;    // the one name that is no option, or empty
+  bool moreNames = false;  // another name followed it, as after a misspelt command
+  std::string language;    // the code given with --lang, or empty for the system's
+  std::string problem;     // a usage problem, or empty
 };
 
 // Reads the arguments after the program's name: the toolkit's own options

@@ -44,6 +44,11 @@ TEST(CommandFailureTest, AMissingOrUnfitInputExitsOneNamingItAndWritesNothing) {
   const std::string longFont = dir.file("long.kft"), shortFont = dir.file("short.kft");
   WriteBytes(longFont, test::RandomBytes(kFontFileBytes + 1, 34));
   WriteBytes(shortFont, test::RandomBytes(kFontFileBytes - 1, 35));
+  const std::string lockedRom = dir.file("locked.gba");
+  WriteBytes(lockedRom, test::RandomBytes(kRomMinimumSize, 36));
+  std::filesystem::permissions(lockedRom, std::filesystem::perms::owner_read |
+                                              std::filesystem::perms::group_read |
+                                              std::filesystem::perms::others_read);
 #ifndef _WIN32
   // A named pipe, which Windows does not have in its file system.
   const std::string fifo = dir.file("fifo");
@@ -58,6 +63,14 @@ TEST(CommandFailureTest, AMissingOrUnfitInputExitsOneNamingItAndWritesNothing) {
       {{"insert", font, noRom}, noRom, "not found"},
       {{"insert", noFont, rom}, noFont, "not found"},
       {{"insert", font, shortRom}, shortRom, "5372320"},
+      // Batch insertion as the program first had it, -i.
+      {{"-i", font, noRom}, noRom, "not found"},
+      {{"-i", shortFont, rom}, shortFont, "74559"},
+      {{"-i", longFont, rom}, longFont, "74561"},
+      {{"-i", font, shortRom}, shortRom, "5372319"},
+      {{"-i", font, folder}, folder, "folder"},
+      {{"-i", folder, rom}, folder, "folder"},
+      {{"-i", font, lockedRom}, lockedRom, "File access denied"},
       {{"extract", noRom, dir.file("out.kft")}, noRom, "not found"},
       {{"extract", shortRom, dir.file("out.kft")}, shortRom, "5372320"},
       {{"extract", folder, dir.file("out.kft")}, folder, "folder"},

@@ -35,6 +35,26 @@ TEST(CommandLineTest, HelpListsEveryCommandWithAnExample) {
   EXPECT_EQ(shortForm.out, help.out);
 }
 
+// Each command's own help, also after its operands, and none but the help.
+TEST(CommandLineTest, EveryCommandAnswersItsHelp) {
+  TempDir dir;
+  for (const char* command : {"insert", "-i", "extract", "export", "import", "patch", "measure",
+                              "render", "wrap", "new", "glyphs", "fit-widths"}) {
+    SCOPED_TRACE(command);
+    const Outcome r = RunKestrin({command, "--help"}, dir);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    const std::string name = command == std::string("-i") ? "insert" : command;
+    EXPECT_EQ(r.out.rfind("Usage: kestrin " + name + " <", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nOptions:\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nExample: kestrin " + name + " "), std::string::npos) << r.out;
+    const Outcome late = RunKestrin({command, dir.file("font.kft"), "--help"}, dir);
+    EXPECT_EQ(late.exitCode, 0);
+    EXPECT_EQ(late.out, r.out);
+  }
+  EXPECT_TRUE(dir.entries().empty());
+}
+
 TEST(CommandLineTest, VersionIsTheProjectVersion) {
   TempDir dir;
   const Outcome r = RunKestrin({"--version"}, dir);
@@ -63,7 +83,10 @@ TEST(CommandLineTest, UsageErrorsExitTwoWithOneLineAndAHintAndWriteNothing) {
       {{"-h", "x"}, "'-h' takes no arguments"},
       {{"--version", "x"}, "'--version' takes no arguments"},
       {{"--bogus"}, "unknown option '--bogus'"},
-      {{"instert", font, rom}, "unknown command 'instert'"},
+      {{"instert", font, rom}, "unknown command 'instert'; did you mean 'insert'?"},
+      {{"mesure"}, "unknown command 'mesure'; did you mean 'measure'?"},
+      {{"bogus", font, rom}, "unknown command 'bogus'\n"},
+      {{"extract", "--help=1"}, "option '--help' takes no value"},
       {{"-i"}, "'-i' takes 2 arguments, not 0"},
       {{"-i", font}, "'-i' takes 2 arguments, not 1"},
       {{"-i", font, rom, rom}, "'-i' takes 2 arguments, not 3"},
@@ -134,7 +157,7 @@ TEST(CommandLineTest, UsageErrorsExitTwoWithOneLineAndAHintAndWriteNothing) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "");
     ASSERT_EQ(LineCount(r.err), 2) << r.err;
-    const std::string first = r.err.substr(0, r.err.find('\n'));
+    const std::string first = r.err.substr(0, r.err.find('\n') + 1);
     EXPECT_EQ(first.rfind("kestrin: ", 0), 0u) << first;
     EXPECT_NE(first.find(c.problem), std::string::npos) << first;
     EXPECT_NE(r.err.find("kestrin --help", first.size()), std::string::npos) << r.err;

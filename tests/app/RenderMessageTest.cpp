@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "PictureCheck.h"
 #include "RunKestrin.h"
-#include "bitmap/Dib.h"
-#include "bitmap/Png.h"
 #include "font/FontFile.h"
 
 namespace kestrin {
 namespace {
 
+using test::Drawing;
 using test::Outcome;
+using test::PictureIs;
 using test::ReadBytes;
 using test::RunKestrin;
 using test::Snapshot;
@@ -39,11 +40,6 @@ void WriteText(const std::string& path, const std::string& text) {
 // whole from the text area's left edge: a char's columns 0..7 within its
 // width and background past them, the spacing after all but the last char
 // background too, so a line wider than the box covers the frame it crosses.
-struct Drawing {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;
-};
-
 Drawing DrawBoxes(const Font& font, const std::vector<Box>& boxes, int boxWidth, int spacing,
                   int linesPerBox) {
   Drawing d;
@@ -58,9 +54,7 @@ Drawing DrawBoxes(const Font& font, const std::vector<Box>& boxes, int boxWidth,
   }
   d.width = widest + 2;
   d.pixels.assign(static_cast<std::size_t>(d.width * d.height), 0);
-  auto set = [&d](int x, int y, std::uint8_t v) {
-    d.pixels[static_cast<std::size_t>(y * d.width + x)] = v;
-  };
+  auto set = [&d](int x, int y, std::uint8_t v) { d.At(x, y) = v; };
   int top = 0;
   for (const Box& box : boxes) {
     const int bottom = top + 12 * static_cast<int>(box.size()) + 1;
@@ -133,30 +127,6 @@ class RenderMessageTest : public ::testing::Test {
     return RunKestrin(args, dir);
   }
 
-  // The picture against the test's drawing, pixel for pixel, and its palette.
-  void ExpectPicture(const std::string& path, const Drawing& expected) {
-    Dib read;
-    if (path.ends_with(".png")) {
-      LoadPngFromFile(read, path);
-    } else {
-      read.LoadFromFile(path);
-    }
-    ASSERT_EQ(read.BitCount(), 8);
-    ASSERT_EQ(read.Width(), expected.width);
-    ASSERT_EQ(read.Height(), expected.height);
-    int wrong = 0;
-    for (int y = 0; y < expected.height; ++y)
-      for (int x = 0; x < expected.width; ++x)
-        wrong += read.PixelValue(x, y) !=
-                 expected.pixels[static_cast<std::size_t>(y * expected.width + x)];
-    EXPECT_EQ(wrong, 0);
-    for (int i = 0; i < kPaletteSize; ++i) {
-      const TColor c = document->Palette[static_cast<std::size_t>(i)];
-      EXPECT_EQ(read.Colors()[static_cast<std::size_t>(i)],
-                (RgbQuad{BlueOf(c), GreenOf(c), RedOf(c), 0}));
-    }
-  }
-
   TempDir dir;
   const std::string fontFile = dir.file("font.kft");
   const std::string script = dir.file("script.txt");
@@ -201,8 +171,9 @@ TEST_F(RenderMessageTest, DrawsTheMessageThatHoldsTheLineInFramedBoxes) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(r.out, "");
-    ExpectPicture(picture,
-                  DrawBoxes(document->FontData[1], c.boxes, c.boxWidth, c.spacing, c.linesPerBox));
+    EXPECT_TRUE(PictureIs(
+        picture, DrawBoxes(document->FontData[1], c.boxes, c.boxWidth, c.spacing, c.linesPerBox),
+        document->Palette));
   }
   EXPECT_TRUE(ReadBytes(fontFile) == EncodeFontFile(*document));
 }
@@ -248,7 +219,8 @@ TEST_F(RenderMessageTest, PlainScriptsAndScriptsWithoutEndCodes) {
     const Outcome r = RunKestrin(args, dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadBytes(bmp)[28], 8) << "bits per pixel";
-    ExpectPicture(bmp, DrawBoxes(document->FontData[1], c.boxes, 12, 0, 0));
+    EXPECT_TRUE(
+        PictureIs(bmp, DrawBoxes(document->FontData[1], c.boxes, 12, 0, 0), document->Palette));
   }
 }
 

@@ -5,11 +5,12 @@
 // letters, which reach the program through its UTF-8 arguments.
 //
 // After a deliberate change to an output, KESTRIN_WRITE_OUTPUTS=1 writes the
-// new ones into the sources instead of comparing; look at them before
-// committing them.
+// outputs that differ into the sources, and fails naming them; look at them
+// before committing them, and run the test again without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,15 +70,22 @@ class SameOutputsTest : public ::testing::Test {
                              "A long line that the box cannot hold in one piece\r\n"));
   }
 
-  // Holds actual against the output kept as name, or writes it there.
+  // Holds actual against the output kept as name. Asked to write the
+  // outputs, it writes one that differs there and fails all the same, so
+  // that a run that writes them never passes for one that compared them.
   static void Same(const std::string& name, const std::vector<std::uint8_t>& actual) {
+    const std::string path = kOutputs + name;
+    const std::vector<std::uint8_t> expected =
+        std::filesystem::exists(path) ? ReadBytes(path) : std::vector<std::uint8_t>{};
+    if (actual == expected && std::filesystem::exists(path)) return;
     if (std::getenv("KESTRIN_WRITE_OUTPUTS")) {
-      WriteBytes(kOutputs + name, actual);
+      WriteBytes(path, actual);
+      ADD_FAILURE() << name << ": written anew (" << actual.size()
+                    << " bytes); look at it, then run the test again without "
+                       "KESTRIN_WRITE_OUTPUTS";
       return;
     }
-    const std::vector<std::uint8_t> expected = ReadBytes(kOutputs + name);
-    EXPECT_TRUE(actual == expected)
-        << name << ": " << actual.size() << " bytes, expected " << expected.size();
+    ADD_FAILURE() << name << ": " << actual.size() << " bytes, expected " << expected.size();
   }
   // What the program printed, with the test's folder, which differs from
   // system to system, as "<dir>".

@@ -6,16 +6,17 @@
 #include <filesystem>
 #include <memory>
 
+#include "PictureCheck.h"
 #include "RunKestrin.h"
-#include "bitmap/Dib.h"
-#include "bitmap/Png.h"
 #include "font/FontFile.h"
 
 namespace kestrin {
 namespace {
 
+using test::DrawLines;
 using test::LineCount;
 using test::Outcome;
+using test::PictureIs;
 using test::ReadBytes;
 using test::RunKestrin;
 using test::Snapshot;
@@ -247,36 +248,6 @@ TEST_F(TextCommandsTest, MeasureFailsWhenItsListCannotBeWritten) {
   EXPECT_EQ(none.err, "");
 }
 
-// The test's own drawing: each char's columns 0..7 within its width, the pen
-// moving on by width + spacing, 12 rows a line, background 0 elsewhere.
-struct Drawing {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;
-};
-
-Drawing Draw(const Font& font, const std::vector<std::vector<std::uint8_t>>& lines, int spacing) {
-  Drawing d;
-  for (const auto& line : lines) {
-    int w = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) w += font[line[i]].Width + (i ? spacing : 0);
-    d.width = std::max(d.width, w);
-  }
-  d.height = 12 * static_cast<int>(lines.size());
-  d.pixels.assign(static_cast<std::size_t>(d.width * d.height), 0);
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    int pen = 0;
-    for (std::uint8_t code : lines[n]) {
-      const CharRecord& record = font[code];
-      for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < std::min<int>(record.Width, 8); ++x)
-          d.pixels[static_cast<std::size_t>((12 * static_cast<int>(n) + y) * d.width + pen + x)] =
-              record.Pixels[8 * y + x];
-      pen += record.Width + spacing;
-    }
-  }
-  return d;
-}
-
 TEST_F(TextCommandsTest, RenderDrawsTheTextAsAnIndexedPictureInThePalette) {
   struct Case {
     std::vector<std::string> args;  // after the font file
@@ -306,29 +277,15 @@ TEST_F(TextCommandsTest, RenderDrawsTheTextAsAnIndexedPictureInThePalette) {
 
     const auto bytes = ReadBytes(picture);
     ASSERT_GT(bytes.size(), 30u);
-    Dib read;
     if (picture == png) {
       EXPECT_EQ(bytes[25], 3) << "PNG colour type: indexed";
-      LoadPngFromFile(read, picture);
     } else {
       EXPECT_EQ(bytes[0], 'B');
       EXPECT_EQ(bytes[1], 'M');
       EXPECT_EQ(bytes[28], 8) << "bits per pixel";
-      read.LoadFromFile(picture);
     }
-    const Drawing expected = Draw(document->FontData[c.font], c.lines, c.spacing);
-    ASSERT_EQ(read.Width(), expected.width);
-    ASSERT_EQ(read.Height(), expected.height);
-    int wrong = 0;
-    for (int y = 0; y < expected.height; ++y)
-      for (int x = 0; x < expected.width; ++x)
-        wrong += read.PixelValue(x, y) !=
-                 expected.pixels[static_cast<std::size_t>(y * expected.width + x)];
-    EXPECT_EQ(wrong, 0);
-    for (int i = 0; i < kPaletteSize; ++i) {
-      const TColor colour = document->Palette[i];
-      EXPECT_EQ(read.Colors()[i], (RgbQuad{BlueOf(colour), GreenOf(colour), RedOf(colour), 0}));
-    }
+    EXPECT_TRUE(PictureIs(picture, DrawLines(document->FontData[c.font], c.lines, c.spacing),
+                          document->Palette));
   }
   EXPECT_TRUE(ReadBytes(font) == EncodeFontFile(*document));
 }
@@ -341,13 +298,9 @@ TEST_F(TextCommandsTest, RenderDrawsTheStandInForLettersWithNoCodeAndSaysSo) {
   EXPECT_EQ(r.err, "kestrin: " + picture +
                        ": no code for \xC5\xBC (U+017C), \xC5\x82 (U+0142), \xC4\x87 (U+0107); "
                        "drawn as the stand-in char\n");
-  Dib read;
-  LoadPngFromFile(read, picture);
-  const Drawing expected = Draw(document->FontData[0], {{'Z', 'a', '?', 0xF3, '?', '?'}}, 0);
-  ASSERT_EQ(read.Width(), expected.width);
-  for (int x = 0; x < expected.width; ++x)
-    EXPECT_EQ(read.PixelValue(x, 5),
-              expected.pixels[static_cast<std::size_t>(5 * expected.width + x)]);
+  EXPECT_TRUE(PictureIs(picture,
+                        DrawLines(document->FontData[0], {{'Z', 'a', '?', 0xF3, '?', '?'}}, 0),
+                        document->Palette));
 }
 
 TEST_F(TextCommandsTest, RenderRefusesATextTooWideForAPictureBeforeDrawingIt) {

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 #include "SamplePictures.h"
@@ -17,24 +18,33 @@
 namespace kestrin {
 namespace {
 
-// Samples on which Qt decodes other colours (or may: Qt leaves the pixels an
-// RLE picture skips undefined), and the rule of ours that explains it.
+// Samples on which Qt decodes other colours, and the rule of ours that
+// explains it. Qt leaves the pixels an RLE picture skips undefined: there it
+// may decode the same colours, or not.
+struct KnownDifference {
+  const char* rule;
+  bool always;
+};
 const char kHeaderSizes[] = "info header sizes 12, 40, 52, 56, 108 and 124 are read";
-const char kRleSkips[] = "pixels that an RLE delta or end of line skips are index 0";
-const std::map<std::string, std::string> kDifferences = {
-    {"Bits16MasksIn52ByteHeader", kHeaderSizes},
-    {"Bits16AlphaIn56ByteHeader", kHeaderSizes},
+const KnownDifference kRleSkips = {"pixels that an RLE delta or end of line skips are index 0",
+                                   false};
+const std::map<std::string, KnownDifference> kDifferences = {
+    {"Bits16MasksIn52ByteHeader", {kHeaderSizes, true}},
+    {"Bits16AlphaIn56ByteHeader", {kHeaderSizes, true}},
     {"Bits32TenBitChannelsInV5Header",
-     "channel masks may be of any width inside the pixel's bits, and one wider than 8 bits "
-     "keeps its top 8 (Qt gives black for channels wider than 8 bits)"},
+     {"channel masks may be of any width inside the pixel's bits, and one wider than 8 bits "
+      "keeps its top 8 (Qt gives black for channels wider than 8 bits)",
+      true}},
     {"Rle8", kRleSkips},
     {"Rle8EndOfLastLineWithoutEnd", kRleSkips},
     {"Rle4DeltaToTheLastRowsEndWithoutEnd", kRleSkips},
 };
 
 TEST(DibQtCrossCheckTest, DecodesTheColorsQtDecodes) {
+  std::set<std::string> samples, differing;
   for (const test::AcceptedPicture& p : test::AcceptedPictures()) {
     SCOPED_TRACE(p.name);
+    samples.insert(p.name);
     test::BmpFields withHeader = p.fields;
     withHeader.fileHeader = true;
     const auto bytes = test::MakeBmp(withHeader);
@@ -65,12 +75,23 @@ TEST(DibQtCrossCheckTest, DecodesTheColorsQtDecodes) {
         }
     }
     if (difference.empty()) continue;
+    differing.insert(p.name);
     const auto known = kDifferences.find(p.name);
     if (known == kDifferences.end())
       ADD_FAILURE() << difference << ": no rule of ours explains this";
     else
       std::printf("%s differs from Qt (%s): %s\n", p.name.c_str(), difference.c_str(),
-                  known->second.c_str());
+                  known->second.rule);
+  }
+  // A sample that is gone, or a difference that always was and is gone,
+  // leaves a stale entry.
+  for (const auto& [name, known] : kDifferences) {
+    EXPECT_TRUE(samples.count(name)) << name << " is listed as differing from Qt, but is no "
+                                     << "accepted sample";
+    if (known.always) {
+      EXPECT_TRUE(differing.count(name)) << name << " is listed as differing from Qt, but "
+                                         << "decodes the same";
+    }
   }
 }
 

@@ -49,43 +49,40 @@ void ExpectLayout(const std::vector<std::uint8_t>& bytes, const Dib& dib,
   }
 }
 
-TEST(DibWriteTest, CharBitmapHasTheCharLayout) {
-  const Dib dib = Distinct(8, 12);
-  const auto bytes = dib.SaveToBytes();
-  ASSERT_EQ(bytes.size(), 1174u);
-  ExpectLayout(bytes, dib, {'B',  'M',  0x96, 0x04, 0,  0,          // file size 1174
-                            0,    0,    0,    0,                    // reserved
-                            0x36, 0x04, 0,    0,                    // pixels at 1078
-                            40,   0,    0,    0,                    // info header size
-                            8,    0,    0,    0,    12, 0, 0, 0,    // width, height (bottom-up)
-                            1,    0,    8,    0,                    // planes, bits per pixel
-                            0,    0,    0,    0,                    // no compression
-                            96,   0,    0,    0,                    // image size
-                            0,    0,    0,    0,    0,  0, 0, 0,    // resolutions
-                            0,    0,    0,    0,    0,  0, 0, 0});  // colours used and important
-  // The first stored row is the char's bottom row.
-  EXPECT_EQ(bytes[1078], 10 * 11 + 100);
-  EXPECT_EQ(bytes[1173], 7 + 100);
+// A char's bitmap and a font's sheet, byte for byte; the clipboard holds the
+// same bytes without the file header.
+TEST(DibWriteTest, CharAndSheetBitmapsHaveTheirLayouts) {
+  struct Case {
+    int width, height;
+    std::size_t size;
+    std::vector<std::uint8_t> fileSize, sides, imageSize;
+  };
+  const Case cases[] = {
+      {8, 12, 1174, {0x96, 0x04, 0, 0}, {8, 0, 0, 0, 12, 0, 0, 0}, {96, 0, 0, 0}},
+      {128, 192, 25654, {0x36, 0x64, 0, 0}, {128, 0, 0, 0, 192, 0, 0, 0}, {0x00, 0x60, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    std::vector<std::uint8_t> header = {'B', 'M'};
+    const auto add = [&header](const std::vector<std::uint8_t>& bytes) {
+      header.insert(header.end(), bytes.begin(), bytes.end());
+    };
+    add(c.fileSize);
+    add({0, 0, 0, 0,        // reserved
+         0x36, 0x04, 0, 0,  // pixels at 1078
+         40, 0, 0, 0});     // info header size
+    add(c.sides);           // width, height (bottom-up)
+    add({1, 0, 8, 0,        // planes, bits per pixel
+         0, 0, 0, 0});      // no compression
+    add(c.imageSize);
+    add(std::vector<std::uint8_t>(16, 0));  // resolutions, colours used and important
 
-  const auto clip = dib.ClipboardData();
-  ASSERT_EQ(clip.size(), 1160u);
-  EXPECT_EQ(clip, Slice(bytes, 14, 1160));
-}
-
-TEST(DibWriteTest, SheetBitmapHasTheSheetLayout) {
-  const Dib dib = Distinct(128, 192);
-  const auto bytes = dib.SaveToBytes();
-  ASSERT_EQ(bytes.size(), 25654u);
-  ExpectLayout(bytes, dib, {'B',  'M',  0x36, 0x64, 0,   0,          // file size 25654
-                            0,    0,    0,    0,                     // reserved
-                            0x36, 0x04, 0,    0,                     // pixels at 1078
-                            40,   0,    0,    0,                     // info header size
-                            128,  0,    0,    0,    192, 0, 0, 0,    // width, height (bottom-up)
-                            1,    0,    8,    0,                     // planes, bits per pixel
-                            0,    0,    0,    0,                     // no compression
-                            0x00, 0x60, 0,    0,                     // image size 24576
-                            0,    0,    0,    0,    0,   0, 0, 0,    // resolutions
-                            0,    0,    0,    0,    0,   0, 0, 0});  // colours used and important
+    const Dib dib = Distinct(c.width, c.height);
+    const auto bytes = dib.SaveToBytes();
+    ASSERT_EQ(bytes.size(), c.size);
+    ExpectLayout(bytes, dib, header);
+    EXPECT_EQ(dib.ClipboardData(), Slice(bytes, 14, c.size - 14));
+  }
 }
 
 TEST(DibWriteTest, WrittenBitmapsReadBackUnchanged) {

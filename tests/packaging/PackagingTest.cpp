@@ -1,8 +1,9 @@
-// The manual page and the bash completion describe the program that `kestrin
-// --help` describes, and the release notes name the version being packaged.
+// The manual page and the bash completion, as the build made them from the
+// command table, describe the program that `kestrin --help` describes, and
+// the release notes name the version being packaged.
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,12 +14,16 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "app/BashCompletion.h"
+#include "app/ManualPage.h"
 #include "app/RunKestrin.h"
 
 namespace kestrin::test {
 namespace {
 
 const std::string kPackaging = KESTRIN_PACKAGING_DIR;
+// What the build made there from the command table.
+const std::string kMade = KESTRIN_MADE_DIR;
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -83,7 +88,7 @@ std::string Roff(const std::string& name) {
 
 TEST(ManPage, DescribesEveryCommandAndOptionOfTheHelp) {
   const std::string help = Help();
-  const std::string page = ReadText(kPackaging + "/kestrin.1.in");
+  const std::string page = ReadText(kMade + "/kestrin.1");
   const std::vector<HelpCommand> commands = HelpCommands(help);
   // The help lists the commands of the README at least: a change in its layout
   // that hid them from this test would otherwise pass it.
@@ -99,20 +104,27 @@ TEST(ManPage, DescribesEveryCommandAndOptionOfTheHelp) {
     EXPECT_TRUE(next == ' ' || next == '\n')
         << "the manual page has no entry for the command '" << command.name << "'";
   }
+  // The section of the options, one ".TP" entry each, headed by the option
+  // in bold.
+  const auto optionsBegin = page.find("\n.SH OPTIONS\n");
+  ASSERT_NE(optionsBegin, std::string::npos) << "the manual page has no OPTIONS section";
+  const std::string optionsSection =
+      page.substr(optionsBegin, page.find("\n.SH ", optionsBegin + 1) - optionsBegin);
   std::set<std::string> options;
   for (const std::string& option : LongOptions(help)) options.insert(option);
   options.insert("-h");
+  std::vector<std::string> headings;  // the line after each ".TP"
+  for (auto at = optionsSection.find("\n.TP\n"); at != std::string::npos;
+       at = optionsSection.find("\n.TP\n", at + 1)) {
+    const auto start = at + 5;
+    headings.push_back(optionsSection.substr(start, optionsSection.find('\n', start) - start));
+  }
   for (const std::string& option : options) {
-    const std::string written = Roff(option);
-    bool found = false;
     // A whole option: "\-\-font" must not count for "\-\-font\-size".
-    for (auto at = page.find(written); at != std::string::npos && !found;
-         at = page.find(written, at + 1)) {
-      const auto after = at + written.size();
-      found = after == page.size() || (!std::isalnum(static_cast<unsigned char>(page[after])) &&
-                                       page.compare(after, 2, "\\-") != 0);
-    }
-    EXPECT_TRUE(found) << "the manual page does not describe the option '" << option << "'";
+    const std::string bold = "\\fB" + Roff(option) + "\\fR";
+    EXPECT_TRUE(std::ranges::any_of(
+        headings, [&bold](const std::string& h) { return h.find(bold) != std::string::npos; }))
+        << "the manual page does not describe the option '" << option << "'";
   }
 }
 
@@ -124,7 +136,7 @@ std::set<std::string> Complete(const std::vector<std::string>& words, const std:
   auto quoted = [](const std::string& s) {
     return "'" + std::regex_replace(s, std::regex("'"), R"('\'')") + "'";
   };
-  script << "source " << quoted(kPackaging + "/kestrin.bash-completion") << "\nCOMP_WORDS=(";
+  script << "source " << quoted(kMade + "/kestrin.bash-completion") << "\nCOMP_WORDS=(";
   for (const std::string& w : words) script << quoted(w) << " ";
   script << ")\nCOMP_CWORD=" << words.size() - 1 << "\n_kestrin\n"
          << "printf '%s\\n' \"${COMPREPLY[@]}\"\n";
@@ -209,7 +221,10 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
       {{"kestrin", "export", "--font", "=", "2", "a.kft", ""}, {"s.png", "s.bmp", "s.bdf", "sub"}},
       {{"kestrin", "export", "a.kft", "--font", ""}, {"1", "2", "3"}},
       {{"kestrin", "export", "a.kft", "--font", "=", ""}, {"1", "2", "3"}},
-      {{"kestrin", "export", "--font", "1", "--"}, {"--palette", "--table", "--"}},
+      {{"kestrin", "export", "--font", "1", "--"}, {"--palette", "--table", "--help", "--"}},
+      {{"kestrin", "insert", "--"}, {"--help", "--"}},
+      {{"kestrin", "render", "a.kft", "--script", "s.txt", ""}, {"s.png", "s.bmp", "sub"}},
+      {{"kestrin", "wrap", "a.kft", "--format", ""}, {"plain", "atlas"}},
       {{"kestrin", "glyphs", ""}, {"a.kft", "B.KFT", "sub"}},
       {{"kestrin", "glyphs", "a.kft", ""}, {"s.bdf", "f.TTF", "f.pcf.gz", "sub"}},
       {{"kestrin", "glyphs", "--advance", "a.kft", ""}, {"s.bdf", "f.TTF", "f.pcf.gz", "sub"}},
@@ -239,6 +254,64 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
   std::set<std::string> first = commands;
   first.insert({"a.kft", "B.KFT", "sub"});
   EXPECT_EQ(Complete({"kestrin", ""}, files.path()), first);
+}
+
+// The files the package installs are what the table makes of their
+// templates now, not of an older table.
+TEST(HelpFiles, AreWhatTheCommandTableMakes) {
+  EXPECT_EQ(ReadText(kMade + "/kestrin.1"), ManualPage(ReadText(kMade + "/kestrin.1.in")));
+  EXPECT_EQ(ReadText(kMade + "/kestrin.bash-completion"),
+            BashCompletion(ReadText(kPackaging + "/kestrin.bash-completion.in")));
+}
+
+TEST(HelpFiles, ATemplateThatDoesNotFitTheTableIsRefused) {
+  const std::string page = ReadText(kMade + "/kestrin.1.in");
+  const auto without = [&page](const std::string& line) {
+    std::string text = page;
+    const auto at = text.find(line + "\n");
+    EXPECT_NE(at, std::string::npos) << line;
+    if (at != std::string::npos) text.erase(at, line.size() + 1);
+    return text;
+  };
+  const auto renamed = [&page](const std::string& from, const std::string& to) {
+    std::string text = page;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  EXPECT_THROW(ManualPage(without(".\\\" {command patch}")), ManualPageError);
+  EXPECT_THROW(ManualPage(without(".\\\" {options}")), ManualPageError);
+  EXPECT_THROW(ManualPage(renamed("{command wrap}", "{command warp}")), ManualPageError);
+  EXPECT_THROW(ManualPage(renamed("{command wrap}", "{command new}")), ManualPageError);
+  EXPECT_THROW(BashCompletion("_kestrin() { :; }\n"), BashCompletionError);
+}
+
+TEST(HelpFiles, HelpIsSetInRoffAsItReads) {
+  struct Case {
+    const char* help;
+    const char* roff;
+  };
+  const Case cases[] = {
+      {"Use `--font` 2.", "Use \\fB\\-\\-font\\fR 2.\n"},
+      {"One, two. Three (.tbl). 4 is. five", "One, two.\nThree (.tbl). 4 is. five\n"},
+      {"\"\\n\" is a newline", "\"\\en\" is a newline\n"},
+      {"(\xC3\x89 beside E, \xC5\x82 beside l)", "(\\[u00C9] beside E, \\[u0142] beside l)\n"},
+      // A line that starts with a dot would be a request.
+      {".tbl files are tables. Yes", "\\&.tbl files are tables.\nYes\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RoffText(c.help), c.roff) << c.help;
+}
+
+// groff reads the page without a warning (a stray request, a bad escape).
+TEST(ManPage, GroffReadsItWithoutWarnings) {
+  if (!std::filesystem::exists("/usr/bin/groff")) GTEST_SKIP() << "no groff";
+  const std::string command = "groff -man -ww -z -Tutf8 '" + kMade + "/kestrin.1' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0) << out;
+  EXPECT_EQ(out, "");
 }
 
 TEST(ReleaseNotes, NameTheVersionBeingPackaged) {

@@ -25,38 +25,39 @@ class PaletteFileTest : public ::testing::Test {
   TempDir dir;
 };
 
-TEST_F(PaletteFileTest, PhotoshopRoundTripKeepsEveryColour) {
-  PaletteColors palette = Distinct();
-  palette[5] |= 0x7F000000u;  // the top byte is not stored
-  const std::string path = dir.file("pal.act");
-  SavePaletteFile(path, PaletteFormat::Photoshop, palette);
-  const auto bytes = ReadBytes(path);
-  ASSERT_EQ(bytes.size(), 768u);
-  EXPECT_EQ(bytes[3], RedOf(palette[1]));
-  EXPECT_EQ(bytes[4], GreenOf(palette[1]));
-  EXPECT_EQ(bytes[5], BlueOf(palette[1]));
-  EXPECT_TRUE(std::all_of(bytes.begin() + 48, bytes.end(), [](auto b) { return b == 0; }));
-
-  EXPECT_EQ(LoadPaletteFile(path, kDefaultPalette), Distinct());
-}
-
-TEST_F(PaletteFileTest, GbaRoundTripClearsTheLowThreeBits) {
+// Each format's bytes, and the colours read back: a Photoshop table keeps
+// every colour (the top byte is not stored), GBA colours lose the low three
+// bits of each channel.
+TEST_F(PaletteFileTest, RoundTripsWriteEachFormatsBytesAndReadBackItsColours) {
   PaletteColors palette = Distinct();
   palette[0] = MakeColor(255, 255, 255);
   palette[1] = MakeColor(216, 200, 208);
-  const std::string path = dir.file("pal.rgb");
-  SavePaletteFile(path, PaletteFormat::Gba, palette);
-  const auto bytes = ReadBytes(path);
-  ASSERT_EQ(bytes.size(), 32u);
-  EXPECT_EQ(bytes[0], 0xFF);
-  EXPECT_EQ(bytes[1], 0x7F);
-  EXPECT_EQ(bytes[2], 0x3B);
-  EXPECT_EQ(bytes[3], 0x6B);
-
-  const PaletteColors loaded = LoadPaletteFile(path, kDefaultPalette);
-  EXPECT_EQ(loaded[0], MakeColor(248, 248, 248));
-  EXPECT_EQ(loaded[1], MakeColor(216, 200, 208));
-  for (int i = 2; i < kPaletteSize; ++i) EXPECT_EQ(loaded[i], Distinct()[i] & 0xF8F8F8u);
+  palette[5] |= 0x7F000000u;
+  struct Case {
+    PaletteFormat format;
+    const char* name;
+    std::size_t size, zeroFrom;
+    std::vector<std::uint8_t> start;
+    TColor kept;
+  };
+  const Case cases[] = {
+      {PaletteFormat::Photoshop, "pal.act", 768, 48, {255, 255, 255, 216, 200, 208}, 0xFFFFFF},
+      {PaletteFormat::Gba, "pal.rgb", 32, 32, {0xFF, 0x7F, 0x3B, 0x6B}, 0xF8F8F8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.file(c.name);
+    SavePaletteFile(path, c.format, palette);
+    const auto bytes = ReadBytes(path);
+    ASSERT_EQ(bytes.size(), c.size);
+    EXPECT_EQ(std::vector<std::uint8_t>(
+                  bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.start.size())),
+              c.start);
+    EXPECT_TRUE(std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(c.zeroFrom), bytes.end(),
+                            [](auto b) { return b == 0; }));
+    const PaletteColors loaded = LoadPaletteFile(path, kDefaultPalette);
+    for (int i = 0; i < kPaletteSize; ++i) EXPECT_EQ(loaded[i], palette[i] & c.kept) << i;
+  }
 }
 
 TEST_F(PaletteFileTest, GbaFilesOfOtherLengthsAndBit15) {

@@ -62,11 +62,15 @@ TEST(PaletteTest, ArrayConversionsWriteExactlyCountEntries) {
 }
 
 TEST(PaletteTest, StartUpColours) {
-  EXPECT_EQ(kDefaultPalette[0], MakeColor(255, 255, 255));
-  EXPECT_EQ(kDefaultPalette[1], MakeColor(0, 0, 0));
-  EXPECT_EQ(kDefaultPalette[2], MakeColor(255, 0, 0));
-  EXPECT_EQ(kDefaultPalette[3], MakeColor(216, 200, 208));
-  for (int i = 4; i < 16; ++i) EXPECT_EQ(kDefaultPalette[i], 0u);
+  // White, black, red, a light pinkish grey and twelve black, as red, green
+  // and blue; a TColor holds them as 0x00BBGGRR.
+  constexpr int kStartUp[kPaletteSize][3] = {
+      {255, 255, 255}, {0, 0, 0}, {255, 0, 0}, {216, 200, 208}};
+  PaletteColors expected{};
+  for (int i = 0; i < kPaletteSize; ++i)
+    expected[static_cast<std::size_t>(i)] =
+        static_cast<TColor>(kStartUp[i][0] | kStartUp[i][1] << 8 | kStartUp[i][2] << 16);
+  EXPECT_EQ(kDefaultPalette, expected);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "FormFixture.h"
-#include "bitmap/Png.h"
+#include "PictureCheck.h"
 #include "script/TextLayout.h"
 #include "ui/preview/ScriptChecker.h"
 #include "ui/preview/TextPreviewWindow.h"
@@ -379,7 +379,8 @@ TEST_F(TextPreviewTest, SavePreviewWritesTheTextAt1xAsAnIndexedPngOrBmpByItsName
   TextPreviewWindow& preview = OpenPreview(1);
   Spacing(preview)->setValue(2);
   Text(preview)->setPlainText(QStringLiteral("Wab\n\nc\u00E9"));
-  const IndexPicture expected = RenderText(Fonts()[1], preview.Items(), 2);
+  // The text as the test draws it, é by its Windows-1252 code.
+  const Drawing expected = DrawLines(Fonts()[1], {{'W', 'a', 'b'}, {}, {'c', 0xE9}}, 2);
   for (const char* name : {"preview.png", "preview.bmp"}) {
     SCOPED_TRACE(name);
     const std::string path = dir.file(name);
@@ -393,26 +394,13 @@ TEST_F(TextPreviewTest, SavePreviewWritesTheTextAt1xAsAnIndexedPngOrBmpByItsName
 
     const auto bytes = ReadBytes(path);
     ASSERT_GT(bytes.size(), 30u);
-    Dib saved;
     if (png) {
       EXPECT_EQ(bytes[25], 3) << "PNG colour type: indexed";
-      LoadPngFromFile(saved, path);
     } else {
       EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 2), "BM");
       EXPECT_EQ(bytes[28], 8) << "bits per pixel";
-      saved.LoadFromFile(path);
     }
-    ASSERT_EQ(saved.BitCount(), 8);
-    ASSERT_EQ(saved.Width(), expected.width);
-    ASSERT_EQ(saved.Height(), expected.height);
-    for (int y = 0; y < expected.height; ++y)
-      for (int x = 0; x < expected.width; ++x)
-        ASSERT_EQ(saved.PixelValue(x, y), expected.At(x, y)) << x << ", " << y;
-    for (int v = 0; v < kPaletteSize; ++v) {
-      const RgbQuad& entry = saved.Colors()[static_cast<std::size_t>(v)];
-      EXPECT_EQ(MakeColor(entry.Red, entry.Green, entry.Blue),
-                Colours()[static_cast<std::size_t>(v)]);
-    }
+    EXPECT_TRUE(PictureIs(path, expected, Colours()));
   }
 
   // Nothing to draw: said so, and no file asked for.
@@ -612,6 +600,9 @@ TEST_F(TextPreviewTest, TableAndCodesAreRememberedAndCodesLoadFromAFile) {
       (std::vector<ItemLine>{{TextItem::Char('a'), TextItem::Blank(7), TextItem::Char('?')}}));
 }
 
+// Wrap Lines breaks the lines wider than the box at spaces, and with a box
+// token in the codes starts a new box past the lines a box holds; one change,
+// which Ctrl+Z takes back.
 TEST_F(TextPreviewTest, WrapLinesBreaksTheTextBoxAsOneChange) {
   TextPreviewWindow& preview = OpenPreview();
   // 'a' 4 wide, ' ' 5: "aaaa aaaa" is 37 px.
@@ -622,12 +613,30 @@ TEST_F(TextPreviewTest, WrapLinesBreaksTheTextBoxAsOneChange) {
                               MergeKind::None, 0);
   }
   BoxWidth(preview)->setValue(37);
-  Text(preview)->setPlainText(QStringLiteral("aaaa aaaa aaaa\nfits"));
-  QTest::mouseClick(WrapButton(preview), Qt::LeftButton);
-  EXPECT_EQ(preview.PlainText(), "aaaa aaaa\naaaa\nfits");
-  EXPECT_EQ(Summary(preview)->text(), "Every line fits the box.");
-  QTest::keyClick(Text(preview), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(preview.PlainText(), "aaaa aaaa aaaa\nfits");
+  LinesPerBox(preview)->setValue(2);
+  struct Case {
+    const char* codes;
+    QString text, wrapped;
+  };
+  const Case cases[] = {
+      {"", QStringLiteral("aaaa aaaa aaaa\nfits"), QStringLiteral("aaaa aaaa\naaaa\nfits")},
+      // The message's third line starts a box; its fourth is the box's second.
+      {"[N] 8\n\\p box\n<page> box", QStringLiteral("aaaa aaaa aaaa aaaa aaaa aaaa\nfits\\p\nend"),
+       QStringLiteral("aaaa aaaa\naaaa aaaa\\paaaa aaaa\nfits\\p\nend")},
+      // Without a box token, lines are only broken.
+      {"[N] 8", QStringLiteral("aaaa aaaa aaaa aaaa aaaa"),
+       QStringLiteral("aaaa aaaa\naaaa aaaa\naaaa")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    CodesText(preview)->setPlainText(QString::fromLatin1(c.codes));
+    Text(preview)->setPlainText(c.text);
+    QTest::mouseClick(WrapButton(preview), Qt::LeftButton);
+    EXPECT_EQ(preview.PlainText(), c.wrapped);
+    EXPECT_EQ(Summary(preview)->text(), "Every line fits the box.");
+    QTest::keyClick(Text(preview), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(preview.PlainText(), c.text);
+  }
 }
 
 TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
@@ -741,34 +750,6 @@ TEST_F(TextPreviewTest, CharsTheFontHasNotDrawnAreListedAndNoLineIsSaidToFit) {
             "Characters with no code, drawn as \"?\": \u4E2D (U+4E2D)\nNo glyph: \u00C9 (code C9)");
   EXPECT_EQ(Summary(preview)->text(),
             "No line is wider than the box yet, but 1 char has no glyph.");
-}
-
-TEST_F(TextPreviewTest, WrapLinesStartsANewBoxWithTheFirstBoxTokenOfTheCodes) {
-  TextPreviewWindow& preview = OpenPreview();
-  // 'a' 4 wide, ' ' 5: "aaaa aaaa" is 37 px.
-  for (const int code : {'a', ' '}) {
-    CharRecord r = Fonts()[0][code];
-    r.Width = static_cast<std::uint8_t>(code == 'a' ? 4 : 5);
-    form->Document().EditChar(0, static_cast<std::uint8_t>(code), r, QStringLiteral("Width"),
-                              MergeKind::None, 0);
-  }
-  BoxWidth(preview)->setValue(37);
-  LinesPerBox(preview)->setValue(2);
-  const QString text = QStringLiteral("aaaa aaaa aaaa aaaa aaaa aaaa\nfits\\p\nend");
-  CodesText(preview)->setPlainText(QStringLiteral("[N] 8\n\\p box\n<page> box"));
-  Text(preview)->setPlainText(text);
-  QTest::mouseClick(WrapButton(preview), Qt::LeftButton);
-  // The message's third line starts a box; its fourth is the box's second.
-  EXPECT_EQ(preview.PlainText(), "aaaa aaaa\naaaa aaaa\\paaaa aaaa\nfits\\p\nend");
-  EXPECT_EQ(Summary(preview)->text(), "Every line fits the box.");
-  QTest::keyClick(Text(preview), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(preview.PlainText(), text);
-
-  // Without a box token, lines are only broken.
-  CodesText(preview)->setPlainText(QStringLiteral("[N] 8"));
-  Text(preview)->setPlainText(QStringLiteral("aaaa aaaa aaaa aaaa aaaa"));
-  QTest::mouseClick(WrapButton(preview), Qt::LeftButton);
-  EXPECT_EQ(preview.PlainText(), "aaaa aaaa\naaaa aaaa\naaaa");
 }
 
 // The check follows what can change its findings: widths, drawn chars, the

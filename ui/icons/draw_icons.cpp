@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ByteOrder.h"
 #include "ui/icons/Icons.h"
 
 namespace {
@@ -612,9 +613,7 @@ QImage ContactSheet(const std::vector<QImage>& small, const std::vector<QImage>&
 // directory of 16 bytes an entry, then the files, all numbers little-endian.
 QByteArray IconFile(const std::vector<std::pair<int, QByteArray>>& pngs) {
   QByteArray out;
-  auto put = [&out](unsigned value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-  };
+  auto put = [&out](unsigned value, int bytes) { kestrin::AppendLittleEndian(out, value, bytes); };
   put(0, 2);  // reserved
   put(1, 2);  // an icon, not a cursor
   put(static_cast<unsigned>(pngs.size()), 2);
