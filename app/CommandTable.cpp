@@ -10,6 +10,7 @@
 #include "faces/GlyphImport.h"
 #include "font/FontStore.h"
 #include "rom/FontPatch.h"
+#include "script/LineBreaks.h"
 
 namespace kestrin {
 
@@ -85,6 +86,21 @@ OptionRule<ScriptOptions> FormatOption() {
           return std::optional<std::string>("--format must be plain or atlas, not '" + text + "'");
         return std::optional<std::string>();
       }};
+}
+
+// --text-lang: a language whose line-breaking rules libunibreak tailors.
+OptionRule<ScriptOptions> TextLanguageOption() {
+  return {"--text-lang", "CODE", [](const std::string& text, ScriptOptions& options) {
+            if (!IsTextLanguage(text)) {
+              std::string codes;
+              for (const std::string_view code : TextLanguages())
+                codes += (codes.empty() ? "" : ", ") + std::string(code);
+              return std::optional<std::string>("--text-lang must be one of " + codes + ", not '" +
+                                                text + "'");
+            }
+            options.textLanguage = text;
+            return std::optional<std::string>();
+          }};
 }
 
 std::optional<std::string> WrapProblem(const Operands&, const ScriptOptions& options) {
@@ -226,12 +242,15 @@ std::vector<CommandEntry> MakeTable() {
   table.push_back(MakeCommand<ScriptOptions>(
       {.name = "wrap",
        .operands = {"<font file>", "<script>", "<output>"},
-       .summary = "Break every line wider than the box at spaces, as many words to a line as fit,\n"
-                  "and write the script to output; a word wider than the box is listed as measure\n"
-                  "lists it (exit code 1). The break is the file's own line end, or TOKEN, a\n"
-                  "newline token of the codes or a line-break entry of the table; in an Atlas\n"
-                  "script the table's line-break entry and a line end. With --lines-per-box, the\n"
-                  "break that starts a message's line N + 1 is --box-break, a box token.",
+       .summary =
+           "Break every line wider than the box where Unicode's line-breaking rules allow\n"
+           "(in place of the spaces there; between two ideographs), as many words to a line\n"
+           "as fit, and write the script to output; what is wider than the box with nowhere\n"
+           "to break is listed as measure lists it (exit code 1). The break is the file's own\n"
+           "line end, or TOKEN, a newline token of the codes or a line-break entry of the\n"
+           "table; in an Atlas script the table's line-break entry and a line end. With\n"
+           "--lines-per-box, the break that starts a message's line N + 1 is --box-break, a\n"
+           "box token. --text-lang CODE applies a language's own rules (fr, ja, zh, ...).",
        .example = "kestrin wrap font.kft script.txt wrapped.txt --box-width 224"},
       {FontOption("N", &ScriptOptions::font),
        PixelsOption("--box-width", 1, kWidestBox, &ScriptOptions::boxWidth),
@@ -240,7 +259,8 @@ std::vector<CommandEntry> MakeTable() {
        TextOption("--codes", "FILE", &ScriptOptions::codesPath),
        TextOption("--newline", "TOKEN", &ScriptOptions::newlineToken),
        NumberOption("--lines-per-box", 1, kMostLinesPerBox, &ScriptOptions::linesPerBox),
-       TextOption("--box-break", "TOKEN", &ScriptOptions::boxBreak), FormatOption()},
+       TextOption("--box-break", "TOKEN", &ScriptOptions::boxBreak), FormatOption(),
+       TextLanguageOption()},
       [](const Operands& a, const ScriptOptions& o, std::ostream& out, std::ostream& err) {
         return RunWrap(a[0], a[1], a[2], o, out, err);
       },
