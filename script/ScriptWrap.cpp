@@ -20,6 +20,10 @@ namespace {
 // only where it would around a word.
 constexpr char32_t kTokenAsChar = U'A';
 
+// How many items before where a part stops fitting the rules are first
+// asked from: most words are shorter.
+constexpr std::size_t kItemsBack = 16;
+
 // Measures each game line as it goes by, keeping where each item stands and
 // the steps up to it; at the line's end, when it is too wide, it asks where
 // the line may break and picks the breaks.
@@ -122,14 +126,30 @@ struct Wrapper {
   }
   std::int64_t StepsBefore(std::size_t item) const { return item == 0 ? 0 : items[item - 1].after; }
 
-  // The places the line may break by the rules, between two items only:
-  // a token or a table entry is never split.
-  void FindPlaces() {
+  // Whether the rules can be asked from item on, leaving out what comes
+  // before it, and give the same places after its first char: a token (a
+  // letter) or a printable ASCII char, which is never a space or a
+  // combining mark and is its own class whatever comes before.
+  bool Anchors(const Item& item) const {
+    const auto b = static_cast<unsigned char>(text[item.begin]);
+    return item.token || (item.end - item.begin == 1 && b > 0x20 && b < 0x7F);
+  }
+
+  // The places the line may break before the items of (from, to) by the
+  // rules, asked over those items alone; from is the line's start, the
+  // start of a part (which begins with no space or combining mark) or an
+  // anchor. A break falls between two items only: a token or a table entry
+  // is never split.
+  void FindPlaces(std::size_t from, std::size_t to) {
     chars.clear();
     charsEnd.clear();
-    for (const Item& item : items) {
+    for (std::size_t i = from; i < to; ++i) {
+      const Item& item = items[i];
+      const auto first = static_cast<unsigned char>(text[item.begin]);
       if (item.token) {
         chars.push_back(kTokenAsChar);
+      } else if (item.end - item.begin == 1 && first < 0x80) {
+        chars.push_back(first);
       } else {
         for (std::size_t at = item.begin; at < item.end;)
           chars.push_back(DecodeUtf8(text.substr(0, item.end), at));
@@ -139,15 +159,17 @@ struct Wrapper {
     FindLineBreaks(chars, settings.language, breakAfter);
     places.clear();
     std::size_t spaces = 0;  // the run of spaces that ends before the item
-    for (std::size_t next = 1; next < items.size(); ++next) {
+    for (std::size_t next = from + 1; next < to; ++next) {
       spaces = IsSpace(items[next - 1]) ? spaces + 1 : 0;
       // A space never starts a line: the whole run goes with the break.
-      if (breakAfter[charsEnd[next - 1] - 1] && !IsSpace(items[next]))
+      if (breakAfter[charsEnd[next - 1 - from] - 1] && !IsSpace(items[next]))
         places.push_back({next - spaces, next});
     }
   }
 
   // The breaks of the line, greedily: each part takes as many items as fit.
+  // The rules are asked only near where each part stops fitting, so that
+  // the line is read about once however long, and mostly much less.
   void ChooseBreaks() {
     chosen.clear();
     std::int64_t start = 0;  // the steps before the part
@@ -155,23 +177,45 @@ struct Wrapper {
     const auto widthTo = [&](std::int64_t steps) {
       return WidthOfSteps(steps - start, settings.spacing);
     };
-    if (widthTo(sum) <= settings.boxWidth) return;
-    FindPlaces();
-    std::size_t next = 0;  // the first place not yet passed
+    const std::size_t count = items.size();
+    std::size_t fit = 0;  // the part [first, fit) fits, and no longer one
     while (widthTo(sum) > settings.boxWidth) {
-      // A part of nothing but spaces would be an empty line.
-      while (next < places.size() && places[next].space <= first) ++next;
-      if (next == places.size()) break;  // nowhere to break: it stays whole
-      // The last place whose part fits; else the first, so that what is
-      // wider than the box stands alone.
-      std::size_t last = next;
-      while (last + 1 < places.size() &&
-             widthTo(StepsBefore(places[last + 1].space)) <= settings.boxWidth)
-        ++last;
-      chosen.push_back(places[last]);
-      first = places[last].next;
+      fit = std::max(fit, first);
+      while (widthTo(StepsBefore(fit + 1)) <= settings.boxWidth) ++fit;
+      // A place whose part fits goes on at most with the first item after
+      // the spaces that follow those that fit.
+      std::size_t to = fit;
+      while (to < count && IsSpace(items[to])) ++to;
+      to = std::min(to + 1, count);
+      // The last place whose part fits, asked from a few items back, then
+      // further back while there is none; a part of nothing but spaces
+      // would be an empty line.
+      const Break* found = nullptr;
+      std::size_t from = first;
+      for (std::size_t back = kItemsBack;; back *= 2) {
+        from = fit - first > back ? fit - back : first;
+        while (from > first && !Anchors(items[from])) --from;
+        FindPlaces(from, to);
+        for (const Break& place : places)
+          if (place.space > first && place.space <= fit) found = &place;
+        if (found || from == first) break;
+      }
+      // Else the first place, so that what is wider than the box stands
+      // alone, looked for further and further on.
+      while (!found) {
+        for (const Break& place : places)
+          if (place.space > first) {
+            found = &place;
+            break;
+          }
+        if (found || to == count) break;
+        to = std::min(count, first + 2 * (to - first));
+        FindPlaces(first, to);
+      }
+      if (!found) break;  // nowhere to break: it stays whole
+      chosen.push_back(*found);
+      first = found->next;
       start = StepsBefore(first);
-      next = last + 1;
     }
   }
 

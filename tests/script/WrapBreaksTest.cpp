@@ -25,7 +25,9 @@ struct Sentence {
 constexpr Sentence kSentences[] = {
     {"fr", "Tu viens ? « Oui », dit-elle : c'est l'heure ; partons vite !"},
     {nullptr, "Tu viens ? Il dit : « Non ! » et repart."},
-    {"de", "Er sagte: »Wie geht's?« – »Sehr gut!« Die Straßenbahn fährt übermorgen."},
+    {"de",
+     "Er sagte: »Wie geht's?« – »Sehr gut!« Die Donaudampfschifffahrtsgesellschaftskapitänsmütze "
+     "fährt übermorgen."},
     {nullptr, "Zażółć gęślą jaźń! Czy to prawda? Tak, proszę pana; dziękuję (bardzo)."},
     {"zh", "你好，世界。我们今天去公园散步吧？好的！“走吧”，他说。"},
     {"ja", "今日は、いい天気ですね。「はい」？そうです！東京へ行きましょう。"},
