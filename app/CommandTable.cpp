@@ -11,6 +11,7 @@
 #include "faces/SizeFit.h"
 #include "font/FontStore.h"
 #include "rom/FontPatch.h"
+#include "script/LineBreaks.h"
 
 namespace kestrin {
 
@@ -104,6 +105,29 @@ OptionRule<ScriptOptions> FormatOption() {
           return std::optional<std::string>("--format must be plain or atlas, not '" + text + "'");
         return std::optional<std::string>();
       }};
+}
+
+// --text-lang: a language whose line-breaking rules libunibreak tailors.
+OptionRule<ScriptOptions> TextLanguageOption() {
+  std::string codes;
+  for (const std::string_view code : TextLanguages())
+    codes += (codes.empty() ? "" : " ") + std::string(code);
+  return {{"--text-lang", "CODE",
+           "Break lines by the rules of this language, where they differ from Unicode's own: "
+           "French guillemets stay with their words with fr, and zh, ja and ko take "
+           "ambiguous-width characters as ideographs. None unless given.",
+           Words(codes)},
+          [](const std::string& text, ScriptOptions& options) {
+            if (!IsTextLanguage(text)) {
+              std::string codes;
+              for (const std::string_view code : TextLanguages())
+                codes += (codes.empty() ? "" : ", ") + std::string(code);
+              return std::optional<std::string>("--text-lang must be one of " + codes + ", not '" +
+                                                text + "'");
+            }
+            options.textLanguage = text;
+            return std::optional<std::string>();
+          }};
 }
 
 std::optional<std::string> WrapProblem(const Operands&, const ScriptOptions& options) {
@@ -278,12 +302,15 @@ std::vector<CommandEntry> MakeTable() {
   table.push_back(MakeCommand<ScriptOptions>(
       {.name = "wrap",
        .operands = {kFontFile, {"<script>", AnyFile()}, {"<output>", AnyFile()}},
-       .summary = "Break every line wider than the box at spaces, as many words to a line as fit,\n"
-                  "and write the script to output; a word wider than the box is listed as measure\n"
-                  "lists it (exit code 1). The break is the file's own line end, or TOKEN, a\n"
-                  "newline token of the codes or a line-break entry of the table; in an Atlas\n"
-                  "script the table's line-break entry and a line end. With --lines-per-box, the\n"
-                  "break that starts a message's line N + 1 is --box-break, a box token.",
+       .summary =
+           "Break every line wider than the box where Unicode's line-breaking rules allow\n"
+           "(in place of the spaces there; between two ideographs), as many words to a line\n"
+           "as fit, and write the script to output; what is wider than the box with nowhere\n"
+           "to break is listed as measure lists it (exit code 1). The break is the file's own\n"
+           "line end, or TOKEN, a newline token of the codes or a line-break entry of the\n"
+           "table; in an Atlas script the table's line-break entry and a line end. With\n"
+           "--lines-per-box, the break that starts a message's line N + 1 is --box-break, a\n"
+           "box token. --text-lang CODE applies a language's own rules (fr, ja, zh, ...).",
        .example = "kestrin wrap font.kft script.txt wrapped.txt --box-width 224"},
       {FontOption("N", &ScriptOptions::font), BoxWidthOption(), SpacingOption(),
        ScriptTableOption(), CodesOption(),
@@ -296,7 +323,7 @@ std::vector<CommandEntry> MakeTable() {
                     "with more goes on in a new box."),
        TextOption("--box-break", "TOKEN", &ScriptOptions::boxBreak,
                   "The box token of the codes that starts a new box, with `--lines-per-box`."),
-       FormatOption()},
+       FormatOption(), TextLanguageOption()},
       [](const Operands& a, const ScriptOptions& o, std::ostream& out, std::ostream& err) {
         return RunWrap(a[0], a[1], a[2], o, out, err);
       },

@@ -61,6 +61,7 @@ struct ScriptOptions {
   std::string codesPath;           // empty: the built-in codes
   std::string newlineToken;        // wrap: empty breaks with the file's own line end
   std::string boxBreak;            // wrap: the box token that starts a new box, with linesPerBox
+  std::string textLanguage;        // wrap: whose line-breaking rules; empty: Unicode's own
   std::optional<ScriptForm> form;  // nothing: as the script's first lines say
   std::string scriptPath;          // render: the script whose message to draw
   int line = 0;                    // render: the line of the script, 1-based
@@ -76,8 +77,9 @@ int RunRender(const std::string& fontPath, const std::string& text, const std::s
 // boxes framed one under another.
 int RunRenderMessage(const std::string& fontPath, const std::string& picturePath,
                      const ScriptOptions& options, std::ostream& err);
-// Writes the script with its too-wide lines broken at spaces to output;
-// lists the lines that still are (single words) as measure does and fails.
+// Writes the script with its too-wide lines broken where Unicode's rules
+// allow to output; lists the lines that still are (nowhere to break) as
+// measure does and fails.
 int RunWrap(const std::string& fontPath, const std::string& scriptPath,
             const std::string& outputPath, const ScriptOptions& options, std::ostream& out,
             std::ostream& err);

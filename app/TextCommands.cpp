@@ -300,6 +300,7 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     if (!options.newlineToken.empty()) settings.newline = options.newlineToken;
     settings.linesPerBox = options.linesPerBox;
     settings.boxBreak = options.boxBreak;
+    settings.language = options.textLanguage;
     const WrapResult wrapped = WrapScript(font, file.Text(), file.prepared.reading, settings);
     if (wrapped.lineWithoutBreak != 0)
       throw CommandUsage{scriptPath + ": line " + std::to_string(wrapped.lineWithoutBreak) +
@@ -307,7 +308,7 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
                          "entry; give the break with --newline"};
     const std::span<const std::uint8_t> bytes(
         reinterpret_cast<const std::uint8_t*>(wrapped.text.data()), wrapped.text.size());
-    // What is still too wide is a word with no space to break at: listed, by
+    // What is still too wide has nowhere to break: listed, by
     // the output's own line numbers. Read before writing, so that nothing
     // fails once the output is there.
     const PreparedScript output =
@@ -326,7 +327,7 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     if (const std::size_t n = lines.size())
       throw CommandFailure{outputPath + ": " + std::to_string(n) + (n == 1 ? " line" : " lines") +
                            " wider than " + std::to_string(options.boxWidth) +
-                           " px with no space to break at" + file.FormNote()};
+                           " px with nowhere to break" + file.FormNote()};
   });
 }
 

@@ -1,7 +1,8 @@
 // The script check over a 100,000-line script: with Windows-1252 and the
 // built-in codes, with a 300-entry table and 20 codes, the same lines as an
 // inserter script, and wrapping it; beside the least any pass over the same
-// bytes costs: counting their line feeds. And what each check builds first.
+// bytes costs: counting their line feeds. And what each check builds first;
+// and wrapping messages that are all on one line of the file.
 //
 // Medians of CPU time, pinned to one core (taskset -c 1; 3 rounds of 2 x 5
 // repetitions on a 2-core Xeon shared with other builds), before the check
@@ -14,6 +15,15 @@
 //   BM_Wrap                          32.7 ms    33.4 ms
 //   BM_MakeMeasuringWalk (135 states)     -     38 us
 //   BM_MakeMeasuringWalk (363 states)     -    102 us
+//
+// Wrapping where Unicode's line-breaking rules allow (libunibreak, asked near
+// where each part of a line stops fitting) rather than at spaces only; and
+// about 2 MB of messages as an inserter script, a message a line of the file
+// or all on one line, whose breaks each searched the rest of the file's line:
+//                                    spaces     rules
+//   BM_Wrap                          46.1 ms    197 ms    libunibreak ~45% of it
+//   BM_WrapInserterMessages/0        41.0 ms    86.4 ms
+//   BM_WrapInserterMessages/1         195 s     98.7 ms   1.14x a message a line
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -270,6 +280,55 @@ void BM_Wrap(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * script.size()));
 }
 BENCHMARK(BM_Wrap)->Unit(benchmark::kMicrosecond);
+
+// About 2 MB of messages as an inserter script: each on a line of the file,
+// or all on one line. A game line may run over lines of the file, so what a
+// break writes depends on the rest of the file's line; finding it must not
+// read the rest of a long line again at each break.
+std::string MakeInserterMessages() {
+  std::string text;
+  std::mt19937 rng(4);
+  const auto& plain = Script();
+  for (auto at = plain.begin(); text.size() < 2'000'000;) {
+    const auto lines = 1 + rng() % 3;
+    for (unsigned line = 0; line < lines; ++line) {
+      const auto end = std::find(at, plain.end(), '\n');
+      text.append(at, end);
+      at = end + 1;
+      text += line + 1 < lines ? "<br>" : "<end>\n";
+    }
+  }
+  return text;
+}
+
+const std::string& InserterMessages(bool oneFileLine) {
+  static const std::string perLine = MakeInserterMessages();
+  static const std::string oneLine = [] {
+    std::string one = perLine;
+    std::erase(one, '\n');
+    return one + '\n';
+  }();
+  return oneFileLine ? oneLine : perLine;
+}
+
+void BM_WrapInserterMessages(benchmark::State& state) {
+  const std::string& text = InserterMessages(state.range(0) != 0);
+  const ScriptEncoding encoding(&BenchTable(), BenchCodes());
+  WrapSettings settings;
+  settings.boxWidth = 160;
+  settings.spacing = 1;
+  std::size_t breaks = 0;
+  for (auto _ : state) {
+    const WrapResult wrapped =
+        WrapScript(BenchFont(), text, ScriptReading{ScriptForm::Atlas, &encoding, {}}, settings);
+    breaks = wrapped.breaks;
+    benchmark::DoNotOptimize(breaks);
+  }
+  state.counters["breaks"] = static_cast<double>(breaks);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+// 0: a message a line of the file; 1: all on one line.
+BENCHMARK(BM_WrapInserterMessages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The yardstick: one pass that counts the line feeds.
 void BM_CountLineFeeds(benchmark::State& state) {

@@ -1,7 +1,8 @@
 // A random codes file and a random text in one input: the codes must read or
 // be refused with a ScriptFileError; the text's lines and boxes must hold
-// together, and wrapping it must give lines that fit unless they are one
-// word, and give the text back when its breaks are spaces again.
+// together, and wrapping it must give lines that fit unless they have
+// nowhere to break, and give the text back when its breaks are the spaces
+// they took again.
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -12,7 +13,6 @@
 #include "script/ScriptFileError.h"
 #include "script/ScriptLines.h"
 #include "script/ScriptWrap.h"
-#include "script/TextLayout.h"
 
 using namespace kestrin;
 
@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ScriptCheck check = CheckScript(font, bytes, encoding, {box, spacing, linesPerBox});
   if (check.scriptLines != read.scriptLines) std::abort();
 
-  // Wrapping: the text comes back when each break is a space again ...
+  // Wrapping: the text comes back when each break is the run of spaces it
+  // took again, or nothing ...
   const WrapResult wrapped = WrapScript(font, text, encoding, box, spacing);
   const std::size_t lineEndAt = text.find_first_of("\r\n");
   const std::string_view lineEnd = lineEndAt == std::string_view::npos || text[lineEndAt] == '\n'
@@ -72,20 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (i < text.size() || j < out.size()) {
     if (i < text.size() && j < out.size() && text[i] == out[j]) {
       ++i, ++j;
-    } else if (i < text.size() && text[i] == ' ' && out.compare(j, lineEnd.size(), lineEnd) == 0) {
-      ++i, j += lineEnd.size(), ++breaks;
+    } else if (out.compare(j, lineEnd.size(), lineEnd) == 0 && (j == 0 || out[j - 1] != ' ')) {
+      while (i < text.size() && text[i] == ' ') ++i;
+      j += lineEnd.size(), ++breaks;
     } else {
       std::abort();
     }
   }
   if (breaks != wrapped.breaks) std::abort();
-  // ... and every line fits the box or has no space to break at.
-  const ScriptText after = ReadScriptText(out, encoding);
-  for (std::size_t k = 0; k < after.lines.size(); ++k) {
-    if (LineWidth(font, after.lines[k], spacing) <= box) continue;
-    const LinePlace& place = after.places[k];
-    const std::string_view line(out.data() + place.begin, place.end - place.begin);
-    if (line.size() > 1 && line.find(' ', 1) != std::string_view::npos) std::abort();
-  }
+  // ... and wrapping it again breaks nothing more: every line fits the box
+  // or has nowhere to break.
+  if (WrapScript(font, out, encoding, box, spacing).breaks != 0) std::abort();
   return 0;
 }

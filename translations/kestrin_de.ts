@@ -944,11 +944,6 @@ Die Sprachen: %2.</translation>
         <extracomment>Breaks the lines of the text that are too wide for the box.</extracomment>
         <translation>Zeilen umbrechen</translation>
     </message>
-    <message>
-        <source>Breaks the lines wider than the box at spaces. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
-        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
-        <translation>Bricht die Zeilen, die breiter als die Textbox sind, an Leerzeichen um. Mit einem box-Token unter den Codes beginnt eine Zeile einer Nachricht, die über die Zeilen einer Textbox hinausgeht, eine neue Textbox mit dem ersten box-Token.</translation>
-    </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>Under a list of the table&apos;s skipped lines: how many more the table skipped.</extracomment>
@@ -964,6 +959,58 @@ Die Sprachen: %2.</translation>
             <numerusform>%n Zeile übersprungen</numerusform>
             <numerusform>%n Zeilen übersprungen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>text language</comment>
+        <extracomment>No language chosen: Unicode&apos;s line-breaking rules as they are.</extracomment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Whose line-breaking rules Wrap Lines follows. French keeps « and » with the words they enclose; Chinese, Japanese and Korean break characters of ambiguous width as ideographs. None: Unicode&apos;s rules as they are.</source>
+        <translation>Wessen Regeln des Zeilenumbruchs „Zeilen umbrechen“ folgt. Französisch hält « und » bei den Wörtern, die sie einschließen; Chinesisch, Japanisch und Koreanisch brechen Zeichen mehrdeutiger Breite wie Ideogramme um. Keine: die Regeln von Unicode, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Text language</source>
+        <extracomment>The language of the text, whose rules of line breaking Wrap Lines follows.</extracomment>
+        <translation>Textsprache</translation>
+    </message>
+    <message>
+        <source>Breaks the lines wider than the box where Unicode&apos;s rules allow: in place of the spaces there, never before ? ! : ; or a closing mark, and between ideographs. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
+        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
+        <translation>Bricht die Zeilen, die breiter als die Textbox sind, dort um, wo die Regeln von Unicode es erlauben: anstelle der Leerzeichen dort, nie vor ? ! : ; oder einem schließenden Zeichen, und zwischen Ideogrammen. Mit einem box-Token unter den Codes beginnt eine Zeile einer Nachricht, die über die Zeilen einer Textbox hinausgeht, eine neue Textbox mit dem ersten box-Token.</translation>
     </message>
 </context>
 </TS>

@@ -944,11 +944,6 @@ Los idiomas: %2.</translation>
         <extracomment>Breaks the lines of the text that are too wide for the box.</extracomment>
         <translation>Cortar líneas</translation>
     </message>
-    <message>
-        <source>Breaks the lines wider than the box at spaces. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
-        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
-        <translation>Corta en los espacios las líneas más anchas que el cuadro. Con un token box entre los códigos, una línea de un mensaje que pasa de las líneas de un cuadro empieza un cuadro nuevo con el primer token box.</translation>
-    </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>Under a list of the table&apos;s skipped lines: how many more the table skipped.</extracomment>
@@ -964,6 +959,58 @@ Los idiomas: %2.</translation>
             <numerusform>%n línea omitida</numerusform>
             <numerusform>%n líneas omitidas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chino</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>text language</comment>
+        <extracomment>No language chosen: Unicode&apos;s line-breaking rules as they are.</extracomment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Whose line-breaking rules Wrap Lines follows. French keeps « and » with the words they enclose; Chinese, Japanese and Korean break characters of ambiguous width as ideographs. None: Unicode&apos;s rules as they are.</source>
+        <translation>Las reglas de corte de línea de qué idioma sigue Cortar líneas. El francés mantiene « y » junto a las palabras que encierran; el chino, el japonés y el coreano cortan los caracteres de anchura ambigua como ideogramas. Ninguno: las reglas de Unicode tal cual.</translation>
+    </message>
+    <message>
+        <source>Text language</source>
+        <extracomment>The language of the text, whose rules of line breaking Wrap Lines follows.</extracomment>
+        <translation>Idioma del texto</translation>
+    </message>
+    <message>
+        <source>Breaks the lines wider than the box where Unicode&apos;s rules allow: in place of the spaces there, never before ? ! : ; or a closing mark, and between ideographs. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
+        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
+        <translation>Corta las líneas más anchas que el cuadro donde las reglas de Unicode lo permiten: en lugar de los espacios que haya, nunca antes de ? ! : ; o un signo de cierre, y entre ideogramas. Con un token box entre los códigos, una línea de un mensaje que pasa de las líneas de un cuadro empieza un cuadro nuevo con el primer token box.</translation>
     </message>
 </context>
 </TS>

@@ -944,11 +944,6 @@ Les langues&#xa0;: %2.</translation>
         <extracomment>Breaks the lines of the text that are too wide for the box.</extracomment>
         <translation>Couper les lignes</translation>
     </message>
-    <message>
-        <source>Breaks the lines wider than the box at spaces. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
-        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
-        <translation>Coupe aux espaces les lignes plus larges que la boîte. Avec un jeton box parmi les codes, une ligne d&apos;un message au-delà des lignes d&apos;une boîte commence une nouvelle boîte avec le premier jeton box.</translation>
-    </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>Under a list of the table&apos;s skipped lines: how many more the table skipped.</extracomment>
@@ -964,6 +959,58 @@ Les langues&#xa0;: %2.</translation>
             <numerusform>%n ligne ignorée</numerusform>
             <numerusform>%n lignes ignorées</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinois</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>text language</comment>
+        <extracomment>No language chosen: Unicode&apos;s line-breaking rules as they are.</extracomment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Whose line-breaking rules Wrap Lines follows. French keeps « and » with the words they enclose; Chinese, Japanese and Korean break characters of ambiguous width as ideographs. None: Unicode&apos;s rules as they are.</source>
+        <translation>La langue dont Couper les lignes suit les règles de coupure. Le français garde « et » avec les mots qu’ils entourent ; le chinois, le japonais et le coréen coupent les caractères de largeur ambiguë comme des idéogrammes. Aucune : les règles d’Unicode telles quelles.</translation>
+    </message>
+    <message>
+        <source>Text language</source>
+        <extracomment>The language of the text, whose rules of line breaking Wrap Lines follows.</extracomment>
+        <translation>Langue du texte</translation>
+    </message>
+    <message>
+        <source>Breaks the lines wider than the box where Unicode&apos;s rules allow: in place of the spaces there, never before ? ! : ; or a closing mark, and between ideographs. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
+        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
+        <translation>Coupe les lignes plus larges que la boîte là où les règles d’Unicode le permettent : à la place des espaces qui s’y trouvent, jamais avant ? ! : ; ou un signe fermant, et entre idéogrammes. Avec un jeton box parmi les codes, une ligne d’un message au-delà des lignes d’une boîte commence une nouvelle boîte avec le premier jeton box.</translation>
     </message>
 </context>
 </TS>

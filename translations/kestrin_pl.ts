@@ -954,11 +954,6 @@ Języki: %2.</translation>
         <extracomment>Breaks the lines of the text that are too wide for the box.</extracomment>
         <translation>Zawiń wiersze</translation>
     </message>
-    <message>
-        <source>Breaks the lines wider than the box at spaces. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
-        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
-        <translation>Łamie na spacjach wiersze szersze niż ramka. Z tokenem box wśród kodów wiersz komunikatu poza wierszami ramki zaczyna nową ramkę pierwszym tokenem box.</translation>
-    </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>Under a list of the table&apos;s skipped lines: how many more the table skipped.</extracomment>
@@ -976,6 +971,58 @@ Języki: %2.</translation>
             <numerusform>%n wiersze pominięte</numerusform>
             <numerusform>%n wierszy pominiętych</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francuski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japoński</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreański</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rosyjski</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chiński</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>text language</comment>
+        <extracomment>No language chosen: Unicode&apos;s line-breaking rules as they are.</extracomment>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Whose line-breaking rules Wrap Lines follows. French keeps « and » with the words they enclose; Chinese, Japanese and Korean break characters of ambiguous width as ideographs. None: Unicode&apos;s rules as they are.</source>
+        <translation>Czyje reguły łamania wierszy stosuje Zawiń wiersze. Francuski trzyma « i » przy słowach, które obejmują; chiński, japoński i koreański łamią znaki o niejednoznacznej szerokości jak ideogramy. Brak: reguły Unicode bez zmian.</translation>
+    </message>
+    <message>
+        <source>Text language</source>
+        <extracomment>The language of the text, whose rules of line breaking Wrap Lines follows.</extracomment>
+        <translation>Język tekstu</translation>
+    </message>
+    <message>
+        <source>Breaks the lines wider than the box where Unicode&apos;s rules allow: in place of the spaces there, never before ? ! : ; or a closing mark, and between ideographs. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
+        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
+        <translation>Łamie wiersze szersze niż ramka tam, gdzie pozwalają reguły Unicode: w miejscu spacji, nigdy przed ? ! : ; ani znakiem zamykającym, oraz między ideogramami. Z tokenem box wśród kodów wiersz komunikatu poza wierszami ramki zaczyna nową ramkę pierwszym tokenem box.</translation>
     </message>
 </context>
 </TS>

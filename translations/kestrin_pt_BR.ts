@@ -944,11 +944,6 @@ Os idiomas: %2.</translation>
         <extracomment>Breaks the lines of the text that are too wide for the box.</extracomment>
         <translation>Quebrar linhas</translation>
     </message>
-    <message>
-        <source>Breaks the lines wider than the box at spaces. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
-        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
-        <translation>Quebra nos espaços as linhas mais largas que a caixa. Com um token box entre os códigos, uma linha de uma mensagem além das linhas de uma caixa começa uma nova caixa com o primeiro token box.</translation>
-    </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>Under a list of the table&apos;s skipped lines: how many more the table skipped.</extracomment>
@@ -964,6 +959,58 @@ Os idiomas: %2.</translation>
             <numerusform>%n linha ignorada</numerusform>
             <numerusform>%n linhas ignoradas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinês</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>text language</comment>
+        <extracomment>No language chosen: Unicode&apos;s line-breaking rules as they are.</extracomment>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Whose line-breaking rules Wrap Lines follows. French keeps « and » with the words they enclose; Chinese, Japanese and Korean break characters of ambiguous width as ideographs. None: Unicode&apos;s rules as they are.</source>
+        <translation>De qual idioma Quebrar linhas segue as regras de quebra de linha. O francês mantém « e » junto das palavras que envolvem; o chinês, o japonês e o coreano quebram caracteres de largura ambígua como ideogramas. Nenhum: as regras do Unicode como são.</translation>
+    </message>
+    <message>
+        <source>Text language</source>
+        <extracomment>The language of the text, whose rules of line breaking Wrap Lines follows.</extracomment>
+        <translation>Idioma do texto</translation>
+    </message>
+    <message>
+        <source>Breaks the lines wider than the box where Unicode&apos;s rules allow: in place of the spaces there, never before ? ! : ; or a closing mark, and between ideographs. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
+        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
+        <translation>Quebra as linhas mais largas que a caixa onde as regras do Unicode permitem: no lugar dos espaços que houver, nunca antes de ? ! : ; ou de um sinal de fechamento, e entre ideogramas. Com um token box entre os códigos, uma linha de uma mensagem além das linhas de uma caixa começa uma nova caixa com o primeiro token box.</translation>
     </message>
 </context>
 </TS>

@@ -954,11 +954,6 @@ kestrin --lang CODE
         <extracomment>Breaks the lines of the text that are too wide for the box.</extracomment>
         <translation>Перенести строки</translation>
     </message>
-    <message>
-        <source>Breaks the lines wider than the box at spaces. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
-        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
-        <translation>Переносит по пробелам строки шире окна. Если среди кодов есть токен box, строка сообщения сверх строк окна начинает новое окно с первым токеном box.</translation>
-    </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>Under a list of the table&apos;s skipped lines: how many more the table skipped.</extracomment>
@@ -976,6 +971,58 @@ kestrin --lang CODE
             <numerusform>%n строки пропущены</numerusform>
             <numerusform>%n строк пропущено</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Китайский</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>text language</comment>
+        <extracomment>No language chosen: Unicode&apos;s line-breaking rules as they are.</extracomment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Whose line-breaking rules Wrap Lines follows. French keeps « and » with the words they enclose; Chinese, Japanese and Korean break characters of ambiguous width as ideographs. None: Unicode&apos;s rules as they are.</source>
+        <translation>Чьим правилам переноса строк следует «Перенести строки». Во французском « и » держатся при словах, которые они окружают; в китайском, японском и корейском символы неоднозначной ширины переносятся как иероглифы. Нет: правила Unicode как есть.</translation>
+    </message>
+    <message>
+        <source>Text language</source>
+        <extracomment>The language of the text, whose rules of line breaking Wrap Lines follows.</extracomment>
+        <translation>Язык текста</translation>
+    </message>
+    <message>
+        <source>Breaks the lines wider than the box where Unicode&apos;s rules allow: in place of the spaces there, never before ? ! : ; or a closing mark, and between ideographs. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
+        <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
+        <translation>Переносит строки шире окна там, где это позволяют правила Unicode: вместо пробелов в этом месте, никогда перед ? ! : ; или закрывающим знаком, и между иероглифами. Если среди кодов есть токен box, строка сообщения сверх строк окна начинает новое окно с первым токеном box.</translation>
     </message>
 </context>
 </TS>

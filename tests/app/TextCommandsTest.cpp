@@ -203,7 +203,7 @@ TEST_F(TextCommandsTest, WrapBreaksLongLinesAndWritesTheOutputOnly) {
   const Outcome fits = RunKestrin({"wrap", font, text, out, "--box-width", "21"}, dir);
   EXPECT_EQ(fits.exitCode, 1);  // the word of ten As is 30 px on its own
   EXPECT_EQ(fits.out, "4: 30 px: AAAAAAAAAA\n");
-  EXPECT_EQ(fits.err, "kestrin: " + out + ": 1 line wider than 21 px with no space to break at\n");
+  EXPECT_EQ(fits.err, "kestrin: " + out + ": 1 line wider than 21 px with nowhere to break\n");
   const std::string wrapped =
       "\xEF\xBB\xBF"
       "AAA AAA\r\nAAA\r\nAA\r\nAAAAAAAAAA\r\nA\r\n";
@@ -230,6 +230,34 @@ TEST_F(TextCommandsTest, WrapBreaksLongLinesAndWritesTheOutputOnly) {
   const Outcome same = RunKestrin({"wrap", font, text, text}, dir);
   EXPECT_EQ(same.exitCode, 1);
   EXPECT_EQ(ReadBytes(text), std::vector<std::uint8_t>(script.begin(), script.end()));
+}
+
+TEST_F(TextCommandsTest, WrapFollowsTheRulesOfTheTextLanguage) {
+  // Font 1: every char 3 wide, "« Oui » et" 30 px.
+  const std::string script = "Il dit « Oui » et part.\n";
+  const std::string text = dir.file("fr.txt");
+  WriteBytes(text, std::vector<std::uint8_t>(script.begin(), script.end()));
+  const std::string out = dir.file("out.txt");
+  const auto wrapped = [&](const std::string& lines) {
+    return std::vector<std::uint8_t>(lines.begin(), lines.end());
+  };
+  const Outcome french =
+      RunKestrin({"wrap", font, text, out, "--box-width", "30", "--text-lang", "fr"}, dir);
+  EXPECT_EQ(french.exitCode, 0) << french.err;
+  EXPECT_EQ(ReadBytes(out), wrapped("Il dit\n« Oui » et\npart.\n"));
+  // Without French's rules « and » are quotation marks a line may end or start with.
+  const Outcome none = RunKestrin({"wrap", font, text, out, "--box-width", "30"}, dir);
+  EXPECT_EQ(none.exitCode, 0) << none.err;
+  EXPECT_EQ(ReadBytes(out), wrapped("Il dit «\nOui » et\npart.\n"));
+
+  // A language libunibreak has no rules of its own for is a usage error.
+  std::filesystem::remove(out);
+  const Outcome unknown = RunKestrin({"wrap", font, text, out, "--text-lang", "pl"}, dir);
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_EQ(unknown.err,
+            "kestrin: --text-lang must be one of de, en, es, fr, ja, ko, ru, zh, not 'pl'\n"
+            "Try 'kestrin --help' for more information.\n");
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST_F(TextCommandsTest, MeasureFailsWhenItsListCannotBeWritten) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 #include "script/ScriptCheck.h"
 #include "script/TextLayout.h"
 #include "tests/script/ScriptSupport.h"
+#include "tests/script/WrapCheck.h"
 
 namespace kestrin {
 namespace {
@@ -77,7 +79,42 @@ TEST(ScriptWrapTest, BreaksTooWideLinesAtTheLastSpaceThatFits) {
   EXPECT_EQ(Wrap("aaa aaa aaa\r\n", plain, 27, 0, "\\n"), "aaa aaa\\naaa\r\n");
 }
 
-TEST(ScriptWrapTest, WrappedScriptsFitAndGiveTheTextBack) {
+// The game lines of a plain script, by what ends them, and what ends each.
+std::vector<std::pair<std::string_view, std::string_view>> GameLines(
+    std::string_view text, std::initializer_list<std::string_view> endings) {
+  std::vector<std::pair<std::string_view, std::string_view>> lines;
+  for (std::size_t begin = 0, at = 0;;) {
+    std::string_view ending;
+    for (const std::string_view end : endings)
+      if (ending.empty() && text.substr(at).starts_with(end)) ending = end;
+    if (at < text.size() && ending.empty()) {
+      ++at;
+      continue;
+    }
+    lines.emplace_back(text.substr(begin, at - begin), ending);
+    if (ending.empty()) return lines;
+    begin = at += ending.size();
+  }
+}
+
+// Holds each game line of wrapped to its line of text: ended the same way,
+// broken as the rules allow (the token [N] read as letters) with marker.
+void ExpectGameLinesWrapped(std::string_view text, std::string_view wrapped,
+                            std::initializer_list<std::string_view> endings,
+                            std::string_view marker, const WrapMeasure& measure) {
+  const auto before = GameLines(text, endings);
+  const auto after = GameLines(wrapped, endings);
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(before[i].second, after[i].second);
+    std::string ruled(before[i].first);
+    for (std::size_t at; (at = ruled.find("[N]")) != std::string::npos;)
+      ruled.replace(at, 3, "NNN");
+    ExpectWrappedByTheRules(before[i].first, after[i].first, marker, nullptr, measure, ruled);
+  }
+}
+
+TEST(ScriptWrapTest, WrappedScriptsBreakByTheRulesGreedilyAndGiveTheTextBack) {
   const ControlCodes codes = ParseControlCodes("<w> newline\n[N] 20\n\\p box\n", "c.txt");
   const ScriptEncoding encoding(nullptr, codes);
   const std::string_view pieces[] = {"a",  "aa",  "aaa", "W",  "i",  " ",    " ",   " ",
@@ -93,30 +130,8 @@ TEST(ScriptWrapTest, WrappedScriptsFitAndGiveTheTextBack) {
                  std::to_string(spacing));
     const std::string wrapped = Wrap(text, encoding, box, spacing, "<w>");
 
-    // Un-wrapped, it is the text again.
-    std::string unwrapped = wrapped;
-    for (std::size_t at; (at = unwrapped.find("<w>")) != std::string::npos;)
-      unwrapped.replace(at, 3, 1, ' ');
-    EXPECT_EQ(unwrapped, text);
-
-    // Every line fits, or is one word; no break came earlier than needed.
-    const ScriptText lines = ReadScriptText(wrapped, encoding);
-    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
-      const LinePlace& place = lines.places[i];
-      const std::string_view line(wrapped.data() + place.begin, place.end - place.begin);
-      const std::int64_t width = LineWidth(TestFont(), lines.lines[i], spacing);
-      if (width > box) {
-        EXPECT_EQ(line.find(' ', 1), std::string_view::npos) << line;
-      }
-      if (wrapped.compare(place.end, 3, "<w>") == 0) {
-        // The line with the next word on it would not have fitted.
-        const std::string_view after(wrapped.data() + place.end + 3);
-        const std::string longer =
-            std::string(line) + " " + std::string(after.substr(0, after.find_first_of(" \r\n<\\")));
-        const ScriptText joined = ReadScriptText(longer, encoding);
-        EXPECT_GT(LineWidth(TestFont(), joined.lines[0], spacing), box) << longer;
-      }
-    }
+    ExpectGameLinesWrapped(text, wrapped, {"\r\n", "\n", "\\n", "\\p"}, "<w>",
+                           {TestFont(), encoding, box, spacing});
     if (HasFailure()) return;
   }
 }
@@ -132,7 +147,8 @@ WrapResult WrapAtlas(std::string_view text, const ScriptEncoding& encoding, std:
 
 TEST(ScriptWrapTest, AnInserterScriptBreaksWithTheTablesBreakAndALineEndAndKeepsItsCommands) {
   // "aaa" is 12 wide, "aaa aaa" 27.
-  const CharTable table = ParseCharTable("61=a\n20= \n23=#\n2F=/\n*FE=<br>\n/FF=<end>\n", "t.tbl");
+  const CharTable table =
+      ParseCharTable("61=a\n20= \n23=#\n2F=/\n80=中\n*FE=<br>\n/FF=<end>\n", "t.tbl");
   const ScriptEncoding encoding(&table, ParseControlCodes("\\p box\n", "c.txt"));
   struct Case {
     const char* name;
@@ -146,9 +162,13 @@ TEST(ScriptWrapTest, AnInserterScriptBreaksWithTheTablesBreakAndALineEndAndKeeps
        "#ADDTBL(\"a a a a a a.tbl\", T)\n// aaa aaa aaa aaa\naaa aaa<br>\naaa<end>\n"},
       {"a game line over two lines of the file", "aaa\r\naaa aaa<end>\r\n", 0,
        "aaa\r\naaa<br>\r\naaa<end>\r\n"},
-      {"no line end where the rest would read as a command, comment or nothing",
-       "aaa #aa<br>aaa //a<br>aaa aaa   \n<end>", 0,
-       "aaa<br>#aa<br>aaa<br>//a<br>aaa aaa<br>  \n<end>"},
+      {"no line end where the rest would read as a command or nothing",
+       "aaa #aa<br>aaa aaa \naaa<end>", 0, "aaa<br>#aa<br>aaa aaa<br>\naaa<end>"},
+      {"a run of spaces over two lines of the file goes whole", "aaa \n aaa<end>", 0,
+       "aaa<br>\naaa<end>"},
+      {"spaces at a game line's end are part of its width", "aaa aaa   \n<end>", 0,
+       "aaa<br>\naaa   \n<end>"},
+      {"no break before a slash", "aaa //a<end>", 0, "aaa //<br>\na<end>"},
       {"the fourth line of a message starts a new box; a break already there is changed",
        "aaa aaa aaa<br>\naaa<br>\naaa<end>\naaa<end>\n", 2,
        "aaa aaa<br>\naaa\\p\naaa<br>\naaa<end>\naaa<end>\n"},
@@ -159,6 +179,10 @@ TEST(ScriptWrapTest, AnInserterScriptBreaksWithTheTablesBreakAndALineEndAndKeeps
     SCOPED_TRACE(c.name);
     EXPECT_EQ(WrapAtlas(c.text, encoding, 27, c.linesPerBox).text, c.wrapped);
   }
+
+  // Between two ideographs on two lines of the file, the break goes in
+  // between and nothing goes.
+  EXPECT_EQ(WrapAtlas("中中中\n中中中<end>", encoding, 15).text, "中中中<br>\n中中中<end>");
 
   // Without a line-break entry there is nothing to break with.
   const CharTable bare = ParseCharTable("61=a\n20= \n", "t.tbl");
@@ -191,19 +215,6 @@ TEST(ScriptWrapTest, WrappedMessagesFitTheirBoxesAndGiveTheTextBack) {
     const ScriptReading reading{ScriptForm::Plain, &encoding, {}};
     const std::string wrapped = WrapScript(TestFont(), text, reading, settings).text;
 
-    // A line end that became the box token keeps its line end; a space
-    // became either break.
-    std::string unwrapped = wrapped;
-    const auto replaceAll = [&unwrapped](std::string_view from, std::string_view to) {
-      for (std::size_t at = 0; (at = unwrapped.find(from, at)) != std::string::npos;
-           at += to.size())
-        unwrapped.replace(at, from.size(), to);
-    };
-    replaceAll("\\p\n", "\n");
-    replaceAll("\\p", " ");
-    replaceAll("<w>", " ");
-    EXPECT_EQ(unwrapped, text);
-
     // No box holds more lines than fit.
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(wrapped.data()),
                                               wrapped.size());
@@ -212,22 +223,14 @@ TEST(ScriptWrapTest, WrappedMessagesFitTheirBoxesAndGiveTheTextBack) {
         {std::numeric_limits<std::int64_t>::max(), settings.spacing, settings.linesPerBox});
     EXPECT_EQ(check.longBoxes, 0u) << wrapped;
 
-    // A break of either kind where a space was came no earlier than needed.
-    const ScriptText lines = ReadScriptText(wrapped, encoding);
-    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
-      const LinePlace& place = lines.places[i];
-      const bool space = wrapped.compare(place.end, 3, "<w>") == 0 ||
-                         (wrapped.compare(place.end, 2, "\\p") == 0 &&
-                          wrapped.compare(place.end + 2, 1, "\n") != 0);
-      if (!space) continue;
-      const std::size_t next = place.end + (wrapped[place.end] == '<' ? 3 : 2);
-      const std::string_view after(wrapped.data() + next);
-      const std::string longer = std::string(wrapped, place.begin, place.end - place.begin) + " " +
-                                 std::string(after.substr(0, after.find_first_of(" \n<\\")));
-      const ScriptText joined = ReadScriptText(longer, encoding);
-      EXPECT_GT(LineWidth(TestFont(), joined.lines[0], settings.spacing), settings.boxWidth)
-          << longer;
-    }
+    // A line end that became the box token keeps its line end; every other
+    // box token is a break, made as the rules allow.
+    std::string breaks = wrapped;
+    for (const auto& [from, to] : {std::pair{"\\p\n", "\n"}, std::pair{"\\p", "<w>"}})
+      for (std::size_t at = 0; (at = breaks.find(from, at)) != std::string::npos;)
+        breaks.replace(at, std::string_view(from).size(), to);
+    ExpectGameLinesWrapped(text, breaks, {"\n", "<e>"}, "<w>",
+                           {TestFont(), encoding, settings.boxWidth, settings.spacing});
     if (HasFailure()) return;
   }
 }

@@ -15,6 +15,7 @@
 
 #include "FormFixture.h"
 #include "PictureCheck.h"
+#include "script/LineBreaks.h"
 #include "script/TextLayout.h"
 #include "ui/preview/ScriptChecker.h"
 #include "ui/preview/TextPreviewWindow.h"
@@ -130,6 +131,9 @@ QPushButton* CheckScriptButton(const TextPreviewWindow& p) {
 }
 QPushButton* WrapButton(const TextPreviewWindow& p) {
   return Part<QPushButton>(p, "PreviewWrapButton");
+}
+QComboBox* TextLanguageChoice(const TextPreviewWindow& p) {
+  return Part<QComboBox>(p, "PreviewTextLanguage");
 }
 ScriptChecker* Checker(const TextPreviewWindow& p) {
   return Part<ScriptChecker>(p, "ScriptChecker");
@@ -752,6 +756,33 @@ TEST_F(TextPreviewTest, CharsTheFontHasNotDrawnAreListedAndNoLineIsSaidToFit) {
             "No line is wider than the box yet, but 1 char has no glyph.");
 }
 
+TEST_F(TextPreviewTest, WrapLinesFollowsTheRulesOfTheTextLanguageChosen) {
+  TextPreviewWindow& preview = OpenPreview();
+  // 'a', '«' and '»' 4 wide, ' ' 5: "aaaa aaaa" is 37 px.
+  for (const int code : {int{'a'}, int{' '}, 0xAB, 0xBB}) {
+    CharRecord r = Fonts()[0][code];
+    r.Width = static_cast<std::uint8_t>(code == ' ' ? 5 : 4);
+    form->Document().EditChar(0, static_cast<std::uint8_t>(code), r, QStringLiteral("Width"),
+                              MergeKind::None, 0);
+  }
+  BoxWidth(preview)->setValue(37);
+  const QString text = QStringLiteral("aaaa \u00AB aaaa \u00BB aaaa");
+  // None at first: Unicode's rules, where « and » may end and start a line.
+  EXPECT_EQ(TextLanguageChoice(preview)->currentIndex(), 0);
+  Text(preview)->setPlainText(text);
+  QTest::mouseClick(WrapButton(preview), Qt::LeftButton);
+  EXPECT_EQ(preview.PlainText(), "aaaa \u00AB\naaaa \u00BB\naaaa");
+  // French keeps them with the words they enclose.
+  TextLanguageChoice(preview)->setCurrentIndex(TextLanguageChoice(preview)->findData("fr"));
+  EXPECT_EQ(TextLanguageChoice(preview)->currentText(), "French");
+  EXPECT_EQ(form->Script().TextLanguage(), "fr");
+  Text(preview)->setPlainText(text);
+  QTest::mouseClick(WrapButton(preview), Qt::LeftButton);
+  EXPECT_EQ(preview.PlainText(), "aaaa\n\u00AB aaaa \u00BB\naaaa");
+  // One item for each language libunibreak tailors, after none.
+  EXPECT_EQ(TextLanguageChoice(preview)->count(), static_cast<int>(TextLanguages().size()) + 1);
+}
+
 // The check follows what can change its findings: widths, drawn chars, the
 // settings, the file; not a pixel of a drawn char, not a colour. Hidden, the
 // preview checks nothing, and once shown it catches up with one check.
@@ -882,6 +913,7 @@ TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
     Set(preview, {.spacing = 2, .zoom = 3, .box = 100, .lineHeight = 14, .linesPerBox = 3});
     UnknownChar(preview)->setText(QStringLiteral("*"));
     ScriptFormChoice(preview)->setCurrentIndex(2);
+    TextLanguageChoice(preview)->setCurrentIndex(TextLanguageChoice(preview)->findData("ja"));
     FontChoice(preview)->setCurrentIndex(2);
     Text(preview)->setPlainText(QStringLiteral("one\u00A0two\nthree"));
     preview.resize(720, 650);
@@ -901,6 +933,7 @@ TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
   EXPECT_EQ(LinesPerBox(preview)->value(), 3);
   EXPECT_EQ(UnknownChar(preview)->text(), "*");
   EXPECT_EQ(ScriptFormChoice(preview)->currentText(), "Atlas");
+  EXPECT_EQ(TextLanguageChoice(preview)->currentText(), "Japanese");
   EXPECT_EQ(preview.PlainText(), "one\u00A0two\nthree");
   EXPECT_EQ(preview.Items()[0][3], TextItem::Char(0xA0));  // the no-break space keeps its code
   EXPECT_EQ(preview.size(), QSize(720, 650));

@@ -6,6 +6,7 @@
 
 #include "font/FontStore.h"
 #include "platform/FileIo.h"
+#include "script/LineBreaks.h"
 #include "script/ScriptFileError.h"
 #include "ui/dialogs/Dialogs.h"
 
@@ -50,6 +51,8 @@ void ScriptContext::Restore() {
   fontChosen_ = settings.contains(Key("font"));
   font_ = std::clamp(settings.value(Key("font"), 0).toInt(), 0, kFontCount - 1);
   standIn_ = settings.value(Key("unknownChar"), QStringLiteral("?")).toString().left(1);
+  textLanguage_ = settings.value(Key("textLanguage")).toString();
+  if (!IsTextLanguage(textLanguage_.toStdString())) textLanguage_.clear();
   codesText_ = settings.value(Key("codes")).toString();
   ReadCodes();
   // A table that has gone or no longer reads is left out, and said once:
@@ -155,6 +158,13 @@ void ScriptContext::SetFont(int font) {
   font_ = font;
   fontChosen_ = true;
   Store("font", font_);
+}
+
+void ScriptContext::SetTextLanguage(const QString& code) {
+  const QString known = IsTextLanguage(code.toStdString()) ? code : QString();
+  if (known == textLanguage_) return;
+  textLanguage_ = known;
+  Store("textLanguage", textLanguage_);
 }
 
 }  // namespace kestrin

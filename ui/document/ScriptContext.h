@@ -1,9 +1,9 @@
 // The script settings the window works with: the table and the control codes
-// that read text, how Check Script reads a file, the game's text box and the
-// font text is drawn in. They have this one owner, made with the main window:
-// the Text Preview, Check Script, Wrap Lines, Import Glyphs, BDF export and
-// the status bar read them here and keep no copy. They are restored at start
-// and saved whenever they change.
+// that read text, how Check Script reads a file, the game's text box, the
+// font text is drawn in and the language whose rules break its lines. They have this one owner,
+// made with the main window: the Text Preview, Check Script, Wrap Lines, Import Glyphs, BDF export
+// and the status bar read them here and keep no copy. They are restored at start and saved whenever
+// they change.
 #pragma once
 
 #include <QObject>
@@ -78,6 +78,12 @@ class ScriptContext : public QObject {
   bool FontChosen() const { return fontChosen_; }
   void SetFont(int font);
 
+  // The language whose line-breaking rules Wrap Lines follows: one of
+  // TextLanguages() (script/LineBreaks.h), or "" for Unicode's own.
+  const QString& TextLanguage() const { return textLanguage_; }
+  // An unknown code is "".
+  void SetTextLanguage(const QString& code);
+
   // What restoring the settings left out ("The table game.tbl was left
   // out: ..."), or "".
   const QString& StartProblem() const { return startProblem_; }
@@ -111,6 +117,7 @@ class ScriptContext : public QObject {
   int spacing_ = 0;
   int font_ = 0;
   bool fontChosen_ = false;
+  QString textLanguage_;
   QString startProblem_;
 };
 

@@ -145,6 +145,7 @@ void TextPreviewWindow::WrapLines() {
   WrapSettings settings;
   settings.boxWidth = context_.BoxWidth();
   settings.spacing = context_.Spacing();
+  settings.language = context_.TextLanguage().toStdString();
   // With a box token, a message's lines go on in a new box where one is full.
   const std::vector<ControlCode>& codes = context_.Codes().codes;
   const auto box = std::find_if(codes.begin(), codes.end(),

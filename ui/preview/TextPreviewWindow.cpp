@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "platform/FileIo.h"
+#include "script/LineBreaks.h"
 #include "script/TextFileLines.h"
 #include "ui/dialogs/FormFields.h"
 #include "ui/preview/ScriptChecker.h"
@@ -50,6 +51,23 @@ QRect KeptWithin(QRect outer, const QRect& area) {
   outer.moveTop(std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height()));
   return outer;
 }
+
+// The names of the languages whose line-breaking rules libunibreak tailors,
+// by their codes (TextLanguages).
+struct LanguageName {
+  const char* code;
+  const char* name;
+};
+constexpr LanguageName kLanguageNames[] = {
+    {"de", QT_TRANSLATE_NOOP("kestrin::TextPreviewWindow", "German")},
+    {"en", QT_TRANSLATE_NOOP("kestrin::TextPreviewWindow", "English")},
+    {"es", QT_TRANSLATE_NOOP("kestrin::TextPreviewWindow", "Spanish")},
+    {"fr", QT_TRANSLATE_NOOP("kestrin::TextPreviewWindow", "French")},
+    {"ja", QT_TRANSLATE_NOOP("kestrin::TextPreviewWindow", "Japanese")},
+    {"ko", QT_TRANSLATE_NOOP("kestrin::TextPreviewWindow", "Korean")},
+    {"ru", QT_TRANSLATE_NOOP("kestrin::TextPreviewWindow", "Russian")},
+    {"zh", QT_TRANSLATE_NOOP("kestrin::TextPreviewWindow", "Chinese")},
+};
 
 // The tables an Atlas script reads, as both the form choice and Check Script tell.
 const char* const kAtlasTables = QT_TRANSLATE_NOOP(
@@ -121,6 +139,20 @@ void TextPreviewWindow::BuildLayoutSettings(QFormLayout& form) {
   unknownChar_ = new QLineEdit(QStringLiteral("?"), this);
   unknownChar_->setObjectName(QStringLiteral("PreviewUnknownChar"));
   unknownChar_->setMaxLength(1);
+  textLanguage_ = new QComboBox(this);
+  textLanguage_->setObjectName(QStringLiteral("PreviewTextLanguage"));
+  //: No language chosen: Unicode's line-breaking rules as they are.
+  textLanguage_->addItem(tr("None", "text language"), QString());
+  for (const std::string_view code : TextLanguages()) {
+    const auto named = std::find_if(std::begin(kLanguageNames), std::end(kLanguageNames),
+                                    [code](const LanguageName& l) { return l.code == code; });
+    const QString key = QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+    textLanguage_->addItem(named == std::end(kLanguageNames) ? key : tr(named->name), key);
+  }
+  textLanguage_->setToolTip(
+      tr("Whose line-breaking rules Wrap Lines follows. French keeps « and » with the "
+         "words they enclose; Chinese, Japanese and Korean break characters of ambiguous width "
+         "as ideographs. None: Unicode's rules as they are."));
 
   //: Which of the three fonts of the document draws the text: 1, 2 or 3.
   form.addRow(tr("Font"), font_);
@@ -135,6 +167,8 @@ void TextPreviewWindow::BuildLayoutSettings(QFormLayout& form) {
   form.addRow(tr("Lines per box"), linesPerBox_);
   //: The character drawn for characters that have no code in the table.
   form.addRow(tr("Unknown characters as"), unknownChar_);
+  //: The language of the text, whose rules of line breaking Wrap Lines follows.
+  form.addRow(tr("Text language"), textLanguage_);
 }
 
 void TextPreviewWindow::BuildTableAndCodes(QFormLayout& form) {
@@ -208,8 +242,10 @@ void TextPreviewWindow::BuildScriptCheck(QFormLayout& form) {
   wrapButton_ = Button("PreviewWrapButton", tr("Wrap Lines"), this);
   //: "box token": a control code of the codes list that starts a new text box.
   wrapButton_->setToolTip(
-      tr("Breaks the lines wider than the box at spaces. With a box token among the codes, a "
-         "message's line past the lines of a box starts a new box with the first box token."));
+      tr("Breaks the lines wider than the box where Unicode's rules allow: in place of the "
+         "spaces there, never before ? ! : ; or a closing mark, and between ideographs. With a "
+         "box token among the codes, a message's line past the lines of a box starts a new box "
+         "with the first box token."));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(wrapButton_);
   buttons->addWidget(savePreviewButton_);
@@ -263,6 +299,9 @@ void TextPreviewWindow::Connect() {
           [this] { context_.SetCodesText(codes_->toPlainText()); });
   connect(scriptForm_, &QComboBox::currentIndexChanged, this,
           [this](int index) { context_.SetForm(FormOfIndex(index)); });
+  connect(textLanguage_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    context_.SetTextLanguage(textLanguage_->itemData(index).toString());
+  });
   connect(&context_, &ScriptContext::Changed, this, [this] {
     ShowSettings();
     Redraw();
@@ -303,7 +342,7 @@ void TextPreviewWindow::ShowSettings() {
   const QSignalBlocker blockers[] = {QSignalBlocker(font_),        QSignalBlocker(spacing_),
                                      QSignalBlocker(boxWidth_),    QSignalBlocker(linesPerBox_),
                                      QSignalBlocker(unknownChar_), QSignalBlocker(codes_),
-                                     QSignalBlocker(scriptForm_)};
+                                     QSignalBlocker(scriptForm_),  QSignalBlocker(textLanguage_)};
   font_->setCurrentIndex(context_.Font());
   spacing_->setValue(context_.Spacing());
   boxWidth_->setValue(context_.BoxWidth());
@@ -312,6 +351,7 @@ void TextPreviewWindow::ShowSettings() {
   // Set only when it differs, so that typing keeps its place in the text.
   if (codes_->toPlainText() != context_.CodesText()) codes_->setPlainText(context_.CodesText());
   scriptForm_->setCurrentIndex(FormIndex(context_.Form()));
+  textLanguage_->setCurrentIndex(std::max(0, textLanguage_->findData(context_.TextLanguage())));
 
   codesProblem_->setText(context_.CodesProblem());
   codesProblem_->setVisible(!context_.CodesProblem().isEmpty());

@@ -66,7 +66,8 @@ class TextPreviewWindow : public QWidget {
 
  private:
   // --- The parts, in the order the constructor builds them ---
-  void BuildLayoutSettings(QFormLayout& form);  // font, spacing, zoom, box, lines, unknown
+  void BuildLayoutSettings(
+      QFormLayout& form);  // font, spacing, zoom, box, lines, unknown, language
   void BuildTableAndCodes(QFormLayout& form);
   void BuildScriptCheck(QFormLayout& form);  // the script form and the buttons
   void BuildDrawing();                       // canvas, summary, notes, Check Script's result
@@ -115,6 +116,7 @@ class TextPreviewWindow : public QWidget {
   QSpinBox* lineHeight_ = nullptr;            // "PreviewLineHeight"
   QSpinBox* linesPerBox_ = nullptr;           // "PreviewLinesPerBox"
   QLineEdit* unknownChar_ = nullptr;          // "PreviewUnknownChar"
+  QComboBox* textLanguage_ = nullptr;         // "PreviewTextLanguage": none, then by code
   QLabel* tableName_ = nullptr;               // "PreviewTableName": the file, or "Windows-1252"
   QLabel* tableSkipped_ = nullptr;            // "PreviewTableSkipped": lines the table skipped
   QPushButton* tableButton_ = nullptr;        // "PreviewTableButton"
