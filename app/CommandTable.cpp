@@ -109,14 +109,14 @@ OptionRule<ScriptOptions> FormatOption() {
 
 // --text-lang: a language whose line-breaking rules libunibreak tailors.
 OptionRule<ScriptOptions> TextLanguageOption() {
-  std::string codes;
+  std::string words;
   for (const std::string_view code : TextLanguages())
-    codes += (codes.empty() ? "" : " ") + std::string(code);
+    words += (words.empty() ? "" : " ") + std::string(code);
   return {{"--text-lang", "CODE",
            "Break lines by the rules of this language, where they differ from Unicode's own: "
            "French guillemets stay with their words with fr, and zh, ja and ko take "
            "ambiguous-width characters as ideographs. None unless given.",
-           Words(codes)},
+           Words(words)},
           [](const std::string& text, ScriptOptions& options) {
             if (!IsTextLanguage(text)) {
               std::string codes;
