@@ -10,6 +10,7 @@
 
 #include "platform/FileIo.h"
 #include "script/ScriptReading.h"
+#include "script/TextFileForm.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace kestrin {
@@ -160,7 +161,11 @@ std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Canc
   outcome->settings = job.settings;
   outcome->font = job.fontIndex;
   try {
-    outcome->script = ReadFileBytes(job.localPath);
+    // UTF-16 is read as the commands read it: as its text, in UTF-8.
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(job.localPath);
+    const DecodedText decoded = DecodeTextFile(
+        {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, job.localPath, "script");
+    outcome->script.assign(decoded.text.begin(), decoded.text.end());
     if (cancelled()) return nullptr;
     const std::string_view text(reinterpret_cast<const char*>(outcome->script.data()),
                                 outcome->script.size());

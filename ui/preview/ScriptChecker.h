@@ -32,7 +32,7 @@ namespace kestrin {
 // What one check found, with what it was run with.
 struct ScriptCheckOutcome {
   QString path;                      // the file checked
-  std::vector<std::uint8_t> script;  // its bytes as checked
+  std::vector<std::uint8_t> script;  // its text as checked, UTF-8 (UTF-16 read as such)
   // What kept the file from being checked (it does not read, or a table it
   // names does not), or "".
   QString problem;
