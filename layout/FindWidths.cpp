@@ -38,7 +38,8 @@ struct Form {
 struct Entry {
   std::uint16_t key;  // the two bytes at the probed place, first byte low
   std::uint16_t form;
-  std::uint32_t unit;  // the table byte the probed place is
+  std::uint32_t unit;   // the table byte the probed place is
+  std::uint32_t piece;  // the table byte the piece starts at
 };
 
 constexpr int kMaxPiece = 5;
@@ -187,13 +188,17 @@ std::vector<WidthsCandidate> FindWidths(std::span<const std::uint8_t> rom, const
     for (std::uint32_t u : pieces)
       for (std::uint32_t o = 0; o < static_cast<std::uint32_t>(step); ++o)
         entries.push_back({static_cast<std::uint16_t>(units[u + o] | units[u + o + 1] << 8),
-                           static_cast<std::uint16_t>(f), u + o});
+                           static_cast<std::uint16_t>(f), u + o, u});
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.key != b.key ? a.key < b.key : a.form < b.form;
   });
   std::array<std::uint64_t, 65536 / 64> probe{};
-  for (const Entry& entry : entries) probe[entry.key >> 6] |= std::uint64_t{1} << (entry.key & 63);
+  std::vector<std::uint16_t> keys;  // of the entries, apart: a search stays in few cache lines
+  for (const Entry& entry : entries) {
+    probe[entry.key >> 6] |= std::uint64_t{1} << (entry.key & 63);
+    keys.push_back(entry.key);
+  }
 
   std::vector<WidthsCandidate> found;
   std::unordered_set<std::uint64_t> seen;
@@ -210,14 +215,18 @@ std::vector<WidthsCandidate> FindWidths(std::span<const std::uint8_t> rom, const
   const std::uint8_t* bytes = rom.data();
   const std::size_t size = rom.size();
   auto hit = [&](std::size_t p, unsigned key) {
-    auto range = std::equal_range(entries.begin(), entries.end(),
-                                  Entry{static_cast<std::uint16_t>(key), 0, 0},
-                                  [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    for (auto e = range.first; e != range.second; ++e) {
+    const auto first = std::lower_bound(keys.begin(), keys.end(), key) - keys.begin();
+    for (auto e = entries.begin() + first; e != entries.end() && e->key == key; ++e) {
       if (p < e->unit) continue;
       const std::size_t at = p - e->unit;
       const Form& form = forms[e->form];
       if (at + form.tableBytes > size) continue;
+      // Most places share only the two probed bytes with the piece.
+      const int length = pieceLength[e->form];
+      bool whole = true;
+      for (int k = 0; k < length && whole; ++k)
+        whole = bytes[at + e->piece + std::size_t(k)] == form.units[e->piece + std::size_t(k)];
+      if (!whole) continue;
       const int agreeing = Agreeing(form, bytes + at);
       if (agreeing >= 0) keep(e->form, at, agreeing);
     }

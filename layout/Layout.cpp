@@ -48,18 +48,20 @@ std::uint64_t WidthTableEnd(const FontLayout& font, int instance) {
   return font.widths.at + InstanceStart(font, instance) + WidthTableBytes(font);
 }
 
+void CheckInstanceFitsRom(const FontLayout& font, int i, std::uint64_t romSize) {
+  RequireEnd(font, i, "glyphs.at", "the glyphs", GlyphsEnd(font, i), romSize);
+  if (font.widths.form == WidthForm::Table)
+    RequireEnd(font, i, "widths.at", "the widths", WidthTableEnd(font, i), romSize);
+  if (font.widths.form == WidthForm::Record)
+    RequireEnd(font, i, "widths.offset", "the widths",
+               font.glyphs.at + InstanceStart(font, i) +
+                   static_cast<std::uint64_t>(font.count - 1) * font.glyphs.stride +
+                   font.widths.offset + 1,
+               romSize);
+}
+
 void CheckFontFitsRom(const FontLayout& font, std::uint64_t romSize) {
-  for (int i = 0; i < font.instances; ++i) {
-    RequireEnd(font, i, "glyphs.at", "the glyphs", GlyphsEnd(font, i), romSize);
-    if (font.widths.form == WidthForm::Table)
-      RequireEnd(font, i, "widths.at", "the widths", WidthTableEnd(font, i), romSize);
-    if (font.widths.form == WidthForm::Record)
-      RequireEnd(font, i, "widths.offset", "the widths",
-                 font.glyphs.at + InstanceStart(font, i) +
-                     static_cast<std::uint64_t>(font.count - 1) * font.glyphs.stride +
-                     font.widths.offset + 1,
-                 romSize);
-  }
+  for (int i = 0; i < font.instances; ++i) CheckInstanceFitsRom(font, i, romSize);
 }
 
 void CheckLayoutFitsRom(const GameLayout& layout, std::uint64_t romSize) {

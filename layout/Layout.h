@@ -126,7 +126,9 @@ std::uint64_t WidthTableEnd(const FontLayout& font, int instance);
 std::uint64_t WidthTableBytes(const FontLayout& font);
 
 // Throws LayoutError naming the font, the key and both sizes when a font of
-// the layout reaches past a ROM image of romSize bytes.
+// the layout (or one instance of it) reaches past a ROM image of romSize
+// bytes.
+void CheckInstanceFitsRom(const FontLayout& font, int instance, std::uint64_t romSize);
 void CheckFontFitsRom(const FontLayout& font, std::uint64_t romSize);
 void CheckLayoutFitsRom(const GameLayout& layout, std::uint64_t romSize);
 

@@ -142,12 +142,12 @@ class Reader {
 
     if (root.contains("text")) {
       const toml::table& boxTable = Table(root, "text", "");
-      CheckKeys(boxTable, "text", {"boxTablewidth", "spacing", "lines_per_box"});
+      CheckKeys(boxTable, "text", {"box_width", "spacing", "lines_per_box"});
       TextBox box;
       auto asInt = [](std::optional<std::int64_t> v) {
         return v ? std::optional<int>(static_cast<int>(*v)) : std::nullopt;
       };
-      box.boxWidth = asInt(OptionalInteger(boxTable, "boxTablewidth", "text", 1, 4096));
+      box.boxWidth = asInt(OptionalInteger(boxTable, "box_width", "text", 1, 4096));
       box.spacing = asInt(OptionalInteger(boxTable, "spacing", "text", 0, 8));
       box.linesPerBox = asInt(OptionalInteger(boxTable, "lines_per_box", "text", 1, 64));
       layout.text = box;

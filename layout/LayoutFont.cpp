@@ -12,7 +12,7 @@ void Require(const FontLayout& font, int instance, std::size_t romSize) {
   if (instance < 0 || instance >= font.instances)
     throw std::out_of_range("font \"" + font.name + "\" has " + std::to_string(font.instances) +
                             " instances, not " + std::to_string(instance + 1));
-  CheckFontFitsRom(font, romSize);
+  CheckInstanceFitsRom(font, instance, romSize);
 }
 
 std::uint64_t InstanceStart(const FontLayout& font, int instance) {
@@ -52,9 +52,9 @@ LayoutFont MakeLayoutFont(const FontLayout& font) {
 LayoutFont ReadLayoutFont(std::span<const std::uint8_t> rom, const FontLayout& font, int instance) {
   Require(font, instance, rom.size());
   LayoutFont chars = MakeLayoutFont(font);
-  const GlyphCodec codec(font.glyphs.bits, font.bpp);
+  const auto codec = CodecFor(font.glyphs.bits, font.bpp);
   for (int c = 0; c < font.count; ++c)
-    codec.Decode(rom.data() + GlyphStart(font, instance, c), chars.Glyph(c));
+    codec->Decode(rom.data() + GlyphStart(font, instance, c), chars.Glyph(c));
 
   const WidthPlacement& widths = font.widths;
   for (int c = 0; c < font.count; ++c) {
@@ -90,9 +90,9 @@ void WriteLayoutFont(std::span<std::uint8_t> rom, const FontLayout& font, int in
                       " of " + std::to_string(chars.cellWidth) + " x " +
                       std::to_string(chars.cellHeight));
 
-  const GlyphCodec codec(font.glyphs.bits, font.bpp);
+  const auto codec = CodecFor(font.glyphs.bits, font.bpp);
   for (int c = 0; c < font.count; ++c)
-    codec.Encode(chars.Glyph(c), rom.data() + GlyphStart(font, instance, c));
+    codec->Encode(chars.Glyph(c), rom.data() + GlyphStart(font, instance, c));
 
   const WidthPlacement& widths = font.widths;
   for (int c = 0; c < font.count; ++c) {
