@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace kestrin {
@@ -101,6 +102,9 @@ std::vector<int> InkWidths(const LayoutFont& font) {
 
 std::vector<WidthsCandidate> FindWidths(std::span<const std::uint8_t> rom, const LayoutFont& font,
                                         const FindWidthsOptions& options) {
+  if (options.minPercent < 1 || options.minPercent > 100 || options.maxAdd < 0 ||
+      options.maxAdd > 32)
+    throw std::invalid_argument("Find Widths: agreement of 1 to 100% and a constant of 0 to 32");
   const std::vector<int> ink = InkWidths(font);
   const int drawn =
       static_cast<int>(std::count_if(ink.begin(), ink.end(), [](int w) { return w > 0; }));

@@ -37,9 +37,13 @@ std::vector<int> InkWidths(const LayoutFont& font);
 
 // Every place in the image where a table of a byte a char, or of a nibble a
 // char in either order, holds the ink widths plus a constant for at least
-// minPercent of the drawn chars: best agreement first, then the smaller
-// constant, then bytes before nibbles, then the lower offset. One pass over
-// the image. Throws LayoutError when the font has no drawn char.
+// minPercent of the drawn chars, the best maxResults of them: best agreement
+// first, then the smaller constant, then bytes before nibbles, then the
+// lower offset. One pass over
+// the image (a font whose drawn chars never stand two together tries every
+// place, which takes longer). Throws LayoutError when the font has no drawn
+// char, std::invalid_argument for minPercent outside 1 .. 100 or maxAdd
+// outside 0 .. 32.
 std::vector<WidthsCandidate> FindWidths(std::span<const std::uint8_t> rom, const LayoutFont& font,
                                         const FindWidthsOptions& options = {});
 

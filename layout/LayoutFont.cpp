@@ -36,6 +36,14 @@ std::size_t TableByte(const FontLayout& font, int instance, int c, int& shift) {
   return static_cast<std::size_t>(base + static_cast<std::uint64_t>(c / 2));
 }
 
+const FontLayout& FontOf(const GameLayout& layout, int font) {
+  if (font < 0 || static_cast<std::size_t>(font) >= layout.fonts.size())
+    throw std::out_of_range("the layout \"" + layout.name + "\" has " +
+                            std::to_string(layout.fonts.size()) + " fonts, not " +
+                            std::to_string(font + 1));
+  return layout.fonts[static_cast<std::size_t>(font)];
+}
+
 }  // namespace
 
 LayoutFont MakeLayoutFont(const FontLayout& font) {
@@ -108,6 +116,16 @@ void WriteLayoutFont(std::span<std::uint8_t> rom, const FontLayout& font, int in
       rom[GlyphStart(font, instance, c) + widths.offset] = width;
     }
   }
+}
+
+LayoutFont ReadLayoutFont(std::span<const std::uint8_t> rom, const GameLayout& layout, int font,
+                          int instance) {
+  return ReadLayoutFont(rom, FontOf(layout, font), instance);
+}
+
+void WriteLayoutFont(std::span<std::uint8_t> rom, const GameLayout& layout, int font, int instance,
+                     const LayoutFont& chars) {
+  WriteLayoutFont(rom, FontOf(layout, font), instance, chars);
 }
 
 }  // namespace kestrin

@@ -43,4 +43,11 @@ LayoutFont ReadLayoutFont(std::span<const std::uint8_t> rom, const FontLayout& f
 void WriteLayoutFont(std::span<std::uint8_t> rom, const FontLayout& font, int instance,
                      const LayoutFont& chars);
 
+// The same for font number font (0 ..) of the layout; std::out_of_range for a
+// font the layout lacks.
+LayoutFont ReadLayoutFont(std::span<const std::uint8_t> rom, const GameLayout& layout, int font,
+                          int instance);
+void WriteLayoutFont(std::span<std::uint8_t> rom, const GameLayout& layout, int font, int instance,
+                     const LayoutFont& chars);
+
 }  // namespace kestrin

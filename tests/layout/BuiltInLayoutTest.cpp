@@ -68,7 +68,7 @@ TEST(BuiltInLayout, ReadsAndWritesTheFontsExactlyAsTheRomCodeDoes) {
       std::span<const std::uint8_t, kRomFontTablesBytes>(tables.data(), kRomFontTablesBytes),
       *fonts);
   for (int f = 0; f < kFontCount; ++f) {
-    const LayoutFont font = ReadLayoutFont(image, GameFont(), f);
+    const LayoutFont font = ReadLayoutFont(image, BuiltInLayouts().at(0), 0, f);
     for (int c = 0; c < kCharCount; ++c) {
       ASSERT_EQ(font.widths[std::size_t(c)], (*fonts)[f][c].Width) << "font " << f << " char " << c;
       ASSERT_EQ(std::memcmp(font.Glyph(c), (*fonts)[f][c].Pixels, kPixelCount), 0)
@@ -98,6 +98,7 @@ TEST(BuiltInLayout, ReadsAndWritesTheFontsExactlyAsTheRomCodeDoes) {
   for (int f = 0; f < kFontCount; ++f)
     WriteLayoutFont(byLayout, GameFont(), f, written[std::size_t(f)]);
   EXPECT_TRUE(byLayout == byRomCode);
+  EXPECT_THROW(ReadLayoutFont(image, BuiltInLayouts().at(0), 1, 0), std::out_of_range);
 }
 
 TEST(BuiltInLayout, MatchesAnImageLongEnoughForTheFonts) {
