@@ -14,10 +14,11 @@
 //   [[font]]                         once a font (at least one)
 //   name = "Main"
 //   count = 512                        chars, 1 to 65536
-//   first_code = 0                     the code of char 0; codes end by 65535
+//   first_code = 0                     optional: the code of char 0 (0 when left out);
+//                                      codes end by 65535
 //   cell = [16, 16]                    width and height in pixels, 1 to 32 each
 //   bpp = 4                            bits a pixel: 1, 2 or 4
-//   instances = 3                      optional: fonts of this one form, 1 to 256
+//   instances = 3                      optional: fonts of this one form, 1 to 256 (1)
 //   instance_step = 0x1884             with instances: bytes from one to the next;
 //                                      every "at" below is that of the first
 //   glyphs = { at = 0x123400, stride = 128, ... }

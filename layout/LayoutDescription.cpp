@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <string>
 
-#define TOML_ENABLE_FORMATTERS 0  // nothing is written back as TOML
 #include <toml++/toml.h>
 
 #include "layout/GlyphCodec.h"
