@@ -1,0 +1,1 @@
+kestrin_bench(bench_layout SOURCES LayoutBench.cpp LIBS kestrin_layout)
