@@ -133,7 +133,16 @@ struct Measurer {
   }
   void EncodingChanged(const ScriptEncoding& encoding) { UseEncoding(encoding); }
 
+  // Told every kProgressBytes or so; SIZE_MAX when no one asked.
+  const CheckProgress* progress = nullptr;
+  std::size_t nextProgress = std::numeric_limits<std::size_t>::max();
+  static constexpr std::size_t kProgressBytes = std::size_t{1} << 20;
+
   void LineStart(std::size_t scriptLine, std::size_t at) {
+    if (at >= nextProgress) {
+      nextProgress = at + kProgressBytes;
+      (*progress)(at);
+    }
     places.push_back({scriptLine, at, at, LineEnd::EndOfText});
     sum = 0;
   }
@@ -310,7 +319,8 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
 }
 
 ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
-                        const ScriptReading& reading, const ScriptSettings& settings) {
+                        const ScriptReading& reading, const ScriptSettings& settings,
+                        const CheckProgress& progress) {
   RequireNotNegative("Spacing", settings.spacing);
   RequireNotNegative("Box width", settings.boxWidth);
   RequireNotNegative("Lines per box", settings.linesPerBox);
@@ -329,6 +339,10 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
   ScriptCheck check;
   Measurer measurer{text, reading.form, step, undrawn, settings.spacing, settings.boxWidth, check};
   measurer.UseEncoding(*reading.encoding);
+  if (progress) {
+    measurer.progress = &progress;
+    measurer.nextProgress = Measurer::kProgressBytes;
+  }
   check.scriptLines = ScanScript(text, reading, measurer);
   measurer.FlushUnknown();
   measurer.FlushGlyphless();
@@ -372,16 +386,19 @@ std::vector<GlyphlessChar> GlyphlessChars(const Font& font, std::string_view tex
   return all;
 }
 
+std::string GlyphlessName(const GlyphlessChar& c) {
+  std::size_t end = 0;
+  const char32_t first = c.text.empty() ? U'?' : DecodeUtf8(c.text, end);
+  return end == c.text.size() && !IsVisibleCharacter(first) ? CodePointName(first)
+                                                             : WithControlsNamed(c.text);
+}
+
 std::string GlyphlessList(const std::vector<GlyphlessChar>& chars) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string list;
   for (const GlyphlessChar& c : chars) {
     if (!list.empty()) list += ", ";
-    // A character that shows nothing is named by its code point.
-    std::size_t end = 0;
-    const char32_t first = c.text.empty() ? U'?' : DecodeUtf8(c.text, end);
-    list += end == c.text.size() && !IsVisibleCharacter(first) ? CodePointName(first)
-                                                               : WithControlsNamed(c.text);
+    list += GlyphlessName(c);
     list += std::string(" (code ") + kHex[c.code >> 4] + kHex[c.code & 15] + ")";
   }
   return list;

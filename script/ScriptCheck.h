@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ inline bool IsDrawn(const CharRecord& record) {
 
 // "É (code 90), È (code 91)": the code in hex, as table files write it.
 std::string GlyphlessList(const std::vector<GlyphlessChar>& chars);
+// How such a list names the char's text: as it is, or by its code point
+// when it is one character that shows nothing ("U+00A0").
+std::string GlyphlessName(const GlyphlessChar& c);
 
 struct Finding {
   enum class Kind { TooWide, NoCode, NoGlyph, LongBox };
@@ -69,8 +73,12 @@ struct ScriptCheck {
 // Each finding is on the line of the text where its game line (or box)
 // begins, and a game line has at most one finding of each kind, however
 // many lines of the text it runs over.
+// progress, when given, is told now and then how many bytes have been read,
+// at a line's start; it may throw to end the check.
+using CheckProgress = std::function<void(std::size_t bytesRead)>;
 ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
-                        const ScriptReading& reading, const ScriptSettings& settings);
+                        const ScriptReading& reading, const ScriptSettings& settings,
+                        const CheckProgress& progress = {});
 ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
                         const ScriptEncoding& encoding, const ScriptSettings& settings);
 

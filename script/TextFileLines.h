@@ -43,8 +43,15 @@ template <class Visit>
 void ForEachTextLine(std::string_view text, Visit&& visit) {
   std::size_t at = ByteOrderMarkLength(text);
   std::size_t number = 0;
+  // Each line end is looked for with one search for each byte: the next
+  // "\r" is kept until passed (most files have none), and a "\n" is looked
+  // for only up to it. (find_first_of compares every byte with each of the
+  // two, which makes a large file's lines take several times as long.)
+  std::size_t cr = text.find('\r', at);
   while (at < text.size()) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    if (cr < at) cr = text.find('\r', at);
+    const std::size_t limit = std::min(cr, text.size());
+    const std::size_t end = std::min(text.substr(0, limit).find('\n', at), limit);
     const std::string_view line = text.substr(at, end - at);
     if constexpr (std::is_same_v<decltype(visit(line, number)), bool>) {
       if (!visit(line, ++number)) return;

@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>kestrin::ScriptFindingsModel</name>
+    <message numerus="yes">
+        <source>box of %n line(s), %1 fit</source>
+        <extracomment>A text box with more lines than it holds; %1 is how many it holds.</extracomment>
+        <translation>
+            <numerusform>box of %n line, %1 fit</numerusform>
+            <numerusform>box of %n lines, %1 fit</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kestrin::TextPreviewWindow</name>
     <message numerus="yes">
         <source>%1: %n line(s) checked in a box of %2 px, %3, spacing %4, font %5: %6</source>
@@ -97,6 +108,38 @@
         <translation>
             <numerusform>%n line skipped</numerusform>
             <numerusform>%n lines skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) wider than %1 px</source>
+        <extracomment>Of a script check: lines wider than the text box, whose width %1 is in pixels.</extracomment>
+        <translation>
+            <numerusform>%n line wider than %1 px</numerusform>
+            <numerusform>%n lines wider than %1 px</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) with characters that have no code</source>
+        <extracomment>Of a script check: lines with characters that the table gives no code.</extracomment>
+        <translation>
+            <numerusform>%n line with characters that have no code</numerusform>
+            <numerusform>%n lines with characters that have no code</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) with characters the font has not drawn</source>
+        <extracomment>Of a script check: lines with chars of the font that have no picture drawn.</extracomment>
+        <translation>
+            <numerusform>%n line with characters the font has not drawn</numerusform>
+            <numerusform>%n lines with characters the font has not drawn</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) too long</source>
+        <extracomment>Of a script check: text boxes with more lines than they hold.</extracomment>
+        <translation>
+            <numerusform>%n box too long</numerusform>
+            <numerusform>%n boxes too long</numerusform>
         </translation>
     </message>
 </context>

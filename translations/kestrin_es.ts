@@ -214,6 +214,52 @@
     </message>
 </context>
 <context>
+    <name>kestrin::ScriptFindingsModel</name>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>A char the font has not drawn: the character and its code in the table, in hex.</extracomment>
+        <translation>%1 (código %2)</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The width of a line too wide for the text box, in pixels.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>no code for %1</source>
+        <extracomment>%1 lists the characters, each with its code point: &quot;ż (U+017C), ł (U+0142)&quot;.</extracomment>
+        <translation>sin código para %1</translation>
+    </message>
+    <message>
+        <source>no glyph for %1</source>
+        <extracomment>%1 lists the chars the font has not drawn: &quot;É (code C9), È (code C8)&quot;.</extracomment>
+        <translation>sin glifo para %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>box of %n line(s), %1 fit</source>
+        <extracomment>A text box with more lines than it holds; %1 is how many it holds.</extracomment>
+        <translation>
+            <numerusform>cuadro de %n línea, con sitio para %1</numerusform>
+            <numerusform>cuadro de %n líneas, con sitio para %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <extracomment>The heading of the column of a script check&apos;s findings that gives the script&apos;s line.</extracomment>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Width or problem</source>
+        <extracomment>The heading of the column that gives a line&apos;s width in pixels, or what else is wrong.</extracomment>
+        <translation>Ancho o problema</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>The heading of the column that gives the script&apos;s text of the line.</extracomment>
+        <translation>Texto</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::TMainForm</name>
     <message>
         <source>&amp;Undo</source>
@@ -1011,6 +1057,56 @@ Los idiomas: %2.</translation>
         <source>Breaks the lines wider than the box where Unicode&apos;s rules allow: in place of the spaces there, never before ? ! : ; or a closing mark, and between ideographs. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
         <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
         <translation>Corta las líneas más anchas que el cuadro donde las reglas de Unicode lo permiten: en lugar de los espacios que haya, nunca antes de ? ! : ; o un signo de cierre, y entre ideogramas. Con un token box entre los códigos, una línea de un mensaje que pasa de las líneas de un cuadro empieza un cuadro nuevo con el primer token box.</translation>
+    </message>
+    <message>
+        <source>%1: Check stopped.</source>
+        <extracomment>The script check was stopped before it ended; %1 is the script file&apos;s name.</extracomment>
+        <translation>%1: comprobación detenida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) wider than %1 px</source>
+        <extracomment>Of a script check: lines wider than the text box, whose width %1 is in pixels.</extracomment>
+        <translation>
+            <numerusform>%n línea más ancha que %1 px</numerusform>
+            <numerusform>%n líneas más anchas que %1 px</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) with characters that have no code</source>
+        <extracomment>Of a script check: lines with characters that the table gives no code.</extracomment>
+        <translation>
+            <numerusform>%n línea con caracteres sin código</numerusform>
+            <numerusform>%n líneas con caracteres sin código</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) with characters the font has not drawn</source>
+        <extracomment>Of a script check: lines with chars of the font that have no picture drawn.</extracomment>
+        <translation>
+            <numerusform>%n línea con caracteres que la fuente no ha dibujado</numerusform>
+            <numerusform>%n líneas con caracteres que la fuente no ha dibujado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) too long</source>
+        <extracomment>Of a script check: text boxes with more lines than they hold.</extracomment>
+        <translation>
+            <numerusform>%n cuadro demasiado largo</numerusform>
+            <numerusform>%n cuadros demasiado largos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Ends the script check under way; the script is not checked again until Check Script.</extracomment>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Stops checking the script.</source>
+        <translation>Detiene la comprobación del script.</translation>
+    </message>
+    <message>
+        <source>Double-click a finding to take its line into the text above.</source>
+        <translation>Haz doble clic en un hallazgo para llevar su línea al texto de arriba.</translation>
     </message>
 </context>
 </TS>

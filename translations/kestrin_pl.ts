@@ -216,6 +216,53 @@
     </message>
 </context>
 <context>
+    <name>kestrin::ScriptFindingsModel</name>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>A char the font has not drawn: the character and its code in the table, in hex.</extracomment>
+        <translation>%1 (kod %2)</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The width of a line too wide for the text box, in pixels.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>no code for %1</source>
+        <extracomment>%1 lists the characters, each with its code point: &quot;ż (U+017C), ł (U+0142)&quot;.</extracomment>
+        <translation>brak kodu dla %1</translation>
+    </message>
+    <message>
+        <source>no glyph for %1</source>
+        <extracomment>%1 lists the chars the font has not drawn: &quot;É (code C9), È (code C8)&quot;.</extracomment>
+        <translation>brak glifu dla %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>box of %n line(s), %1 fit</source>
+        <extracomment>A text box with more lines than it holds; %1 is how many it holds.</extracomment>
+        <translation>
+            <numerusform>ramka z %n wierszem, mieści %1</numerusform>
+            <numerusform>ramka z %n wierszami, mieści %1</numerusform>
+            <numerusform>ramka z %n wierszami, mieści %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <extracomment>The heading of the column of a script check&apos;s findings that gives the script&apos;s line.</extracomment>
+        <translation>Wiersz</translation>
+    </message>
+    <message>
+        <source>Width or problem</source>
+        <extracomment>The heading of the column that gives a line&apos;s width in pixels, or what else is wrong.</extracomment>
+        <translation>Szerokość lub problem</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>The heading of the column that gives the script&apos;s text of the line.</extracomment>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::TMainForm</name>
     <message>
         <source>&amp;Undo</source>
@@ -1023,6 +1070,60 @@ Języki: %2.</translation>
         <source>Breaks the lines wider than the box where Unicode&apos;s rules allow: in place of the spaces there, never before ? ! : ; or a closing mark, and between ideographs. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
         <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
         <translation>Łamie wiersze szersze niż ramka tam, gdzie pozwalają reguły Unicode: w miejscu spacji, nigdy przed ? ! : ; ani znakiem zamykającym, oraz między ideogramami. Z tokenem box wśród kodów wiersz komunikatu poza wierszami ramki zaczyna nową ramkę pierwszym tokenem box.</translation>
+    </message>
+    <message>
+        <source>%1: Check stopped.</source>
+        <extracomment>The script check was stopped before it ended; %1 is the script file&apos;s name.</extracomment>
+        <translation>%1: sprawdzanie przerwane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) wider than %1 px</source>
+        <extracomment>Of a script check: lines wider than the text box, whose width %1 is in pixels.</extracomment>
+        <translation>
+            <numerusform>%n wiersz szerszy niż %1 px</numerusform>
+            <numerusform>%n wiersze szersze niż %1 px</numerusform>
+            <numerusform>%n wierszy szerszych niż %1 px</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) with characters that have no code</source>
+        <extracomment>Of a script check: lines with characters that the table gives no code.</extracomment>
+        <translation>
+            <numerusform>%n wiersz ze znakami bez kodu</numerusform>
+            <numerusform>%n wiersze ze znakami bez kodu</numerusform>
+            <numerusform>%n wierszy ze znakami bez kodu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) with characters the font has not drawn</source>
+        <extracomment>Of a script check: lines with chars of the font that have no picture drawn.</extracomment>
+        <translation>
+            <numerusform>%n wiersz ze znakami nienarysowanymi w czcionce</numerusform>
+            <numerusform>%n wiersze ze znakami nienarysowanymi w czcionce</numerusform>
+            <numerusform>%n wierszy ze znakami nienarysowanymi w czcionce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) too long</source>
+        <extracomment>Of a script check: text boxes with more lines than they hold.</extracomment>
+        <translation>
+            <numerusform>%n ramka za długa</numerusform>
+            <numerusform>%n ramki za długie</numerusform>
+            <numerusform>%n ramek za długich</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Ends the script check under way; the script is not checked again until Check Script.</extracomment>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Stops checking the script.</source>
+        <translation>Zatrzymuje sprawdzanie skryptu.</translation>
+    </message>
+    <message>
+        <source>Double-click a finding to take its line into the text above.</source>
+        <translation>Kliknij dwukrotnie wynik, aby przenieść jego wiersz do tekstu powyżej.</translation>
     </message>
 </context>
 </TS>

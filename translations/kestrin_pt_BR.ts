@@ -214,6 +214,52 @@
     </message>
 </context>
 <context>
+    <name>kestrin::ScriptFindingsModel</name>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>A char the font has not drawn: the character and its code in the table, in hex.</extracomment>
+        <translation>%1 (código %2)</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The width of a line too wide for the text box, in pixels.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>no code for %1</source>
+        <extracomment>%1 lists the characters, each with its code point: &quot;ż (U+017C), ł (U+0142)&quot;.</extracomment>
+        <translation>sem código para %1</translation>
+    </message>
+    <message>
+        <source>no glyph for %1</source>
+        <extracomment>%1 lists the chars the font has not drawn: &quot;É (code C9), È (code C8)&quot;.</extracomment>
+        <translation>sem glifo para %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>box of %n line(s), %1 fit</source>
+        <extracomment>A text box with more lines than it holds; %1 is how many it holds.</extracomment>
+        <translation>
+            <numerusform>caixa de %n linha, com lugar para %1</numerusform>
+            <numerusform>caixa de %n linhas, com lugar para %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <extracomment>The heading of the column of a script check&apos;s findings that gives the script&apos;s line.</extracomment>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Width or problem</source>
+        <extracomment>The heading of the column that gives a line&apos;s width in pixels, or what else is wrong.</extracomment>
+        <translation>Largura ou problema</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>The heading of the column that gives the script&apos;s text of the line.</extracomment>
+        <translation>Texto</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::TMainForm</name>
     <message>
         <source>&amp;Undo</source>
@@ -1011,6 +1057,56 @@ Os idiomas: %2.</translation>
         <source>Breaks the lines wider than the box where Unicode&apos;s rules allow: in place of the spaces there, never before ? ! : ; or a closing mark, and between ideographs. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
         <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
         <translation>Quebra as linhas mais largas que a caixa onde as regras do Unicode permitem: no lugar dos espaços que houver, nunca antes de ? ! : ; ou de um sinal de fechamento, e entre ideogramas. Com um token box entre os códigos, uma linha de uma mensagem além das linhas de uma caixa começa uma nova caixa com o primeiro token box.</translation>
+    </message>
+    <message>
+        <source>%1: Check stopped.</source>
+        <extracomment>The script check was stopped before it ended; %1 is the script file&apos;s name.</extracomment>
+        <translation>%1: verificação interrompida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) wider than %1 px</source>
+        <extracomment>Of a script check: lines wider than the text box, whose width %1 is in pixels.</extracomment>
+        <translation>
+            <numerusform>%n linha mais larga que %1 px</numerusform>
+            <numerusform>%n linhas mais largas que %1 px</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) with characters that have no code</source>
+        <extracomment>Of a script check: lines with characters that the table gives no code.</extracomment>
+        <translation>
+            <numerusform>%n linha com caracteres sem código</numerusform>
+            <numerusform>%n linhas com caracteres sem código</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) with characters the font has not drawn</source>
+        <extracomment>Of a script check: lines with chars of the font that have no picture drawn.</extracomment>
+        <translation>
+            <numerusform>%n linha com caracteres que a fonte não desenhou</numerusform>
+            <numerusform>%n linhas com caracteres que a fonte não desenhou</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) too long</source>
+        <extracomment>Of a script check: text boxes with more lines than they hold.</extracomment>
+        <translation>
+            <numerusform>%n caixa longa demais</numerusform>
+            <numerusform>%n caixas longas demais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Ends the script check under way; the script is not checked again until Check Script.</extracomment>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stops checking the script.</source>
+        <translation>Para a verificação do script.</translation>
+    </message>
+    <message>
+        <source>Double-click a finding to take its line into the text above.</source>
+        <translation>Clique duas vezes em um resultado para levar a linha dele ao texto acima.</translation>
     </message>
 </context>
 </TS>

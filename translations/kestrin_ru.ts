@@ -216,6 +216,53 @@
     </message>
 </context>
 <context>
+    <name>kestrin::ScriptFindingsModel</name>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>A char the font has not drawn: the character and its code in the table, in hex.</extracomment>
+        <translation>%1 (код %2)</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The width of a line too wide for the text box, in pixels.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>no code for %1</source>
+        <extracomment>%1 lists the characters, each with its code point: &quot;ż (U+017C), ł (U+0142)&quot;.</extracomment>
+        <translation>нет кода для %1</translation>
+    </message>
+    <message>
+        <source>no glyph for %1</source>
+        <extracomment>%1 lists the chars the font has not drawn: &quot;É (code C9), È (code C8)&quot;.</extracomment>
+        <translation>нет глифа для %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>box of %n line(s), %1 fit</source>
+        <extracomment>A text box with more lines than it holds; %1 is how many it holds.</extracomment>
+        <translation>
+            <numerusform>окно из %n строки, вмещает %1</numerusform>
+            <numerusform>окно из %n строк, вмещает %1</numerusform>
+            <numerusform>окно из %n строк, вмещает %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <extracomment>The heading of the column of a script check&apos;s findings that gives the script&apos;s line.</extracomment>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Width or problem</source>
+        <extracomment>The heading of the column that gives a line&apos;s width in pixels, or what else is wrong.</extracomment>
+        <translation>Ширина или проблема</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>The heading of the column that gives the script&apos;s text of the line.</extracomment>
+        <translation>Текст</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::TMainForm</name>
     <message>
         <source>&amp;Undo</source>
@@ -1023,6 +1070,60 @@ kestrin --lang CODE
         <source>Breaks the lines wider than the box where Unicode&apos;s rules allow: in place of the spaces there, never before ? ! : ; or a closing mark, and between ideographs. With a box token among the codes, a message&apos;s line past the lines of a box starts a new box with the first box token.</source>
         <extracomment>&quot;box token&quot;: a control code of the codes list that starts a new text box.</extracomment>
         <translation>Переносит строки шире окна там, где это позволяют правила Unicode: вместо пробелов в этом месте, никогда перед ? ! : ; или закрывающим знаком, и между иероглифами. Если среди кодов есть токен box, строка сообщения сверх строк окна начинает новое окно с первым токеном box.</translation>
+    </message>
+    <message>
+        <source>%1: Check stopped.</source>
+        <extracomment>The script check was stopped before it ended; %1 is the script file&apos;s name.</extracomment>
+        <translation>%1: проверка остановлена.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) wider than %1 px</source>
+        <extracomment>Of a script check: lines wider than the text box, whose width %1 is in pixels.</extracomment>
+        <translation>
+            <numerusform>%n строка шире %1 px</numerusform>
+            <numerusform>%n строки шире %1 px</numerusform>
+            <numerusform>%n строк шире %1 px</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) with characters that have no code</source>
+        <extracomment>Of a script check: lines with characters that the table gives no code.</extracomment>
+        <translation>
+            <numerusform>%n строка с символами без кода</numerusform>
+            <numerusform>%n строки с символами без кода</numerusform>
+            <numerusform>%n строк с символами без кода</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) with characters the font has not drawn</source>
+        <extracomment>Of a script check: lines with chars of the font that have no picture drawn.</extracomment>
+        <translation>
+            <numerusform>%n строка с символами, не нарисованными в шрифте</numerusform>
+            <numerusform>%n строки с символами, не нарисованными в шрифте</numerusform>
+            <numerusform>%n строк с символами, не нарисованными в шрифте</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) too long</source>
+        <extracomment>Of a script check: text boxes with more lines than they hold.</extracomment>
+        <translation>
+            <numerusform>%n слишком длинное окно</numerusform>
+            <numerusform>%n слишком длинных окна</numerusform>
+            <numerusform>%n слишком длинных окон</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Ends the script check under way; the script is not checked again until Check Script.</extracomment>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Stops checking the script.</source>
+        <translation>Останавливает проверку скрипта.</translation>
+    </message>
+    <message>
+        <source>Double-click a finding to take its line into the text above.</source>
+        <translation>Дважды щёлкните по находке, чтобы перенести её строку в текст выше.</translation>
     </message>
 </context>
 </TS>

@@ -349,6 +349,30 @@ TEST(ScriptCheckTest, CharsWithNoGlyphThatShowNothingAreNamedByTheirCodePoint) {
             "<br> (code FE), U+0009 (code 09)");
 }
 
+// A long check tells how far it has read, at line starts, about every
+// megabyte; a throw from there ends it.
+TEST(ScriptCheckTest, TellsItsProgressAndEndsWhenTheProgressThrows) {
+  std::string script;
+  while (script.size() < (std::size_t{5} << 20)) script += "aaa WW\n";
+  const auto bytes = Bytes(script);
+  const ScriptReading reading{ScriptForm::Plain, &Default(), {}};
+  std::vector<std::size_t> told;
+  const ScriptCheck check = CheckScript(TestFont(), bytes, reading, {15, 1, 0},
+                                        [&told](std::size_t read) { told.push_back(read); });
+  EXPECT_EQ(check.tooWide, check.scriptLines);
+  ASSERT_GE(told.size(), 4u);
+  EXPECT_LE(told.size(), 5u);
+  for (std::size_t i = 0; i < told.size(); ++i) {
+    EXPECT_EQ(told[i] % 7, 0u) << i;  // a line's start
+    EXPECT_GE(told[i], (i + 1) << 20);
+    EXPECT_LT(told[i], bytes.size());
+  }
+  struct Enough {};
+  EXPECT_THROW(
+      CheckScript(TestFont(), bytes, reading, {15, 1, 0}, [](std::size_t) { throw Enough{}; }),
+      Enough);
+}
+
 TEST(ScriptCheckTest, BadArgumentsAreRefused) {
   EXPECT_THROW(Check("a", Default(), {10, -1, 0}), std::invalid_argument);
   EXPECT_THROW(Check("a", Default(), {-1, 0, 0}), std::invalid_argument);

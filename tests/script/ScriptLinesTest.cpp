@@ -176,6 +176,21 @@ TEST(ScriptLinesTest, ALineOfTheFileIsFoundAsTheCheckCountsIt) {
       EXPECT_EQ(text.substr(found->begin, found->end - found->begin), *c.line);
     }
   }
+  // A lone "\r" among "\n"s, "\r" last, and no break at the end.
+  const struct {
+    std::string_view text;
+    std::vector<std::string_view> lines;
+  } texts[] = {{"a\n\rb\r\r\nc\n"sv, {"a", "", "b", "", "c"}},
+               {"a\r"sv, {"a"}},
+               {"\r\r"sv, {"", ""}},
+               {"a\nb"sv, {"a", "b"}},
+               {""sv, {}}};
+  for (const auto& t : texts) {
+    std::vector<std::string_view> lines;
+    ForEachTextLine(t.text,
+                    [&lines](std::string_view line, std::size_t) { lines.push_back(line); });
+    EXPECT_EQ(lines, t.lines) << t.text;
+  }
   // The check counts the same five lines.
   const CharTable table = ParseCharTable(kTable, "t.tbl");
   const ScriptEncoding encoding(&table, DefaultControlCodes());

@@ -2,15 +2,18 @@
 // lines as the game lays them out, following every change to the document,
 // saving the drawing and checking a script file.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTableView>
 #include <filesystem>
 
 #include "FormFixture.h"
@@ -120,8 +123,22 @@ QLabel* Summary(const TextPreviewWindow& p) {
 QLabel* ScriptHeading(const TextPreviewWindow& p) {
   return Part<QLabel>(p, "PreviewScriptHeading");
 }
-QListWidget* ScriptLines(const TextPreviewWindow& p) {
-  return Part<QListWidget>(p, "PreviewScriptLines");
+QSplitter* Splitter(const TextPreviewWindow& p) {
+  return Part<QSplitter>(p, "PreviewSplitter");
+}
+QTableView* Findings(const TextPreviewWindow& p) {
+  return Part<QTableView>(p, "PreviewFindings");
+}
+// Check Script's findings as shown, a row each: "line | width or problem | text".
+QStringList FindingRows(const TextPreviewWindow& p) {
+  QStringList rows;
+  const QAbstractItemModel* model = Findings(p)->model();
+  for (int r = 0; r < model->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < model->columnCount(); ++c) cells << model->index(r, c).data().toString();
+    rows << cells.join(QStringLiteral(" | "));
+  }
+  return rows;
 }
 QPushButton* SavePreviewButton(const TextPreviewWindow& p) {
   return Part<QPushButton>(p, "SavePreviewButton");
@@ -450,11 +467,9 @@ TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
   QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
   ASSERT_TRUE(Checked(preview));
   ASSERT_TRUE(script.AllAnswered());
-  ASSERT_TRUE(ScriptLines(preview)->isVisible());
-  ASSERT_EQ(ScriptLines(preview)->count(), 3);
-  EXPECT_EQ(ScriptLines(preview)->item(0)->text(), "2: 55 px: WWWWW");
-  EXPECT_EQ(ScriptLines(preview)->item(1)->text(), "4: 55 px: WWWW\u4E2D");
-  EXPECT_EQ(ScriptLines(preview)->item(2)->text(), "4: no code for \u4E2D (U+4E2D)");
+  ASSERT_TRUE(Findings(preview)->isVisible());
+  EXPECT_EQ(FindingRows(preview), QStringList({"2 | 55 px | WWWWW", "4 | 55 px | WWWW\u4E2D",
+                                               "4 | no code for \u4E2D (U+4E2D) | WWWW\u4E2D"}));
   EXPECT_EQ(ScriptHeading(preview)->text(),
             "script.txt: 5 lines checked in a box of 50 px, 2 lines a box, spacing 0, font 1: 2 "
             "lines wider than 50 px, 1 line with characters that have no code");
@@ -462,9 +477,8 @@ TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
   // A double click puts the script's line in the text box, as one change
   // that Ctrl+Z in the text box takes back.
   Text(preview)->setPlainText(QStringLiteral("before"));
-  QListWidgetItem* item = ScriptLines(preview)->item(2);
-  QWidget* viewport = ScriptLines(preview)->viewport();
-  const QPoint at = ScriptLines(preview)->visualItemRect(item).center();
+  QWidget* viewport = Findings(preview)->viewport();
+  const QPoint at = Findings(preview)->visualRect(Findings(preview)->model()->index(2, 2)).center();
   QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
   QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
   EXPECT_EQ(Text(preview)->toPlainText(), "WWWW\u4E2D");
@@ -475,30 +489,31 @@ TEST_F(TextPreviewTest, CheckScriptListsTheLinesWiderThanTheBox) {
   // A new box width checks the same file again at once.
   BoxWidth(preview)->setValue(55);
   ASSERT_TRUE(Checked(preview));
-  ASSERT_EQ(ScriptLines(preview)->count(), 1);
+  ASSERT_EQ(FindingRows(preview).size(), 1);
   EXPECT_TRUE(
       ScriptHeading(preview)->text().endsWith("font 1: 1 line with characters that have no code"))
       << ScriptHeading(preview)->text().toStdString();
   // So does a change to the file.
   const std::string fits = "WW\n";
   WriteBytes(dir.file("script.txt"), std::vector<std::uint8_t>(fits.begin(), fits.end()));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ScriptLines(preview)->count() == 0; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return FindingRows(preview).isEmpty(); }));
   EXPECT_TRUE(
       ScriptHeading(preview)->text().startsWith("script.txt: 1 line checked in a box of 55 px"));
   EXPECT_TRUE(ScriptHeading(preview)->text().endsWith("everything fits"));
 
   // A script in the game's code page rather than UTF-8, with a NUL in a line:
-  // the line is listed whole, and the note says the file is not UTF-8.
+  // the line is listed whole, and the note first says the file is not UTF-8.
   // "WWWW" 44, NUL 3, "W" 11, the invalid byte 11: 69 px.
   const std::string script2("WWWW\0W\xE9\n", 8);
   WriteBytes(dir.file("cp1252.txt"), std::vector<std::uint8_t>(script2.begin(), script2.end()));
   script.ChooseFile(QString::fromStdString(dir.file("cp1252.txt")));
   QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
   ASSERT_TRUE(Checked(preview));
-  ASSERT_EQ(ScriptLines(preview)->count(), 3);
-  EXPECT_EQ(ScriptLines(preview)->item(0)->text(),
-            QStringLiteral("1: 69 px: WWWWU+0000W\uFFFD"));  // a control is named, never shown
-  EXPECT_EQ(ScriptLines(preview)->item(2)->text(), "The file is not all UTF-8.");
+  const QString line = QStringLiteral("WWWWU+0000W\uFFFD");  // a control is named, never shown
+  EXPECT_EQ(FindingRows(preview),
+            QStringList({" | The file is not all UTF-8. | ", "1 | 69 px | " + line,
+                         "1 | no code for \uFFFD (U+FFFD) | " + line}));
+  EXPECT_EQ(Findings(preview)->columnSpan(0, 1), 2);  // the note has the row's room
 }
 
 TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
@@ -668,13 +683,8 @@ TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
   ASSERT_TRUE(Checked(preview));
   ASSERT_TRUE(script.AllAnswered());
   ASSERT_TRUE(script.Messages().empty());
-  const auto listed = [&preview] {
-    QStringList items;
-    for (int i = 0; i < ScriptLines(preview)->count(); ++i)
-      items << ScriptLines(preview)->item(i)->text();
-    return items;
-  };
-  EXPECT_EQ(listed(), QStringList({"4: 55 px: WWWWW", "6: 55 px: xxxxx"}));
+  const auto listed = [&preview] { return FindingRows(preview); };
+  EXPECT_EQ(listed(), QStringList({"4 | 55 px | WWWWW", "6 | 55 px | xxxxx"}));
   EXPECT_TRUE(ScriptHeading(preview)->text().endsWith(
       "font 1: 2 lines wider than 50 px (read as an Atlas script)"))
       << ScriptHeading(preview)->text().toStdString();
@@ -683,12 +693,12 @@ TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
   // commands are text and the script's table is not read.
   ScriptFormChoice(preview)->setCurrentText(QStringLiteral("Atlas"));
   ASSERT_TRUE(Checked(preview));
-  EXPECT_EQ(listed(), QStringList({"4: 55 px: WWWWW", "6: 55 px: xxxxx"}));
+  EXPECT_EQ(listed(), QStringList({"4 | 55 px | WWWWW", "6 | 55 px | xxxxx"}));
   EXPECT_TRUE(ScriptHeading(preview)->text().endsWith("font 1: 2 lines wider than 50 px"));
   ScriptFormChoice(preview)->setCurrentText(QStringLiteral("Plain"));
   ASSERT_TRUE(Checked(preview));
-  EXPECT_TRUE(listed().first().startsWith("1: ")) << listed().join(" | ").toStdString();
-  EXPECT_TRUE(listed().contains("6: no code for x (U+0078)"));
+  EXPECT_TRUE(listed().first().startsWith("1 | ")) << listed().join(" / ").toStdString();
+  EXPECT_TRUE(listed().contains("6 | no code for x (U+0078) | xxxxx<end>"));
   EXPECT_FALSE(ScriptHeading(preview)->text().contains("Atlas"));
   ScriptFormChoice(preview)->setCurrentText(QStringLiteral("Automatic"));
   ASSERT_TRUE(Checked(preview));
@@ -696,7 +706,7 @@ TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
   // A table it names that does not read is an error, said in the heading,
   // here for a change to the file, and for a new click alike.
   write("scripts/script.txt", "#VAR(Alt, TABLE)\n#ADDTBL(\"gone.tbl\", Alt)\nWWWWW<end>\n");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ScriptLines(preview)->count() == 0; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return FindingRows(preview).isEmpty(); }));
   ASSERT_TRUE(Checked(preview));
   EXPECT_TRUE(ScriptHeading(preview)->text().contains("script.txt: line 2"))
       << ScriptHeading(preview)->text().toStdString();
@@ -864,15 +874,120 @@ TEST_F(TextPreviewTest, ANewerChangeCancelsTheCheckUnderWay) {
 
   BoxWidth(preview)->setValue(20);
   EXPECT_EQ(ScriptHeading(preview)->text(), "s.txt: Checking\u2026");
-  EXPECT_FALSE(ScriptLines(preview)->isEnabled());
+  EXPECT_FALSE(Findings(preview)->isEnabled());
   BoxWidth(preview)->setValue(50);
   ASSERT_TRUE(Checked(preview));
   QApplication::processEvents();
   EXPECT_EQ(started.count(), 2);
   EXPECT_EQ(finished.count(), 1);
-  EXPECT_TRUE(ScriptLines(preview)->isEnabled());
-  ASSERT_EQ(ScriptLines(preview)->count(), 1);
-  EXPECT_EQ(ScriptLines(preview)->item(0)->text(), "2: 99 px: WWWWWWWWW");
+  EXPECT_TRUE(Findings(preview)->isEnabled());
+  EXPECT_EQ(FindingRows(preview), QStringList({"2 | 99 px | WWWWWWWWW"}));
+}
+
+// The findings sort by line or by width with a click on their heading; the
+// note on the file stays first, and a double click takes the line of the
+// row clicked, whatever the order.
+TEST_F(TextPreviewTest, TheFindingsSortByLineOrWidthWithTheNoteFirst) {
+  TextPreviewWindow& preview = OpenPreview();
+  BoxWidth(preview)->setValue(30);
+  // "W" is 11 wide, "?" 6: 44, 66, 39 (and a character with no code), 17
+  // (and a byte that is not UTF-8).
+  const std::string text = "WWWW\nWWWWWW\nWWW\xE4\xB8\xAD\n\xE9W\n";
+  WriteBytes(dir.file("s.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+  script.ChooseFile(QString::fromStdString(dir.file("s.txt")));
+  QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
+  ASSERT_TRUE(Checked(preview));
+  const QString note = QStringLiteral(" | The file is not all UTF-8. | ");
+  const QString cjk = QStringLiteral("3 | no code for \u4E2D (U+4E2D) | WWW\u4E2D");
+  const QString invalid = QStringLiteral("4 | no code for \uFFFD (U+FFFD) | \uFFFDW");
+  EXPECT_EQ(FindingRows(preview), QStringList({note, "1 | 44 px | WWWW", "2 | 66 px | WWWWWW",
+                                               "3 | 39 px | WWW\u4E2D", cjk, invalid}));
+  QHeaderView* header = Findings(preview)->horizontalHeader();
+  const auto clickHeading = [header](int column) {
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+  };
+  clickHeading(1);
+  EXPECT_EQ(FindingRows(preview), QStringList({note, "3 | 39 px | WWW\u4E2D", "1 | 44 px | WWWW",
+                                               "2 | 66 px | WWWWWW", cjk, invalid}));
+  clickHeading(1);
+  EXPECT_EQ(FindingRows(preview), QStringList({note, "2 | 66 px | WWWWWW", "1 | 44 px | WWWW",
+                                               "3 | 39 px | WWW\u4E2D", cjk, invalid}));
+  QWidget* viewport = Findings(preview)->viewport();
+  const auto doubleClick = [&](int row) {
+    const QPoint at =
+        Findings(preview)->visualRect(Findings(preview)->model()->index(row, 1)).center();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+  };
+  doubleClick(1);
+  EXPECT_EQ(Text(preview)->toPlainText(), "WWWWWW");
+  // A double click on the note takes nothing.
+  Text(preview)->setPlainText(QStringLiteral("kept"));
+  doubleClick(0);
+  EXPECT_EQ(Text(preview)->toPlainText(), "kept");
+  clickHeading(0);
+  clickHeading(0);
+  EXPECT_EQ(FindingRows(preview), QStringList({note, invalid, "3 | 39 px | WWW\u4E2D", cjk,
+                                               "2 | 66 px | WWWWWW", "1 | 44 px | WWWW"}));
+  // A new check keeps the order chosen.
+  BoxWidth(preview)->setValue(50);
+  ASSERT_TRUE(Checked(preview));
+  EXPECT_EQ(FindingRows(preview), QStringList({note, invalid, cjk, "2 | 66 px | WWWWWW"}));
+}
+
+// A long check shows how far it has come, and Stop ends it: nothing of it
+// shows, and the script is not checked again until Check Script.
+TEST_F(TextPreviewTest, CheckScriptShowsItsProgressAndStopEndsIt) {
+  TextPreviewWindow& preview = OpenPreview();
+  BoxWidth(preview)->setValue(100);
+  std::string text;
+  while (text.size() < (std::size_t{3} << 20)) text += "WWWWWWWWW abc\n";
+  WriteBytes(dir.file("long.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+  auto* progress = Part<QProgressBar>(preview, "PreviewCheckProgress");
+  auto* stop = Part<QPushButton>(preview, "PreviewStopCheckButton");
+  QSignalSpy told(Checker(preview), &ScriptChecker::CheckProgress);
+  script.ChooseFile(QString::fromStdString(dir.file("long.txt")));
+  QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
+  EXPECT_TRUE(progress->isVisible());
+  EXPECT_TRUE(stop->isVisible());
+  ASSERT_TRUE(Checked(preview));
+  QApplication::processEvents();
+  ASSERT_GE(told.count(), 4);
+  for (int i = 0; i < told.count(); ++i) {
+    const int percent = told[i][0].toInt();
+    EXPECT_EQ(percent == 0, i == 0) << i;
+    EXPECT_LT(percent, 100);
+    if (i > 0) {
+      EXPECT_GT(percent, told[i - 1][0].toInt());
+    }
+  }
+  EXPECT_FALSE(progress->isVisible());
+  EXPECT_FALSE(stop->isVisible());
+  // Every line is 119 px wide.
+  EXPECT_EQ(Findings(preview)->model()->rowCount(), static_cast<int>(text.size() / 14));
+
+  QSignalSpy started(Checker(preview), &ScriptChecker::CheckStarted);
+  QSignalSpy finished(Checker(preview), &ScriptChecker::CheckFinished);
+  BoxWidth(preview)->setValue(110);
+  ASSERT_EQ(started.count(), 1);
+  QTest::mouseClick(stop, Qt::LeftButton);
+  EXPECT_FALSE(Checker(preview)->Checking());
+  EXPECT_EQ(ScriptHeading(preview)->text(), "long.txt: Check stopped.");
+  EXPECT_TRUE(FindingRows(preview).isEmpty());
+  EXPECT_FALSE(stop->isVisible());
+  QTest::qWait(200);
+  BoxWidth(preview)->setValue(90);
+  WriteBytes(dir.file("long.txt"), std::vector<std::uint8_t>{'W', '\n'});
+  QTest::qWait(200);
+  EXPECT_EQ(started.count(), 1);
+  EXPECT_EQ(finished.count(), 0);
+  EXPECT_EQ(ScriptHeading(preview)->text(), "long.txt: Check stopped.");
+  // Checked again when asked.
+  script.ChooseFile(QString::fromStdString(dir.file("long.txt")));
+  QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
+  ASSERT_TRUE(Checked(preview));
+  EXPECT_TRUE(ScriptHeading(preview)->text().startsWith("long.txt: 1 line checked"));
 }
 
 // The settings belong to the main window: restored at start, they read the
@@ -908,6 +1023,7 @@ TEST_F(TextPreviewTest, TheSavedTableServesTheWindowFromItsStart) {
 }
 
 TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
+  QList<int> split;
   {
     TextPreviewWindow& preview = OpenPreview();
     Set(preview, {.spacing = 2, .zoom = 3, .box = 100, .lineHeight = 14, .linesPerBox = 3});
@@ -917,6 +1033,17 @@ TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
     FontChoice(preview)->setCurrentIndex(2);
     Text(preview)->setPlainText(QStringLiteral("one\u00A0two\nthree"));
     preview.resize(720, 650);
+    // The room the drawing and the findings share, as the user left it.
+    WriteBytes(dir.file("s.txt"), std::vector<std::uint8_t>{'a', '\n'});
+    script.ChooseFile(QString::fromStdString(dir.file("s.txt")));
+    QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
+    ASSERT_TRUE(Checked(preview));
+    QApplication::processEvents();
+    const QList<int> sizes = Splitter(preview)->sizes();
+    ASSERT_EQ(sizes.size(), 2);
+    Splitter(preview)->setSizes({sizes[0] + sizes[1] - 120, 120});
+    split = Splitter(preview)->sizes();
+    ASSERT_EQ(split[1], 120);
     QPointer<TextPreviewWindow> watched(&preview);
     form->close();
     EXPECT_FALSE(preview.isVisible());
@@ -938,6 +1065,11 @@ TEST_F(TextPreviewTest, RemembersItsSettingsAndTextAndClosesWithTheMainWindow) {
   EXPECT_EQ(preview.Items()[0][3], TextItem::Char(0xA0));  // the no-break space keeps its code
   EXPECT_EQ(preview.size(), QSize(720, 650));
   EXPECT_EQ(Canvas(preview)->Picture().height(), 2 * 14 * 3);
+  script.ChooseFile(QString::fromStdString(dir.file("s.txt")));
+  QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
+  ASSERT_TRUE(Checked(preview));
+  QApplication::processEvents();
+  EXPECT_EQ(Splitter(preview)->sizes(), split);
 }
 
 TEST_F(TextPreviewTest, OpensWhollyOnTheMainWindowsScreenWhereverItWasLeft) {

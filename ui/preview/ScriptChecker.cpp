@@ -33,9 +33,11 @@ namespace {
 
 // Reads and checks the file as measure does: the form chosen or found, the
 // tables an Atlas script names beside it, the preview's table before its
-// first switch. Null once cancelled says so.
-template <class Cancelled>
-std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Cancelled cancelled);
+// first switch; and finds the line of each finding. Tells report how far it
+// has come, 0 to 99. Null once cancelled says so.
+template <class Cancelled, class Report>
+std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Cancelled cancelled,
+                                             Report report);
 
 }  // namespace
 
@@ -72,6 +74,18 @@ ScriptChecker::~ScriptChecker() {
 void ScriptChecker::Check(const QString& path) {
   path_ = path;
   Request();
+}
+
+void ScriptChecker::Stop() {
+  {
+    const std::lock_guard lock(mutex_);
+    next_.reset();
+  }
+  ++generation_;  // the check under way ends at its next step, its outcome dropped
+  path_.clear();
+  stale_ = false;
+  checking_ = false;
+  if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
 }
 
 void ScriptChecker::SetActive(bool active) {
@@ -128,14 +142,26 @@ void ScriptChecker::Work() {
       job = std::move(next_);
     }
     const std::uint64_t generation = job->generation;
-    std::shared_ptr<ScriptCheckOutcome> outcome =
-        RunCheck(*job, [this, generation] { return generation != generation_.load(); });
+    int told = -1;
+    const auto report = [this, generation, &told](int percent) {
+      if (percent == told) return;
+      told = percent;
+      QMetaObject::invokeMethod(
+          this, [this, percent, generation] { Progress(percent, generation); },
+          Qt::QueuedConnection);
+    };
+    std::shared_ptr<ScriptCheckOutcome> outcome = RunCheck(
+        *job, [this, generation] { return generation != generation_.load(); }, report);
     if (!outcome) continue;
     // Handed to the main thread; dropped there if a newer check began, and
     // dropped by Qt if the checker is gone by then.
     QMetaObject::invokeMethod(
         this, [this, outcome, generation] { Finish(outcome, generation); }, Qt::QueuedConnection);
   }
+}
+
+void ScriptChecker::Progress(int percent, std::uint64_t generation) {
+  if (generation == generation_.load()) emit CheckProgress(percent);
 }
 
 void ScriptChecker::Finish(std::shared_ptr<ScriptCheckOutcome> outcome, std::uint64_t generation) {
@@ -154,13 +180,31 @@ void ScriptChecker::Finish(std::shared_ptr<ScriptCheckOutcome> outcome, std::uin
 
 namespace {
 
-template <class Cancelled>
-std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Cancelled cancelled) {
+// Thrown from a check's progress to end a check that is no longer wanted.
+struct CheckCancelled {};
+
+// Where the line of each finding stands; the findings come by line.
+std::vector<LineBytes> FindingLines(std::string_view text, const std::vector<Finding>& findings) {
+  std::vector<LineBytes> lines(findings.size());
+  std::size_t next = 0;
+  ForEachTextLine(text, [&](std::string_view line, std::size_t number) {
+    const auto begin = static_cast<std::size_t>(line.data() - text.data());
+    for (; next < findings.size() && findings[next].line <= number; ++next)
+      if (findings[next].line == number) lines[next] = {begin, begin + line.size()};
+    return next < findings.size();
+  });
+  return lines;
+}
+
+template <class Cancelled, class Report>
+std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Cancelled cancelled,
+                                             Report report) {
   auto outcome = std::make_shared<ScriptCheckOutcome>();
   outcome->path = job.path;
   outcome->settings = job.settings;
   outcome->font = job.fontIndex;
   try {
+    report(0);
     // UTF-16 is read as the commands read it: as its text, in UTF-8.
     const std::vector<std::uint8_t> bytes = ReadFileBytes(job.localPath);
     const DecodedText decoded = DecodeTextFile(
@@ -175,8 +219,20 @@ std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Canc
     outcome->formFound = prepared.formFound;
     outcome->tableFiles = prepared.tableFiles;
     if (cancelled()) return nullptr;
-    outcome->check = CheckScript(job.font, outcome->script, prepared.reading, job.settings);
+    // Reading and preparing take a few hundredths of the time; the check
+    // takes the most, and finding the findings' lines the rest.
+    const auto size = static_cast<double>(std::max<std::size_t>(text.size(), 1));
+    outcome->check = CheckScript(
+        job.font, outcome->script, prepared.reading, job.settings, [&](std::size_t read) {
+          if (cancelled()) throw CheckCancelled{};
+          report(2 + static_cast<int>(95 * (static_cast<double>(read) / size)));
+        });
     outcome->utf8 = IsUtf8Script(outcome->check, outcome->script);
+    if (cancelled()) return nullptr;
+    report(97);
+    outcome->lines = FindingLines(text, outcome->check.findings);
+  } catch (const CheckCancelled&) {
+    return nullptr;
   } catch (const std::exception& e) {
     outcome->problem = QString::fromStdString(e.what());
   }

@@ -5,8 +5,9 @@
 // hidden nothing is checked; once it shows again, one check catches up.
 //
 // A check reads and checks the file on a thread of its own, from a copy of
-// what it needs, so that the window never waits for a large script; a newer
-// check cancels an older one, whose outcome is never shown.
+// what it needs, so that the window never waits for a large script; it tells
+// how far it has come, a newer check cancels an older one, whose outcome is
+// never shown, and Stop ends it.
 #pragma once
 
 #include <QObject>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "script/ScriptCheck.h"
+#include "script/TextFileLines.h"
 #include "ui/document/EditorDocument.h"
 #include "ui/document/ScriptContext.h"
 
@@ -37,6 +39,8 @@ struct ScriptCheckOutcome {
   // names does not), or "".
   QString problem;
   ScriptCheck check;
+  // The script's line of each finding, by the finding's index.
+  std::vector<LineBytes> lines;
   bool utf8 = true;        // the file is all UTF-8
   bool formFound = false;  // read as an Atlas script because of its first line
   ScriptSettings settings;
@@ -59,13 +63,20 @@ class ScriptChecker : public QObject {
   // changed meanwhile.
   void SetActive(bool active);
 
+  // Ends the check under way, if any, and checks the file no more until
+  // Check is called again.
+  void Stop();
+
   // A check is under way; its outcome will replace Outcome().
   bool Checking() const { return checking_; }
-  // The newest check's outcome; null before the first.
-  const ScriptCheckOutcome* Outcome() const { return outcome_.get(); }
+  // The newest check's outcome; null before the first. Shared, so that a
+  // view of its findings keeps it while a newer one replaces it here.
+  std::shared_ptr<const ScriptCheckOutcome> Outcome() const { return outcome_; }
 
  signals:
   void CheckStarted();
+  // How far the check under way has come, 0 to 100.
+  void CheckProgress(int percent);
   void CheckFinished();
 
  public:
@@ -77,6 +88,7 @@ class ScriptChecker : public QObject {
   void Start();
   bool FontDiffers(int code) const;
   void Finish(std::shared_ptr<ScriptCheckOutcome> outcome, std::uint64_t generation);
+  void Progress(int percent, std::uint64_t generation);
   void Work();
 
   const EditorDocument& document_;

@@ -95,7 +95,11 @@ void TextPreviewCanvas::Draw(const FontDocument& document, std::vector<ItemLine>
   strip_.resize(static_cast<std::size_t>(textWidth_) * kLineHeight);
   for (std::size_t i = 0; i < shown_; ++i) DrawLine(font, i);
   DrawMarks(0, height);
-  if (anyTooWide) DrawLabels();
+  labelled_ = anyTooWide;
+  if (labelled_) {
+    QPainter painter(&picture_);
+    DrawLabels(painter, textWidth_ * zoom + 1 + kLabelGap, 0, height);
+  }
 
   if (resized) {
     setFixedSize(size);
@@ -199,16 +203,14 @@ QString TextPreviewCanvas::PlaceLabel(std::size_t lineInBox) const {
   return tr("line %1 of %2").arg(lineInBox).arg(layout_.linesPerBox);
 }
 
-void TextPreviewCanvas::DrawLabels() {
-  const int zoom = layout_.zoom;
-  const int lineRows = layout_.lineHeight * zoom;
-  QPainter painter(&picture_);
+void TextPreviewCanvas::DrawLabels(QPainter& painter, int left, int top, int bottom) const {
+  const int lineRows = layout_.lineHeight * layout_.zoom;
   painter.setFont(LabelFont());
   painter.setPen(QColor(kOverflowRed));
-  for (std::size_t i = 0; i < shown_; ++i) {
+  const std::size_t last = std::min(shown_, static_cast<std::size_t>(bottom / lineRows + 1));
+  for (std::size_t i = static_cast<std::size_t>(std::max(top, 0) / lineRows); i < last; ++i) {
     if (!measured_[i].tooWide && !measured_[i].overflow) continue;
-    const QRect label(textWidth_ * zoom + 1 + kLabelGap, static_cast<int>(i) * lineRows,
-                      labelWidth_, lineRows);
+    const QRect label(left, static_cast<int>(i) * lineRows, labelWidth_, lineRows);
     painter.fillRect(label, Qt::white);
     painter.drawText(
         label, Qt::AlignLeft | Qt::AlignVCenter,
@@ -216,9 +218,23 @@ void TextPreviewCanvas::DrawLabels() {
   }
 }
 
+QRect TextPreviewCanvas::LabelColumn() const {
+  if (!labelled_) return {};
+  QRect column(textWidth_ * layout_.zoom + 1 + kLabelGap, 0, labelWidth_, height());
+  const QRect seen = visibleRegion().boundingRect();
+  if (!seen.isEmpty() && column.right() > seen.right())
+    column.moveLeft(std::max(seen.right() + 1 - labelWidth_, seen.left()));
+  return column;
+}
+
 void TextPreviewCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect(), picture_, event->rect());
+  // The picture has the labels right of the text; out of sight there, they
+  // are drawn again where they can be read.
+  const QRect labels = LabelColumn();
+  if (labels.isEmpty() || labels.left() == textWidth_ * layout_.zoom + 1 + kLabelGap) return;
+  DrawLabels(painter, labels.left(), event->rect().top(), event->rect().bottom() + 1);
 }
 
 }  // namespace kestrin

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "font/FontDocument.h"
 #include "script/ScriptEncoding.h"
 #include "script/ScriptLines.h"
+
+class QPainter;
 
 namespace kestrin {
 
@@ -47,7 +50,9 @@ constexpr std::int64_t kMaxPreviewPixels = std::int64_t{1} << 24;
 // top of the first line of every box after the first, both behind the text;
 // the part of a line past the box over a red tint, and "<width> / <box> px"
 // right of the text; a line past the lines of its box over a red tint from
-// its start, and "line <n> of <lines per box>" right of the text.
+// its start, and "line <n> of <lines per box>" right of the text. Where the
+// labels are out of sight right of what the widget's parent shows of it, they
+// show again at the right edge of what is in sight.
 class TextPreviewCanvas : public QWidget {
   Q_OBJECT
 
@@ -70,6 +75,9 @@ class TextPreviewCanvas : public QWidget {
   std::size_t ShownLines() const { return shown_; }
 
   QSize sizeHint() const override { return picture_.size(); }
+  // Where the labels show now, in the widget: right of the text, or at the
+  // right edge of what is in sight. Empty when no line has one.
+  QRect LabelColumn() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -80,7 +88,8 @@ class TextPreviewCanvas : public QWidget {
   void DrawLine(const Font& font, std::size_t i);
   // The box edge and the page breaks within rows [top, bottom).
   void DrawMarks(int top, int bottom);
-  void DrawLabels();
+  // The labels of the lines in rows [top, bottom), their left edge at left.
+  void DrawLabels(QPainter& painter, int left, int top, int bottom) const;
   // The labels right of the text, and their font.
   QFont LabelFont() const;
   QString WidthLabel(std::int64_t width) const;
@@ -93,7 +102,8 @@ class TextPreviewCanvas : public QWidget {
   std::vector<PreviewLine> measured_;
   std::size_t shown_ = 0;
   int textWidth_ = 0;
-  int labelWidth_ = 0;  // the room right of the text for the labels
+  int labelWidth_ = 0;     // the room right of the text for the labels
+  bool labelled_ = false;  // some line has a label
   QRgb colours_[256] = {};
   QRgb tinted_[256] = {};
   std::vector<std::uint8_t> strip_;  // one line's pixel values at 1x

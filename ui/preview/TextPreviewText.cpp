@@ -14,6 +14,7 @@
 #include "script/ScriptWrap.h"
 #include "script/TextLayout.h"
 #include "script/Utf8.h"
+#include "ui/preview/ScriptFindingsModel.h"
 #include "ui/preview/TextPreviewWindow.h"
 
 namespace kestrin {
@@ -115,8 +116,9 @@ void TextPreviewWindow::ShowSummary() {
   if (!unknownNote_.isEmpty()) notes << unknownNote_;
   if (!glyphless_.empty())
     //: %1: the chars the font has not drawn, as "É (code C9), È (code C8)".
-    notes << tr("No glyph: %1").arg(QString::fromStdString(GlyphlessList(glyphless_)));
+    notes << tr("No glyph: %1").arg(ScriptFindingsModel::GlyphlessText(glyphless_));
   unknown_->setText(notes.join(QLatin1Char('\n')));
+  unknown_->setVisible(!notes.isEmpty());  // no room kept under the drawing for nothing
 }
 
 void TextPreviewWindow::SavePreview() {

@@ -6,16 +6,21 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,6 +30,7 @@
 #include "script/TextFileLines.h"
 #include "ui/dialogs/FormFields.h"
 #include "ui/preview/ScriptChecker.h"
+#include "ui/preview/ScriptFindingsModel.h"
 
 namespace kestrin {
 
@@ -107,6 +113,7 @@ TextPreviewWindow::TextPreviewWindow(EditorDocument& document, ScriptContext& co
   BuildTableAndCodes(*form);
   BuildScriptCheck(*form);
   BuildDrawing();
+  BuildFindings();
   LayOut(form);
   ShowSettings();
   Connect();
@@ -259,13 +266,66 @@ void TextPreviewWindow::BuildDrawing() {
   unknown_->setWordWrap(true);
   summary_ = Label("PreviewSummary", this);
   summary_->setWordWrap(true);  // a summary of every kind, in any language, takes room
-  scriptHeading_ = Label("PreviewScriptHeading", this);
+}
+
+void TextPreviewWindow::BuildFindings() {
+  findingsPane_ = new QWidget(this);
+  findingsPane_->setObjectName(QStringLiteral("PreviewFindingsPane"));
+  scriptHeading_ = Label("PreviewScriptHeading", findingsPane_);
   scriptHeading_->setWordWrap(true);
-  scriptHeading_->hide();
-  scriptLines_ = new QListWidget(this);
-  scriptLines_->setObjectName(QStringLiteral("PreviewScriptLines"));
-  scriptLines_->setMinimumHeight(3 * fontMetrics().lineSpacing());
-  scriptLines_->hide();
+  checkProgress_ = new QProgressBar(findingsPane_);
+  checkProgress_->setObjectName(QStringLiteral("PreviewCheckProgress"));
+  checkProgress_->setRange(0, 100);
+  //: Ends the script check under way; the script is not checked again until Check Script.
+  stopCheckButton_ = Button("PreviewStopCheckButton", tr("Stop"), findingsPane_);
+  stopCheckButton_->setToolTip(tr("Stops checking the script."));
+  checkProgress_->hide();
+  stopCheckButton_->hide();
+
+  findingsModel_ = new ScriptFindingsModel(this);
+  findings_ = new QTableView(findingsPane_);
+  findings_->setObjectName(QStringLiteral("PreviewFindings"));
+  findings_->setModel(findingsModel_);
+  findings_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  findings_->setSelectionMode(QAbstractItemView::SingleSelection);
+  findings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  findings_->setWordWrap(false);
+  findings_->setShowGrid(false);
+  findings_->setAlternatingRowColors(true);
+  findings_->setToolTip(tr("Double-click a finding to take its line into the text above."));
+  // Rows of one height, which the table never measures: a million findings
+  // show as fast as ten.
+  QHeaderView* rows = findings_->verticalHeader();
+  rows->hide();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
+  QHeaderView* columns = findings_->horizontalHeader();
+  columns->setSectionResizeMode(QHeaderView::Interactive);
+  columns->setStretchLastSection(true);
+  columns->setSortIndicator(ScriptFindingsModel::kLine, Qt::AscendingOrder);
+  findings_->setSortingEnabled(true);
+  // The line column holds seven digits, the width or problem column a
+  // problem of a few characters, in any language; the text has the rest.
+  const QFontMetrics metrics = findings_->fontMetrics();
+  const int padding = 2 * findings_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+  columns->resizeSection(ScriptFindingsModel::kLine,
+                         std::max(columns->sectionSizeHint(ScriptFindingsModel::kLine),
+                                  metrics.horizontalAdvance(QStringLiteral("0000000")) + padding));
+  columns->resizeSection(ScriptFindingsModel::kProblem,
+                         std::max(columns->sectionSizeHint(ScriptFindingsModel::kProblem),
+                                  metrics.horizontalAdvance(QLatin1Char('0')) * 30 + padding));
+  findings_->setMinimumHeight(columns->sizeHint().height() + 2 * rows->defaultSectionSize() +
+                              2 * findings_->frameWidth());
+
+  auto* headingRow = new QHBoxLayout;
+  headingRow->addWidget(scriptHeading_, 1);
+  headingRow->addWidget(checkProgress_);
+  headingRow->addWidget(stopCheckButton_);
+  auto* column = new QVBoxLayout(findingsPane_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addLayout(headingRow);
+  column->addWidget(findings_, 1);
+  findingsPane_->hide();
 }
 
 void TextPreviewWindow::LayOut(QFormLayout* form) {
@@ -275,16 +335,30 @@ void TextPreviewWindow::LayOut(QFormLayout* form) {
   scroll->setWidgetResizable(false);
   scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scroll->setMinimumHeight(3 * fontMetrics().lineSpacing());
+  // The labels of lines too wide stay in sight wherever the drawing is
+  // scrolled to, and whatever room it has.
+  const auto keepLabels = [this] { canvas_->update(); };
+  connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, canvas_, keepLabels);
+  connect(scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, canvas_, keepLabels);
   auto* top = new QHBoxLayout;
   top->addWidget(text_, 1);
   top->addLayout(form);
+  // The drawing with what is said of it, over Check Script's findings: the
+  // user shares the room between them.
+  auto* drawing = new QWidget(this);
+  auto* drawingColumn = new QVBoxLayout(drawing);
+  drawingColumn->setContentsMargins(0, 0, 0, 0);
+  drawingColumn->addWidget(scroll, 1);
+  drawingColumn->addWidget(summary_);
+  drawingColumn->addWidget(unknown_);
+  splitter_ = new QSplitter(Qt::Vertical, this);
+  splitter_->setObjectName(QStringLiteral("PreviewSplitter"));
+  splitter_->setChildrenCollapsible(false);
+  splitter_->addWidget(drawing);
+  splitter_->addWidget(findingsPane_);
   auto* column = new QVBoxLayout(this);
   column->addLayout(top, 1);
-  column->addWidget(scroll, 2);
-  column->addWidget(summary_);
-  column->addWidget(unknown_);
-  column->addWidget(scriptHeading_);
-  column->addWidget(scriptLines_, 1);
+  column->addWidget(splitter_, 2);
 }
 
 void TextPreviewWindow::Connect() {
@@ -323,9 +397,12 @@ void TextPreviewWindow::Connect() {
   connect(noTableButton_, &QPushButton::clicked, &context_, &ScriptContext::ClearTable);
   connect(loadCodesButton_, &QPushButton::clicked, this, guarded(&TextPreviewWindow::LoadCodes));
   connect(wrapButton_, &QPushButton::clicked, this, guarded(&TextPreviewWindow::WrapLines));
-  connect(scriptLines_, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { ScriptLineChosen(item); });
+  connect(findings_, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& index) { ScriptLineChosen(index); });
+  connect(stopCheckButton_, &QPushButton::clicked, this, [this] { StopCheck(); });
   connect(checker_, &ScriptChecker::CheckStarted, this, [this] { ShowChecking(); });
+  connect(checker_, &ScriptChecker::CheckProgress, this,
+          [this](int percent) { ShowProgress(percent); });
   connect(checker_, &ScriptChecker::CheckFinished, this, [this] { ShowCheck(); });
 
   // Every change to the document shows at once.
@@ -456,6 +533,8 @@ void TextPreviewWindow::Restore() {
   zoom_->setCurrentIndex(std::clamp(settings.value(QStringLiteral("zoom"), 2).toInt(), 1, 4) - 1);
   lineHeight_->setValue(settings.value(QStringLiteral("lineHeight"), 12).toInt());
   text_->setPlainText(settings.value(QStringLiteral("text")).toString());
+  for (const QVariant& size : settings.value(QStringLiteral("splitter")).toList())
+    splitSizes_ << size.toInt();
 }
 
 void TextPreviewWindow::Remember() const {
@@ -465,6 +544,13 @@ void TextPreviewWindow::Remember() const {
   settings.setValue(QStringLiteral("zoom"), zoom_->currentIndex() + 1);
   settings.setValue(QStringLiteral("lineHeight"), lineHeight_->value());
   settings.setValue(QStringLiteral("text"), PlainText());
+  // The room as the user left it with the findings shown; with none shown
+  // this time, as it was left before.
+  if (!findingsPane_->isHidden()) {
+    QVariantList sizes;
+    for (const int size : splitter_->sizes()) sizes << size;
+    settings.setValue(QStringLiteral("splitter"), sizes);
+  }
 }
 
 }  // namespace kestrin

@@ -6,10 +6,11 @@
 //
 // The script settings it shows and edits (table, codes, text box, spacing,
 // font, script form) belong to the main window's ScriptContext; the window
-// keeps only what is its own: the text, the zoom, the line height and its
-// place on the screen.
+// keeps only what is its own: the text, the zoom, the line height, its place
+// on the screen and the room its drawing and Check Script's findings share.
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -26,15 +27,18 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QModelIndex;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
+class QTableView;
 
 namespace kestrin {
 
 class ScriptChecker;
+class ScriptFindingsModel;
 
 class TextPreviewWindow : public QWidget {
   Q_OBJECT
@@ -71,6 +75,7 @@ class TextPreviewWindow : public QWidget {
   void BuildTableAndCodes(QFormLayout& form);
   void BuildScriptCheck(QFormLayout& form);  // the script form and the buttons
   void BuildDrawing();                       // canvas, summary, notes, Check Script's result
+  void BuildFindings();                      // Check Script's heading, progress and table
   void LayOut(QFormLayout* form);
   void Connect();
 
@@ -94,8 +99,12 @@ class TextPreviewWindow : public QWidget {
   // --- Check Script (TextPreviewCheck.cpp) ---
   void CheckScript();
   void ShowChecking();
+  void ShowProgress(int percent);
   void ShowCheck();
-  void ScriptLineChosen(QListWidgetItem* item);
+  void StopCheck();
+  // The findings' part of the window shown, at the room it had last.
+  void ShowFindings();
+  void ScriptLineChosen(const QModelIndex& index);
 
   // --- Its place and what it remembers ---
   void Restore();
@@ -131,8 +140,14 @@ class TextPreviewWindow : public QWidget {
   TextPreviewCanvas* canvas_ = nullptr;       // "PreviewCanvas"
   QLabel* unknown_ = nullptr;  // "PreviewUnknown": characters with no code, chars with no glyph
   QLabel* summary_ = nullptr;  // "PreviewSummary": lines too wide, boxes too long
-  QLabel* scriptHeading_ = nullptr;     // "PreviewScriptHeading": Check Script's heading
-  QListWidget* scriptLines_ = nullptr;  // "PreviewScriptLines": Check Script's findings
+
+  QSplitter* splitter_ = nullptr;           // "PreviewSplitter": the drawing over the findings
+  QWidget* findingsPane_ = nullptr;         // "PreviewFindingsPane": hidden until a check
+  QLabel* scriptHeading_ = nullptr;         // "PreviewScriptHeading": Check Script's heading
+  QProgressBar* checkProgress_ = nullptr;   // "PreviewCheckProgress"
+  QPushButton* stopCheckButton_ = nullptr;  // "PreviewStopCheckButton"
+  QTableView* findings_ = nullptr;          // "PreviewFindings": Check Script's findings
+  ScriptFindingsModel* findingsModel_ = nullptr;
 
   FileDialog savePreviewDialog_;
   FileDialog openScriptDialog_;
@@ -143,6 +158,7 @@ class TextPreviewWindow : public QWidget {
   // The text's chars the font has not drawn, found when the text is read
   // and again only when a char's being drawn may have changed.
   std::vector<GlyphlessChar> glyphless_;
+  QList<int> splitSizes_;  // the drawing's and the findings' room, as last left
   bool opened_ = false;
   bool remembered_ = false;  // a place from the last time
   bool stale_ = false;       // a change came while the window was hidden
