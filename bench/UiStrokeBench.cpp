@@ -11,6 +11,8 @@
 
 #include "BenchApplication.h"
 #include "ui/main/MainForm.h"
+#include "ui/views/CharEditorView.h"
+#include "ui/views/CharTableView.h"
 
 namespace {
 

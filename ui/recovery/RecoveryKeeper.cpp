@@ -30,9 +30,8 @@ std::string LockPathOf(const QString& copyPath) {
 
 }  // namespace
 
-RecoveryKeeper::RecoveryKeeper(EditorDocument& document, std::function<std::string()> fileName,
-                               QObject* parent)
-    : QObject(parent), document_(document), fileName_(std::move(fileName)) {
+RecoveryKeeper::RecoveryKeeper(EditorDocument& document, QObject* parent)
+    : QObject(parent), document_(document) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Write(); });
   // Every change, undo and redo says what it changed; the saved state is
@@ -41,6 +40,7 @@ RecoveryKeeper::RecoveryKeeper(EditorDocument& document, std::function<std::stri
   connect(&document_, &EditorDocument::FontChanged, this, [this] { Follow(); });
   connect(&document_, &EditorDocument::PaletteChanged, this, [this] { Follow(); });
   connect(&document_, &EditorDocument::ModifiedChanged, this, [this] { Follow(); });
+  connect(&document_, &EditorDocument::FileNameChanged, this, [this] { Follow(); });
 
   // Without a folder to keep it in there is no copy, and the editor works on.
   const QString folder = Folder();
@@ -89,7 +89,8 @@ void RecoveryKeeper::Follow() {
 }
 
 std::vector<std::uint8_t> RecoveryKeeper::CopyBytes() const {
-  return EncodeRecoveryCopy(document_.Data(), fileName_(), QDateTime::currentMSecsSinceEpoch());
+  return EncodeRecoveryCopy(document_.Data(), document_.FileName(),
+                            QDateTime::currentMSecsSinceEpoch());
 }
 
 void RecoveryKeeper::Write() {

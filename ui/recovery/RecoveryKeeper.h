@@ -13,7 +13,6 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,9 +32,8 @@ class RecoveryKeeper : public QObject {
   Q_OBJECT
 
  public:
-  // fileName gives the file the document belongs to, empty while untitled.
-  RecoveryKeeper(EditorDocument& document, std::function<std::string()> fileName,
-                 QObject* parent = nullptr);
+  // The copy names the file the document belongs to.
+  explicit RecoveryKeeper(EditorDocument& document, QObject* parent = nullptr);
   // A window that closes leaves no copy: its changes were saved or given up.
   ~RecoveryKeeper() override;
 
@@ -58,7 +56,6 @@ class RecoveryKeeper : public QObject {
   std::vector<std::uint8_t> CopyBytes() const;
 
   EditorDocument& document_;
-  std::function<std::string()> fileName_;
   std::optional<FileLock> lock_;
   std::string copyPath_;
   QTimer timer_;
