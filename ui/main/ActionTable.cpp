@@ -274,9 +274,12 @@ ActionTable::ActionTable(const ActionTargets& targets, QUndoStack& history, QToo
     action->setObjectName(entry.name);
     if (entry.hint) action->setToolTip(tr(entry.hint));
     QList<QKeySequence> keys = QKeySequence::keyBindings(entry.standard);
+    // The table's keys are in English ("Ctrl+Z"), read as such rather than
+    // against the names of every language.
     if (entry.shortcut)
-      for (const QString& key : QString::fromUtf8(entry.shortcut).split(u'|'))
-        if (!keys.contains(QKeySequence(key))) keys << QKeySequence(key);
+      for (const QString& text : QString::fromUtf8(entry.shortcut).split(u'|'))
+        if (const QKeySequence key(text, QKeySequence::PortableText); !keys.contains(key))
+          keys << key;
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     if (entry.image >= 0) action->setIcon(ActionImage(entry.image));

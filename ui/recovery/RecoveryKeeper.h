@@ -40,7 +40,7 @@ class RecoveryKeeper : public QObject {
   // The folder of the copies: "recovery" in the application's data folder.
   static QString Folder();
   // This editor's copy, which exists while there are unsaved changes; empty
-  // when there is no folder to keep it in.
+  // until the first copy is due, and when there is no folder to keep it in.
   const std::string& CopyPath() const { return copyPath_; }
 
   // Writes the copy now and waits until it is on disk; false when there is
@@ -51,6 +51,7 @@ class RecoveryKeeper : public QObject {
   void Wait();
 
  private:
+  bool Start();
   void Follow();
   void Write();
   std::vector<std::uint8_t> CopyBytes() const;
@@ -60,6 +61,7 @@ class RecoveryKeeper : public QObject {
   std::string copyPath_;
   QTimer timer_;
   std::unique_ptr<BackgroundFileWriter> writer_;
+  bool started_ = false;  // Start has been tried
 };
 
 // A copy left by an editor that no longer runs, held by its lock while this
