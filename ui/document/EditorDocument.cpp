@@ -1,6 +1,5 @@
 #include "ui/document/EditorDocument.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -49,12 +48,15 @@ bool EditorDocument::EditChar(int font, int code, const CharRecord& after, const
 }
 
 bool EditorDocument::EditFont(int font, const Font& after, const QString& name) {
-  return EditFont(
-      font, [&](Font& edited) { std::copy_n(after, kCharCount, edited); }, name);
+  if (std::memcmp(after, data_->FontData[font], kFontBytes) == 0) return false;
+  Push(new FontStep(*this, name, font, after));
+  return true;
 }
 
 bool EditorDocument::EditFonts(const FontSet& after, const QString& name) {
-  return EditFonts([&](FontSet& edited) { std::memcpy(edited, after, kFontDataBytes); }, name);
+  if (std::memcmp(after, data_->FontData, kFontDataBytes) == 0) return false;
+  Push(new FontsStep(*this, name, after));
+  return true;
 }
 
 // The step is made with a copy of the present font, and change turns it into

@@ -1,8 +1,8 @@
 // The document as the window sees it: the fonts and the palette, the one
 // undo history of every change to them, the file it belongs to, and signals
-// that say what changed so that each view redraws itself. Views and handlers never write the
-// document directly: every change goes through one of the Edit functions, which push one undo step
-// when they change something.
+// that say what changed so that each view redraws itself. Views and handlers
+// never write the document directly: every change goes through one of the
+// Edit functions, which push one undo step when they change something.
 #pragma once
 
 #include <QObject>
