@@ -36,7 +36,7 @@ int RunInsert(const std::string& fontPath, const std::string& romPath, std::ostr
     // The ROM image is tested first, so that a missing one never opens the font file.
     RequireRom(romPath);
     const auto document = ReadFontFile(fontPath);
-    TransferRomFonts(romPath, RomDirection::ToRom, document->FontData);
+    WriteRomFonts(document->FontData, romPath);
   });
 }
 
@@ -45,7 +45,7 @@ int RunExtract(const std::string& romPath, const std::string& fontPath, std::ost
     RequireRom(romPath);
     RequireOtherFile(fontPath, romPath);
     auto document = std::make_unique<FontDocument>();
-    TransferRomFonts(romPath, RomDirection::FromRom, document->FontData);
+    ReadRomFonts(romPath, document->FontData);
     SaveFontFile(fontPath, *document);
   });
 }
@@ -69,7 +69,7 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, Out
     } else {
       RequireRom(sourcePath);
       document = std::make_unique<FontDocument>();
-      TransferRomFonts(sourcePath, RomDirection::FromRom, document->FontData);
+      ReadRomFonts(sourcePath, document->FontData);
     }
     if (!palettePath.empty()) {
       RequireFile(palettePath, "palette file");
@@ -85,10 +85,7 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, Out
       SaveBdfFile(picturePath, document->FontData[font], table ? &*table : nullptr);
       return;
     }
-    std::unique_ptr<Dib> sheet;
-    TransferFontSheet(document->FontData[font], sheet, SheetDirection::FontToSheet,
-                      document->Palette);
-    SavePictureFile(*sheet, picturePath);
+    SavePictureFile(WriteFontSheet(document->FontData[font], document->Palette), picturePath);
   });
 }
 
@@ -108,8 +105,7 @@ int RunImport(const std::string& picturePath, const std::string& fontPath, int f
                              std::to_string(sheet->Width()) + " x " +
                              std::to_string(sheet->Height())};
       // An unfit sheet is refused before any char changes.
-      TransferFontSheet(document->FontData[font], sheet, SheetDirection::SheetToFont,
-                        document->Palette);
+      ReadFontSheet(*sheet, document->FontData[font], document->Palette);
     } catch (const DibError& e) {
       throw CommandFailure{picturePath + ": " + e.what()};
     }

@@ -26,9 +26,7 @@ void FillFont() {
 
 std::unique_ptr<Dib> MakeSheet() {
   FillFont();
-  std::unique_ptr<Dib> sheet;
-  TransferFontSheet(FontData[0], sheet, SheetDirection::FontToSheet, kDefaultPalette);
-  return sheet;
+  return std::make_unique<Dib>(WriteFontSheet(FontData[0], kDefaultPalette));
 }
 
 void BM_Memcpy24576(benchmark::State& state) {
@@ -63,21 +61,10 @@ void BM_WriteSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSheet);
 
-void BM_FontToSheet(benchmark::State& state) {
-  auto sheet = MakeSheet();
-  for (auto _ : state) {
-    TransferFontSheet(FontData[0], sheet, SheetDirection::FontToSheet, kDefaultPalette);
-    benchmark::DoNotOptimize(sheet->ScanLine(0));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSheetPixels));
-}
-BENCHMARK(BM_FontToSheet);
-
 void BM_SheetToFont(benchmark::State& state) {
   auto sheet = MakeSheet();
   for (auto _ : state) {
-    TransferFontSheet(FontData[0], sheet, SheetDirection::SheetToFont, kDefaultPalette);
+    ReadFontSheet(*sheet, FontData[0], kDefaultPalette);
     benchmark::DoNotOptimize(FontDataBytes(FontData));
     benchmark::ClobberMemory();
   }
@@ -88,9 +75,8 @@ BENCHMARK(BM_SheetToFont);
 void BM_NewSheetFromFont(benchmark::State& state) {
   FillFont();
   for (auto _ : state) {
-    std::unique_ptr<Dib> sheet;
-    TransferFontSheet(FontData[0], sheet, SheetDirection::FontToSheet, kDefaultPalette);
-    benchmark::DoNotOptimize(sheet->ScanLine(0));
+    Dib sheet = WriteFontSheet(FontData[0], kDefaultPalette);
+    benchmark::DoNotOptimize(sheet.ScanLine(0));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSheetPixels));
 }

@@ -88,7 +88,7 @@ void BM_BatchInsert16MiB(benchmark::State& state) {
   auto document = std::make_unique<FontDocument>();
   for (auto _ : state) {
     if (!LoadFontFile(files.font, *document)) state.SkipWithError("font file did not load");
-    TransferRomFonts(files.rom, RomDirection::ToRom, document->FontData);
+    WriteRomFonts(document->FontData, files.rom);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * (16 << 20));
 }

@@ -11,6 +11,8 @@
 
 #include "BenchApplication.h"
 #include "ui/main/MainForm.h"
+#include "ui/views/CharEditorView.h"
+#include "ui/views/CharTableView.h"
 
 namespace {
 
@@ -68,11 +70,12 @@ void BM_Piece(benchmark::State& state, int part) {
   int i = 0;
   for (auto _ : state) {
     switch (part) {
+      // Between two chars: showing the same one again is nothing to do.
       case 0:
-        table->Show(0, 0);
+        table->Show(0, static_cast<std::uint8_t>(i++ & 1));
         break;
       case 1:
-        editor->Show(0, 0);
+        editor->Show(0, static_cast<std::uint8_t>(i++ & 1));
         break;
       case 2:
         editor->update();

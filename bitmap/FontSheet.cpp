@@ -59,58 +59,59 @@ Dib IndexSheetByColour(const Dib& sheet, const PaletteColors& palette) {
   return indexed;
 }
 
-}  // namespace
-
-void TransferFontSheet(CharRecord* font, std::unique_ptr<Dib>& sheet, SheetDirection direction,
-                       const PaletteColors& palette) {
-  constexpr int cellWidth = kCellWidth;
-  constexpr int cellHeight = kCellHeight;
-  const bool toSheet = direction == SheetDirection::FontToSheet;
-
-  if (!sheet) {
-    sheet = std::make_unique<Dib>();
-    sheet->SetBitCount(8);
-    sheet->SetWidth(kFontSheetWidth);
-    sheet->SetHeight(kFontSheetHeight);
-    for (int i = 0; i < kPaletteSize; ++i) {
-      RgbQuad& entry = sheet->Colors()[i];
-      entry.Blue = BlueOf(palette[i]);
-      entry.Green = GreenOf(palette[i]);
-      entry.Red = RedOf(palette[i]);
+// Visits each char's cell of an 8-bit sheet: visit(record, row) for each of
+// the cell's rows, top first, with the record's row and the sheet's.
+template <class Records, class Row, class Visit>
+void ForEachCellRow(Records& font, Row* top, std::size_t stride, Visit visit) {
+  int column = 0, rowBase = 0;
+  for (int c = 0; c < kCharCount; ++c) {
+    auto* record = font[c].Pixels;
+    Row* row = top + static_cast<std::size_t>(rowBase) * stride + column;
+    for (int y = 0; y < kCellHeight; ++y, row += stride, record += kRecordColumns)
+      visit(record, row);
+    column += kCellWidth;
+    if (column == kFontSheetWidth) {
+      column = 0;
+      rowBase += kCellHeight;
     }
   }
+}
 
-  // A colour sheet is read through an indexed copy of its font's part; the
-  // caller's sheet stays as it is.
+}  // namespace
+
+Dib WriteFontSheet(const Font& font, const PaletteColors& palette) {
+  Dib sheet;
+  sheet.SetBitCount(8);
+  sheet.SetWidth(kFontSheetWidth);
+  sheet.SetHeight(kFontSheetHeight);
+  for (int i = 0; i < kPaletteSize; ++i) {
+    RgbQuad& entry = sheet.Colors()[i];
+    entry.Blue = BlueOf(palette[i]);
+    entry.Green = GreenOf(palette[i]);
+    entry.Red = RedOf(palette[i]);
+  }
+  const auto stride = static_cast<std::size_t>(sheet.RowStride());
+  ForEachCellRow(
+      font, sheet.ScanLine(0), stride,
+      [](const std::uint8_t* record, std::uint8_t* row) { std::memcpy(row, record, kCellWidth); });
+  return sheet;
+}
+
+void ReadFontSheet(const Dib& sheet, Font& font, const PaletteColors& palette) {
+  // A colour sheet is read through an indexed copy of its font's part.
   Dib indexed;
-  Dib* source = sheet.get();
-  if (!toSheet && IsColourSheet(*sheet)) {
-    CheckSize(*sheet);
-    indexed = IndexSheetByColour(*sheet, palette);
+  const Dib* source = &sheet;
+  if (IsColourSheet(sheet)) {
+    CheckSize(sheet);
+    indexed = IndexSheetByColour(sheet, palette);
     source = &indexed;
   }
   CheckSheet(*source);
-
   // Every row exists now; walk them by the row stride.
-  std::uint8_t* const top = source->ScanLine(0);
   const auto stride = static_cast<std::size_t>(source->RowStride());
-  constexpr std::size_t width = kCellWidth;  // a fixed 8-byte copy
-  int column = 0, rowBase = 0;
-  for (int c = 0; c < kCharCount; ++c) {
-    std::uint8_t* record = font[c].Pixels;
-    std::uint8_t* row = top + static_cast<std::size_t>(rowBase) * stride + column;
-    for (int y = 0; y < cellHeight; ++y, row += stride, record += kRecordColumns) {
-      if (toSheet)
-        std::memcpy(row, record, width);
-      else
-        std::memcpy(record, row, width);
-    }
-    column += cellWidth;
-    if (column == kFontSheetWidth) {
-      column = 0;
-      rowBase += cellHeight;
-    }
-  }
+  ForEachCellRow(
+      font, source->ScanLine(0), stride,
+      [](std::uint8_t* record, const std::uint8_t* row) { std::memcpy(record, row, kCellWidth); });
 }
 
 }  // namespace kestrin

@@ -62,11 +62,10 @@ void FuzzOneBitmap(std::span<const std::uint8_t> input, Load load) {
   const CharRecord record = CharFromPicture(dib, kDefaultPalette);
   Check(record.Width == 8);
   static Font font;
-  auto sheet = std::make_unique<Dib>(std::move(dib));
   try {
-    TransferFontSheet(font, sheet, SheetDirection::SheetToFont, kDefaultPalette);
+    ReadFontSheet(dib, font, kDefaultPalette);
   } catch (const DibError&) {
-    Check(sheet->BitCount() != 8 || sheet->Width() < 128 || sheet->Height() < 192);
+    Check(dib.BitCount() != 8 || dib.Width() < 128 || dib.Height() < 192);
   }
 }
 

@@ -20,13 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < length; ++i) image[i] = data[2 + i % (size - 2)];
   const std::vector<std::uint8_t> original = image;
   static FontSet fonts;
-  for (auto direction : {RomDirection::FromRom, RomDirection::ToRom}) {
-    try {
-      TransferImageFonts(image, direction, fonts, "fuzz.gba");
-    } catch (const InOutError&) {
-      if (length >= kRomMinimumSize || image != original) std::abort();
-      return 0;
-    }
+  try {
+    ReadImageFonts(image, fonts, "fuzz.gba");
+    WriteImageFonts(fonts, image, "fuzz.gba");
+  } catch (const InOutError&) {
+    if (length >= kRomMinimumSize || image != original) std::abort();
+    return 0;
   }
   if (length < kRomMinimumSize || image != original) std::abort();
   return 0;

@@ -17,6 +17,15 @@ InOutError ShortImageError(const std::string& path, std::uint64_t size) {
 std::size_t BlockStart(int font) {
   return static_cast<std::size_t>(font) * kRomFontStride;
 }
+
+// The font tables of the existing image at path, read alone: the rest of
+// the image never passes through memory.
+std::vector<std::uint8_t> ReadFontTables(const std::string& path) {
+  if (!FileExists(path)) throw InOutError(FileErrorText("File not found", path));
+  RequireRomImageSize(path);
+  return ReadFileRange(path, kRomFontBase, kRomFontTablesBytes);
+}
+
 }  // namespace
 
 void EncodeRomFonts(const FontSet& fonts, std::span<std::uint8_t, kRomFontTablesBytes> tables) {
@@ -53,14 +62,14 @@ void DecodeRomFonts(std::span<const std::uint8_t, kRomFontTablesBytes> tables, F
   }
 }
 
-void TransferImageFonts(std::span<std::uint8_t> image, RomDirection direction, FontSet& fonts,
-                        const std::string& path) {
+void ReadImageFonts(std::span<const std::uint8_t> image, FontSet& fonts, const std::string& path) {
   if (image.size() < kRomMinimumSize) throw ShortImageError(path, image.size());
-  const auto tables = image.subspan<kRomFontBase, kRomFontTablesBytes>();
-  if (direction == RomDirection::ToRom)
-    EncodeRomFonts(fonts, tables);
-  else
-    DecodeRomFonts(tables, fonts);
+  DecodeRomFonts(image.subspan<kRomFontBase, kRomFontTablesBytes>(), fonts);
+}
+
+void WriteImageFonts(const FontSet& fonts, std::span<std::uint8_t> image, const std::string& path) {
+  if (image.size() < kRomMinimumSize) throw ShortImageError(path, image.size());
+  EncodeRomFonts(fonts, image.subspan<kRomFontBase, kRomFontTablesBytes>());
 }
 
 void RequireRomImageSize(const std::string& path) {
@@ -69,19 +78,18 @@ void RequireRomImageSize(const std::string& path) {
     throw ShortImageError(path, *size);
 }
 
-void TransferRomFonts(const std::string& path, RomDirection direction, FontSet& fonts) {
-  if (!FileExists(path)) throw InOutError(FileErrorText("File not found", path));
-  RequireRomImageSize(path);
-  // Only the font tables are read; the rest of the image never passes
-  // through memory.
-  std::vector<std::uint8_t> tables = ReadFileRange(path, kRomFontBase, kRomFontTablesBytes);
-  const std::span<std::uint8_t, kRomFontTablesBytes> view(tables.data(), kRomFontTablesBytes);
-  if (direction == RomDirection::FromRom) {
-    DecodeRomFonts(view, fonts);
-    return;
-  }
+void ReadRomFonts(const std::string& path, FontSet& fonts) {
+  const std::vector<std::uint8_t> tables = ReadFontTables(path);
+  DecodeRomFonts(
+      std::span<const std::uint8_t, kRomFontTablesBytes>(tables.data(), kRomFontTablesBytes),
+      fonts);
+}
+
+void WriteRomFonts(const FontSet& fonts, const std::string& path) {
+  std::vector<std::uint8_t> tables = ReadFontTables(path);
   // The kernel copies the image; only the tables are written into the copy.
-  EncodeRomFonts(fonts, view);
+  EncodeRomFonts(fonts,
+                 std::span<std::uint8_t, kRomFontTablesBytes>(tables.data(), kRomFontTablesBytes));
   const FilePatch patch{kRomFontBase, tables};
   PatchFileAtomic(path, std::span(&patch, 1));
 }

@@ -31,14 +31,19 @@ void DecodeRomFonts(std::span<const std::uint8_t, kRomFontTablesBytes> tables, F
 // file at path is too short to hold the font tables.
 void RequireRomImageSize(const std::string& path);
 
-// Moves all three fonts between fonts and an image held in memory. Throws
-// InOutError, before touching either, when the image is too short.
-void TransferImageFonts(std::span<std::uint8_t> image, RomDirection direction, FontSet& fonts,
-                        const std::string& path);
+// The three fonts of an image held in memory, and the fonts written into
+// it. Both throw InOutError naming path, before touching either, when the
+// image is too short.
+void ReadImageFonts(std::span<const std::uint8_t> image, FontSet& fonts, const std::string& path);
+void WriteImageFonts(const FontSet& fonts, std::span<std::uint8_t> image, const std::string& path);
 
-// Loads the fonts from, or inserts them into, the ROM image file at path.
-// A missing or short image throws InOutError naming it, before anything
-// changes; fonts change only when the whole load succeeds.
-void TransferRomFonts(const std::string& path, RomDirection direction, FontSet& fonts);
+// Loads the fonts from the ROM image file at path. A missing or short image
+// throws InOutError naming it; fonts change only when the whole load
+// succeeds.
+void ReadRomFonts(const std::string& path, FontSet& fonts);
+// Inserts the fonts into the ROM image file at path, which is replaced
+// atomically. A missing or short image throws InOutError naming it, before
+// anything is written.
+void WriteRomFonts(const FontSet& fonts, const std::string& path);
 
 }  // namespace kestrin

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>kestrin::CharEditorController</name>
+    <message>
+        <source>Width</source>
+        <comment>undo step</comment>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <comment>undo step</comment>
+        <translation>Malen</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::Dialogs</name>
     <message>
         <source>Open</source>
@@ -705,16 +718,6 @@ Geschrieben von den Kestrin-Entwicklern.</translation>
     <message>
         <source>Font files (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt *.fon)</source>
         <translation>Schriftdateien (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt *.fon)</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <comment>undo step</comment>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Paint</source>
-        <comment>undo step</comment>
-        <translation>Malen</translation>
     </message>
     <message>
         <source>Colour</source>

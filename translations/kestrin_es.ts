@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>kestrin::CharEditorController</name>
+    <message>
+        <source>Width</source>
+        <comment>undo step</comment>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <comment>undo step</comment>
+        <translation>Pintar</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::Dialogs</name>
     <message>
         <source>Open</source>
@@ -705,16 +718,6 @@ Escrito por los desarrolladores de Kestrin.</translation>
     <message>
         <source>Font files (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt *.fon)</source>
         <translation>Archivos de fuente (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt *.fon)</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <comment>undo step</comment>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Paint</source>
-        <comment>undo step</comment>
-        <translation>Pintar</translation>
     </message>
     <message>
         <source>Colour</source>

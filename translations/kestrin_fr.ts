@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>kestrin::CharEditorController</name>
+    <message>
+        <source>Width</source>
+        <comment>undo step</comment>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <comment>undo step</comment>
+        <translation>Tracé</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::Dialogs</name>
     <message>
         <source>Open</source>
@@ -705,16 +718,6 @@ Un éditeur pour les trois polices bitmap d&apos;un jeu Game Boy Advance.
     <message>
         <source>Font files (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt *.fon)</source>
         <translation>Fichiers de police (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt *.fon)</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <comment>undo step</comment>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Paint</source>
-        <comment>undo step</comment>
-        <translation>Tracé</translation>
     </message>
     <message>
         <source>Colour</source>

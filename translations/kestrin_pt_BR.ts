@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>kestrin::CharEditorController</name>
+    <message>
+        <source>Width</source>
+        <comment>undo step</comment>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <comment>undo step</comment>
+        <translation>Pintura</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::Dialogs</name>
     <message>
         <source>Open</source>
@@ -705,16 +718,6 @@ Escrito pelos desenvolvedores do Kestrin.</translation>
     <message>
         <source>Font files (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt *.fon)</source>
         <translation>Arquivos de fonte (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt *.fon)</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <comment>undo step</comment>
-        <translation>Largura</translation>
-    </message>
-    <message>
-        <source>Paint</source>
-        <comment>undo step</comment>
-        <translation>Pintura</translation>
     </message>
     <message>
         <source>Colour</source>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>kestrin::CharEditorController</name>
+    <message>
+        <source>Width</source>
+        <comment>undo step</comment>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <comment>undo step</comment>
+        <translation>Рисование</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::Dialogs</name>
     <message>
         <source>Open</source>
@@ -708,16 +721,6 @@ Written by the Kestrin developers.</source>
     <message>
         <source>Font files (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt *.fon)</source>
         <translation>Файлы шрифтов (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf *.pcf.gz *.fnt *.fon)</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <comment>undo step</comment>
-        <translation>Ширина</translation>
-    </message>
-    <message>
-        <source>Paint</source>
-        <comment>undo step</comment>
-        <translation>Рисование</translation>
     </message>
     <message>
         <source>Colour</source>

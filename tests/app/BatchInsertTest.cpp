@@ -45,7 +45,7 @@ TEST_F(BatchInsertTest, InsertsTheFontsSilentlyAndExitsZero) {
   auto document = std::make_unique<FontDocument>();
   ASSERT_TRUE(LoadFontFile(font, *document));
   auto expected = image;
-  TransferImageFonts(expected, RomDirection::ToRom, document->FontData, rom);
+  WriteImageFonts(document->FontData, expected, rom);
   const auto after = ReadBytes(rom);
   EXPECT_TRUE(after == expected);
   EXPECT_FALSE(after == image);

@@ -71,9 +71,9 @@ class FontSheetTest : public ::testing::Test {
   }
 
   void LoadInto(int font, const std::vector<std::uint8_t>& bmp) {
-    auto sheet = std::make_unique<Dib>();
-    sheet->LoadFromBytes(bmp);
-    TransferFontSheet(fonts[font], sheet, SheetDirection::SheetToFont, palette);
+    Dib sheet;
+    sheet.LoadFromBytes(bmp);
+    ReadFontSheet(sheet, fonts[font], palette);
   }
 
   test::TempDir dir;
@@ -82,9 +82,7 @@ class FontSheetTest : public ::testing::Test {
 };
 
 TEST_F(FontSheetTest, NewSheetHasThePaletteGreysAndTheCharsInTheirCells) {
-  std::unique_ptr<Dib> sheet;
-  TransferFontSheet(fonts[1], sheet, SheetDirection::FontToSheet, palette);
-  ASSERT_TRUE(sheet);
+  const auto sheet = std::make_unique<Dib>(WriteFontSheet(fonts[1], palette));
   EXPECT_EQ(sheet->BitCount(), 8);
   EXPECT_EQ(sheet->Width(), 128);
   EXPECT_EQ(sheet->Height(), 192);
@@ -113,22 +111,18 @@ TEST_F(FontSheetTest, SavedSheetLoadsBackEveryValue) {
       fonts[2][c].Pixels[i] = static_cast<std::uint8_t>(c + 7 * i);
   const auto font = Store();
 
-  std::unique_ptr<Dib> sheet;
-  TransferFontSheet(fonts[2], sheet, SheetDirection::FontToSheet, palette);
   const std::string path = dir.file("font.bmp");
-  sheet->SaveToFile(path);
+  WriteFontSheet(fonts[2], palette).SaveToFile(path);
 
   for (int c = 0; c < 256; ++c) std::memset(fonts[2][c].Pixels, 0xCC, kPixelCount);
-  auto loaded = std::make_unique<Dib>();
-  loaded->LoadFromFile(path);
-  TransferFontSheet(fonts[2], loaded, SheetDirection::SheetToFont, palette);
+  Dib loaded;
+  loaded.LoadFromFile(path);
+  ReadFontSheet(loaded, fonts[2], palette);
   EXPECT_EQ(Store(), font);  // widths and the other fonts too
 }
 
 TEST_F(FontSheetTest, TopDownRleAndRecolouredSheetsLoadLikeThePlainOne) {
-  std::unique_ptr<Dib> sheet;
-  TransferFontSheet(fonts[0], sheet, SheetDirection::FontToSheet, palette);
-  const auto plain = sheet->SaveToBytes();
+  const auto plain = WriteFontSheet(fonts[0], palette).SaveToBytes();
   auto recoloured = plain;
   for (std::size_t i = 54; i < 1078; ++i) recoloured[i] = static_cast<std::uint8_t>(~i);
   const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> sheets = {
@@ -149,7 +143,7 @@ TEST_F(FontSheetTest, LargerSheetLoadsFromItsTopLeft) {
   sheet->SetHeight(200);
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 131; ++x) sheet->ScanLine(y)[x] = static_cast<std::uint8_t>(x ^ y);
-  TransferFontSheet(fonts[1], sheet, SheetDirection::SheetToFont, palette);
+  ReadFontSheet(*sheet, fonts[1], palette);
   for (int c = 0; c < 256; ++c)
     for (int y = 0; y < 12; ++y)
       for (int x = 0; x < 8; ++x)
@@ -200,7 +194,7 @@ TEST_F(FontSheetTest, ColourSheetIsTakenByExactPaletteColour) {
     auto sheet = ColourSheet(bits, 136, 200, [&](int x, int y) {
       return x < 128 && y < 192 ? palette[index(x, y)] & 0xFFFFFF : 0x123456;
     });
-    TransferFontSheet(fonts[1], sheet, SheetDirection::SheetToFont, palette);
+    ReadFontSheet(*sheet, fonts[1], palette);
     EXPECT_EQ(sheet->BitCount(), bits);
     for (int c = 0; c < 256; ++c)
       for (int y = 0; y < 12; ++y)
@@ -222,7 +216,7 @@ TEST_F(FontSheetTest, ColourOutsideThePaletteRefusesTheSheetNamingTheFirstPixel)
     return (x == 90 && y == 101) || (x == 5 && y == 150) ? MakeColor(1, 2, 3) : palette[1];
   });
   try {
-    TransferFontSheet(fonts[2], sheet, SheetDirection::SheetToFont, palette);
+    ReadFontSheet(*sheet, fonts[2], palette);
     ADD_FAILURE() << "the sheet was taken";
   } catch (const DibError& e) {
     EXPECT_STREQ(e.what(),
@@ -236,48 +230,38 @@ TEST_F(FontSheetTest, UnfitSheetIsRefusedBeforeAnythingChanges) {
   struct Case {
     const char* name;
     int bits, width, height;
-    std::string toFont, fromFont;  // the messages of the two directions
+    std::string message;
   };
   const std::string eightBits = "A font sheet must have 8 bits per pixel; this picture has ";
   const Case cases[] = {
-      {"short", 8, 128, 100, "Scanline index out of bounds (100)",
-       "Scanline index out of bounds (100)"},
-      {"empty", 8, 0, 0, "Scanline index out of bounds (0)", "Scanline index out of bounds (0)"},
-      {"no rows", 8, 128, 0, "Scanline index out of bounds (0)",
-       "Scanline index out of bounds (0)"},
-      {"narrow", 8, 127, 192, "A font sheet must be at least 128 pixels wide; this picture is 127.",
+      {"short", 8, 128, 100, "Scanline index out of bounds (100)"},
+      {"empty", 8, 0, 0, "Scanline index out of bounds (0)"},
+      {"no rows", 8, 128, 0, "Scanline index out of bounds (0)"},
+      {"narrow", 8, 127, 192,
        "A font sheet must be at least 128 pixels wide; this picture is 127."},
-      // A colour sheet is read by colour (0xAB everywhere is none of the
-      // palette's), never written over.
+      // A colour sheet is read by colour: 0xAB everywhere is none of the
+      // palette's.
       {"24 bits", 24, 128, 192,
        "pixel (0, 0) has colour #ABABAB, which is none of the font's 16 colours; save the sheet "
-       "with indexed colours or with the font's palette",
-       eightBits + "24."},
-      {"short 24 bits", 24, 128, 191, "Scanline index out of bounds (191)", eightBits + "24."},
-      {"4 bits", 4, 256, 192, eightBits + "4.", eightBits + "4."},
+       "with indexed colours or with the font's palette"},
+      {"short 24 bits", 24, 128, 191, "Scanline index out of bounds (191)"},
+      {"4 bits", 4, 256, 192, eightBits + "4."},
   };
   const auto font = Store();
   for (const Case& c : cases) {
-    for (auto direction : {SheetDirection::SheetToFont, SheetDirection::FontToSheet}) {
-      const bool toFont = direction == SheetDirection::SheetToFont;
-      SCOPED_TRACE(std::string(c.name) + (toFont ? " to font" : " from font"));
-      auto sheet = std::make_unique<Dib>();
-      sheet->SetBitCount(c.bits);
-      sheet->SetWidth(c.width);
-      sheet->SetHeight(c.height);
-      sheet->Fill(0xAB);
-      const Dib* same = sheet.get();
-      try {
-        TransferFontSheet(fonts[0], sheet, direction, palette);
-        ADD_FAILURE() << "the sheet was taken";
-      } catch (const DibError& e) {
-        EXPECT_EQ(e.what(), toFont ? c.toFont : c.fromFont);
-      }
-      EXPECT_EQ(sheet.get(), same);
-      EXPECT_EQ(Store(), font);
-      for (int y = 0; y < sheet->Height(); ++y)
-        for (int i = 0; i < sheet->RowStride(); ++i) ASSERT_EQ(sheet->ScanLine(y)[i], 0xAB);
+    SCOPED_TRACE(c.name);
+    Dib sheet;
+    sheet.SetBitCount(c.bits);
+    sheet.SetWidth(c.width);
+    sheet.SetHeight(c.height);
+    sheet.Fill(0xAB);
+    try {
+      ReadFontSheet(sheet, fonts[0], palette);
+      ADD_FAILURE() << "the sheet was taken";
+    } catch (const DibError& e) {
+      EXPECT_EQ(e.what(), c.message);
     }
+    EXPECT_EQ(Store(), font);
   }
 }
 

@@ -36,13 +36,13 @@ TEST_F(RomFontsTest, LoadThenInsertLeavesTheImageByteForByteUnchanged) {
   const std::string rom = dir.file("game.gba");
   const auto image = RandomBytes(kRomMinimumSize + 1000, 1);
   WriteBytes(rom, image);
-  TransferRomFonts(rom, RomDirection::FromRom, fonts);
+  ReadRomFonts(rom, fonts);
   for (int f = 0; f < 3; ++f)
     for (int c = 0; c < 256; ++c) {
       ASSERT_LE(fonts[f][c].Width, 15);
       for (auto p : fonts[f][c].Pixels) ASSERT_LE(p, 3);
     }
-  TransferRomFonts(rom, RomDirection::ToRom, fonts);
+  WriteRomFonts(fonts, rom);
   EXPECT_TRUE(ReadBytes(rom) == image);
 }
 
@@ -55,7 +55,7 @@ TEST_F(RomFontsTest, InsertWritesOnlyTheFontBlocksWithWidthsAndPixelsReduced) {
   fonts[1][2].Width = 16;  // reaches the ROM as 0
   fonts[1][3].Width = 0xF3;
   fonts[2][0].Pixels[0] = 7;  // reaches the ROM as 3
-  TransferRomFonts(rom, RomDirection::ToRom, fonts);
+  WriteRomFonts(fonts, rom);
 
   const auto after = ReadBytes(rom);
   ASSERT_EQ(after.size(), image.size());
@@ -85,7 +85,7 @@ TEST_F(RomFontsTest, LoadUnpacksWidthNibblesIntoEveryFont) {
   auto image = RandomBytes(kRomMinimumSize, 3);
   image[kWidthTable[2] + 127] = 0x9C;
   WriteBytes(rom, image);
-  TransferRomFonts(rom, RomDirection::FromRom, fonts);
+  ReadRomFonts(rom, fonts);
   EXPECT_EQ(fonts[2][254].Width, 0x0C);
   EXPECT_EQ(fonts[2][255].Width, 0x09);
   EXPECT_EQ(fonts[0][0].Width, image[kWidthTable[0]] & 0x0F);
@@ -98,9 +98,9 @@ TEST_F(RomFontsTest, ShortImageIsRefusedBeforeAnythingChanges) {
   fonts[0][0].Width = 200;
   fonts[2][255].Pixels[95] = 99;
   const auto before = FontBytes();
-  for (auto direction : {RomDirection::FromRom, RomDirection::ToRom}) {
+  for (const bool read : {true, false}) {
     try {
-      TransferRomFonts(rom, direction, fonts);
+      read ? ReadRomFonts(rom, fonts) : WriteRomFonts(fonts, rom);
       FAIL() << "a short image was accepted";
     } catch (const InOutError& e) {
       const std::string text = e.what();
@@ -118,9 +118,9 @@ TEST_F(RomFontsTest, MissingImageIsAnErrorNamingItAndChangesNothing) {
   const std::string missing = dir.file("missing.gba");
   fonts[1][1].Width = 3;
   const auto before = FontBytes();
-  for (auto direction : {RomDirection::FromRom, RomDirection::ToRom}) {
+  for (const bool read : {true, false}) {
     try {
-      TransferRomFonts(missing, direction, fonts);
+      read ? ReadRomFonts(missing, fonts) : WriteRomFonts(fonts, missing);
       ADD_FAILURE() << "a missing image was taken";
     } catch (const InOutError& e) {
       EXPECT_EQ(std::string(e.what()).rfind("File not found: " + missing, 0), 0u) << e.what();
@@ -133,8 +133,8 @@ TEST_F(RomFontsTest, MissingImageIsAnErrorNamingItAndChangesNothing) {
 TEST_F(RomFontsTest, InMemoryTransferRefusesShortImagesOfAnyLength) {
   for (std::size_t size : {std::size_t{0}, std::size_t{1}, kRomFontBase, kRomMinimumSize - 1}) {
     std::vector<std::uint8_t> image(size, 0xAB);
-    EXPECT_THROW(TransferImageFonts(image, RomDirection::ToRom, fonts, "x.gba"), InOutError)
-        << size;
+    EXPECT_THROW(ReadImageFonts(image, fonts, "x.gba"), InOutError) << size;
+    EXPECT_THROW(WriteImageFonts(fonts, image, "x.gba"), InOutError) << size;
     EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](auto b) { return b == 0xAB; }));
   }
 }

@@ -123,10 +123,8 @@ class FormTest : public ::testing::Test {
       auto font = std::make_unique<FontDocument>();
       for (std::size_t b = 0; b < kFontBytes; ++b)
         FontDataBytes(font->FontData)[b] = static_cast<std::uint8_t>(rng() % (i == 0 ? 4 : 20));
-      std::unique_ptr<Dib> sheet;
-      TransferFontSheet(font->FontData[0], sheet, SheetDirection::FontToSheet, kDefaultPalette);
       sheets.push_back(dir.file("sheet" + std::to_string(i) + ".bmp"));
-      sheet->SaveToFile(sheets.back());
+      WriteFontSheet(font->FontData[0], kDefaultPalette).SaveToFile(sheets.back());
     }
     return sheets;
   }

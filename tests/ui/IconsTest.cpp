@@ -82,6 +82,24 @@ TEST(IconsTest, PairedArrowsAreMirrorImages) {
   }
 }
 
+// Each picture shows its PNG file pixel for pixel, as the toolkit's own
+// reader takes it.
+TEST(IconsTest, EveryPictureIsItsPngFileAsTheToolkitReadsIt) {
+  const auto file = [](const QString& name) {
+    return QImage(QStringLiteral(KESTRIN_SOURCE_DIR "/ui/icons/png/") + name, "png")
+        .convertToFormat(QImage::Format_ARGB32);
+  };
+  for (int index = 0; index < kActionImageCount; ++index)
+    for (int size : {16, 32}) {
+      const QImage png =
+          file(QStringLiteral("action-%1-%2.png").arg(index, 2, 10, QLatin1Char('0')).arg(size));
+      ASSERT_FALSE(png.isNull()) << index;
+      EXPECT_EQ(Drawn(ActionImage(index), size), png) << index << " at " << size;
+    }
+  for (int size : {32, 64, 128})
+    EXPECT_EQ(Drawn(WindowIcon(), size), file(QStringLiteral("kestrin-%1.png").arg(size))) << size;
+}
+
 TEST(IconsTest, IndexesOutsideTheListGiveNoPicture) {
   EXPECT_TRUE(ActionImage(-1).isNull());
   EXPECT_TRUE(ActionImage(kActionImageCount).isNull());

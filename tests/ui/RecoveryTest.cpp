@@ -71,6 +71,19 @@ class RecoveryTest : public FormTest {
   }
 };
 
+// The start writes nothing: the lock and the writer come with the first
+// copy due, so that an editor that changes nothing keeps nothing on disk.
+TEST_F(RecoveryTest, AnEditorWithNothingUnsavedKeepsNothingOnDisk) {
+  Open({WriteFont("work.kft")});
+  form->SelectChar('A');
+  Keeper().Wait();
+  EXPECT_TRUE(Copies(Folder(), "").empty());
+  EXPECT_EQ(Keeper().CopyPath(), "");
+  Notch();
+  ASSERT_TRUE(WaitFor([&] { return CopyExists(); }));
+  EXPECT_EQ(Copies(Folder(), ".lock").size(), 1u);
+}
+
 TEST_F(RecoveryTest, TheCopyIsKeptWhileChangesAreUnsavedAndGoesWithThem) {
   const std::string path = WriteFont("work.kft");
   Open({path});

@@ -67,6 +67,8 @@ class CharStep : public DocumentStep {
 class FontStep : public DocumentStep {
  public:
   FontStep(EditorDocument& document, const QString& name, int font, const Font& after);
+  // The new font while the step is not yet done, to be made in place.
+  Font& Edited() { return *reinterpret_cast<Font*>(font_data_.get()); }
 
  protected:
   void Swap() override;
@@ -81,6 +83,8 @@ class FontStep : public DocumentStep {
 class FontsStep : public DocumentStep {
  public:
   FontsStep(EditorDocument& document, const QString& name, const FontSet& after);
+  // The new fonts while the step is not yet done, to be made in place.
+  FontSet& Edited() { return *reinterpret_cast<FontSet*>(fonts_.get()); }
 
  protected:
   void Swap() override;

@@ -34,6 +34,12 @@ void EditorDocument::Recover(const FontDocument& document) {
   history_.resetClean();  // no state of the history is the saved one
 }
 
+void EditorDocument::SetFileName(const std::string& path) {
+  if (path == fileName_) return;
+  fileName_ = path;
+  emit FileNameChanged();
+}
+
 bool EditorDocument::EditChar(int font, int code, const CharRecord& after, const QString& name,
                               MergeKind merge, std::uint64_t serial) {
   if (after == Char(font, code)) return false;
@@ -50,6 +56,25 @@ bool EditorDocument::EditFont(int font, const Font& after, const QString& name) 
 bool EditorDocument::EditFonts(const FontSet& after, const QString& name) {
   if (std::memcmp(after, data_->FontData, kFontDataBytes) == 0) return false;
   Push(new FontsStep(*this, name, after));
+  return true;
+}
+
+// The step is made with a copy of the present font, and change turns it into
+// the new one: the one copy the step needs, and no other.
+bool EditorDocument::EditFont(int font, const std::function<void(Font&)>& change,
+                              const QString& name) {
+  auto step = std::make_unique<FontStep>(*this, name, font, data_->FontData[font]);
+  change(step->Edited());
+  if (std::memcmp(step->Edited(), data_->FontData[font], kFontBytes) == 0) return false;
+  Push(step.release());
+  return true;
+}
+
+bool EditorDocument::EditFonts(const std::function<void(FontSet&)>& change, const QString& name) {
+  auto step = std::make_unique<FontsStep>(*this, name, data_->FontData);
+  change(step->Edited());
+  if (std::memcmp(step->Edited(), data_->FontData, kFontDataBytes) == 0) return false;
+  Push(step.release());
   return true;
 }
 

@@ -1,15 +1,17 @@
 // The document as the window sees it: the fonts and the palette, the one
-// undo history of every change to them, and signals that say what changed so
-// that each view redraws itself. Views and handlers never write the document
-// directly: every change goes through one of the Edit functions, which push
-// one undo step when they change something.
+// undo history of every change to them, the file it belongs to, and signals
+// that say what changed so that each view redraws itself. Views and handlers
+// never write the document directly: every change goes through one of the
+// Edit functions, which push one undo step when they change something.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "font/FontDocument.h"
 
@@ -32,6 +34,11 @@ class EditorDocument : public QObject {
   QUndoStack& History() { return history_; }
   bool IsModified() const { return !history_.isClean(); }
 
+  // The font file the document belongs to, empty while untitled.
+  const std::string& FileName() const { return fileName_; }
+  bool HasFileName() const { return !fileName_.empty(); }
+  void SetFileName(const std::string& path);
+
   // Puts a new document in place with an empty history, unmodified (New,
   // Open).
   void Reset(const FontDocument& document);
@@ -50,6 +57,11 @@ class EditorDocument : public QObject {
                 MergeKind merge = MergeKind::None, std::uint64_t serial = 0);
   bool EditFont(int font, const Font& after, const QString& name);
   bool EditFonts(const FontSet& after, const QString& name);
+  // The same, with change making the new font (or fonts) out of a copy of
+  // the present one, in place. An exception from change leaves the document
+  // as it was.
+  bool EditFont(int font, const std::function<void(Font&)>& change, const QString& name);
+  bool EditFonts(const std::function<void(FontSet&)>& change, const QString& name);
   bool EditPalette(const PaletteColors& after, const QString& name);
 
   // The history never holds more than this many bytes of steps; the oldest
@@ -62,6 +74,7 @@ class EditorDocument : public QObject {
   void FontChanged(int font);
   void PaletteChanged();
   void ModifiedChanged(bool modified);
+  void FileNameChanged();
   // An undo or redo changed this char (or this whole font, code -1): the
   // window shows it.
   void Located(int font, int code);
@@ -80,6 +93,7 @@ class EditorDocument : public QObject {
   void TrimHistory();
 
   std::unique_ptr<FontDocument> data_;
+  std::string fileName_;
   QUndoStack history_;
   std::size_t historyBytes_ = 0;
   bool replaying_ = false;  // while the history is rebuilt

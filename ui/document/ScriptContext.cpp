@@ -66,7 +66,6 @@ void ScriptContext::Restore() {
                           .arg(QFileInfo(table).fileName(), QString::fromStdString(e.what()));
     }
   }
-  MakeEncoding();
 }
 
 void ScriptContext::Store(const char* key, const QVariant& value) {
@@ -74,8 +73,15 @@ void ScriptContext::Store(const char* key, const QVariant& value) {
   emit Changed();
 }
 
-void ScriptContext::MakeEncoding() {
-  encoding_ = std::make_shared<const ScriptEncoding>(table_.get(), codes_, standIn_.toStdString());
+std::shared_ptr<const ScriptEncoding> ScriptContext::Encoding() const {
+  if (!encoding_)
+    encoding_ =
+        std::make_shared<const ScriptEncoding>(table_.get(), codes_, standIn_.toStdString());
+  return encoding_;
+}
+
+void ScriptContext::ForgetEncoding() {
+  encoding_.reset();
 }
 
 void ScriptContext::LoadTable(const QString& path) {
@@ -85,7 +91,7 @@ void ScriptContext::LoadTable(const QString& path) {
   tableNotes_ = kestrin::TableNotes(*table, QFileInfo(path).fileName().toStdString());
   table_ = std::move(table);
   tablePath_ = path;
-  MakeEncoding();
+  ForgetEncoding();
   Store("table", tablePath_);
 }
 
@@ -94,7 +100,7 @@ void ScriptContext::ClearTable() {
   table_.reset();
   tablePath_.clear();
   tableNotes_.clear();
-  MakeEncoding();
+  ForgetEncoding();
   Store("table", tablePath_);
 }
 
@@ -114,14 +120,14 @@ void ScriptContext::SetCodesText(const QString& text) {
   if (text == codesText_) return;
   codesText_ = text;
   ReadCodes();
-  MakeEncoding();
+  ForgetEncoding();
   Store("codes", codesText_);
 }
 
 void ScriptContext::SetStandIn(const QString& text) {
   if (text == standIn_) return;
   standIn_ = text;
-  MakeEncoding();
+  ForgetEncoding();
   Store("unknownChar", standIn_);
 }
 

@@ -59,7 +59,7 @@ class ScriptContext : public QObject {
 
   // Text read through the table, the codes and the stand-in. Shared, so that
   // a check running off the main thread keeps the one it started with.
-  std::shared_ptr<const ScriptEncoding> Encoding() const { return encoding_; }
+  std::shared_ptr<const ScriptEncoding> Encoding() const;
 
   // How Check Script reads a file; nothing for Automatic (by its first line).
   std::optional<ScriptForm> Form() const { return form_; }
@@ -98,7 +98,9 @@ class ScriptContext : public QObject {
 
  private:
   void Restore();
-  void MakeEncoding();
+  // The encoding follows the table, the codes and the stand-in: it is made
+  // again when next asked for.
+  void ForgetEncoding();
   void ReadCodes();
   // Saves one setting and tells the change.
   void Store(const char* key, const QVariant& value);
@@ -110,7 +112,8 @@ class ScriptContext : public QObject {
   ControlCodes codes_;
   QString codesProblem_;
   QString standIn_ = QStringLiteral("?");
-  std::shared_ptr<const ScriptEncoding> encoding_;
+  // Made when first asked for: the window's start needs none.
+  mutable std::shared_ptr<const ScriptEncoding> encoding_;
   std::optional<ScriptForm> form_;
   int boxWidth_ = 240;
   int linesPerBox_ = 2;

@@ -1,9 +1,11 @@
 #include "ui/icons/Icons.h"
 
+#include <png.h>
+
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QString>
 #include <map>
 #include <utility>
@@ -13,10 +15,32 @@ namespace kestrin {
 
 namespace {
 
+// One of our PNG resources, read by libpng. The toolkit's reader looks
+// through the image format plugins for one that reads PNG before it reads
+// one itself, which at start-up costs more than reading the pictures.
+QImage ReadPng(const QString& path) {
+  const QByteArray bytes = QResource(path).uncompressedData();
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.constData(),
+                                        static_cast<std::size_t>(bytes.size())))
+    return {};
+  png.format = PNG_FORMAT_RGBA;  // the bytes of QImage::Format_RGBA8888
+  QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_RGBA8888);
+  if (image.isNull()) {
+    png_image_free(&png);
+    return {};
+  }
+  // On failure libpng frees what it holds itself.
+  if (!png_image_finish_read(&png, nullptr, image.bits(),
+                             static_cast<png_int_32>(image.bytesPerLine()), nullptr))
+    return {};
+  return image;
+}
+
 // An icon made of our PNGs, one a size, each read only when first shown: the
 // pictures for screens of twice the density, and the menus' pictures, cost
-// nothing at start-up. Read as PNG outright: left to guess, the toolkit would
-// load every image format plugin to find out.
+// nothing at start-up.
 class PngIconEngine : public QIconEngine {
  public:
   explicit PngIconEngine(std::vector<std::pair<int, QString>> files) : files_(std::move(files)) {}
@@ -49,11 +73,7 @@ class PngIconEngine : public QIconEngine {
   QPixmap Picture(const QSize& size) {
     const auto& [side, path] = Best(size);
     auto [it, fresh] = read_.try_emplace(side);
-    if (fresh) {
-      QImageReader reader(path, "png");
-      reader.setAutoDetectImageFormat(false);
-      it->second = QPixmap::fromImage(reader.read());
-    }
+    if (fresh) it->second = QPixmap::fromImage(ReadPng(path));
     // Never larger than asked for.
     if (side > size.width() || side > size.height())
       return it->second.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -143,7 +143,11 @@ QString LanguageName(const QString& code) {
   //: list of languages writes it: "Français", "Português (Brasil)".
   static const char* const kName = QT_TRANSLATE_NOOP("kestrin::Language", "English");
   if (code == kEnglish) return QString::fromLatin1(kName);
-  // Each translation names its own language.
+  // Each translation names its own language: the one in use from the
+  // translation installed, the others from their files.
+  if (code == languageInUse && ownTranslator)
+    if (QString name = ownTranslator->translate("kestrin::Language", kName); !name.isEmpty())
+      return name;
   QTranslator translator;
   if (translator.load(QStringLiteral("kestrin_") + code, kFolder))
     if (QString name = translator.translate("kestrin::Language", kName); !name.isEmpty())

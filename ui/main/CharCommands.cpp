@@ -1,24 +1,8 @@
-// The nine Edit commands on the current char as a whole.
-#include <QAction>
+#include "ui/main/CharCommands.h"
 
 #include "font/CharEdits.h"
-#include "ui/main/MainForm.h"
 
 namespace kestrin {
-
-void TMainForm::EditCopyActionExecute() {
-  CopyBuffer = CurrentChar();
-  // Paste is greyed out until there is something to paste.
-  Action(QStringLiteral("EditPasteAction"))->setEnabled(true);
-}
-
-void TMainForm::EditPasteActionExecute() {
-  EditCurrentChar(CopyBuffer, tr("Paste", "undo step"));
-}
-
-void TMainForm::EditClearActionExecute() {
-  EditCurrentChar(CharRecord{}, tr("Clear", "undo step"));
-}
 
 namespace {
 
@@ -32,28 +16,56 @@ CharRecord Edited(const CharRecord& record, Edit edit) {
 
 }  // namespace
 
-void TMainForm::EditFlipHorisontalActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), FlipHorisontal), tr("Flip Horisontal", "undo step"));
+CharCommands::CharCommands(const CommandContext& context)
+    : context_(context),
+      OpenFaceDialog(
+          "OpenFaceDialog", FileDialog::Kind::Open,
+          {tr("Font files (*.ttf *.otf *.ttc *.otc *.woff *.woff2 *.pfb *.pfa *.bdf *.pcf "
+              "*.pcf.gz *.fnt *.fon)"),
+           tr("All files (*)")},
+          true, false) {}
+
+FileDialog* CharCommands::Dialog(const QString& name) {
+  return OpenFaceDialog.Name == name ? &OpenFaceDialog : nullptr;
 }
 
-void TMainForm::EditFlipVerticalActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), FlipVertical), tr("Flip Vertical", "undo step"));
+void CharCommands::EditCopyActionExecute() {
+  context_.state.CopyBuffer = context_.CurrentChar();
 }
 
-void TMainForm::EditMoveUpActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), MoveUp), tr("Move Up", "undo step"));
+void CharCommands::EditPasteActionExecute() {
+  if (CanPaste()) context_.EditCurrentChar(*context_.state.CopyBuffer, tr("Paste", "undo step"));
 }
 
-void TMainForm::EditMoveDownActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), MoveDown), tr("Move Down", "undo step"));
+void CharCommands::EditClearActionExecute() {
+  context_.EditCurrentChar(CharRecord{}, tr("Clear", "undo step"));
 }
 
-void TMainForm::EditMoveLeftActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), MoveLeft), tr("Move Left", "undo step"));
+void CharCommands::EditFlipHorisontalActionExecute() {
+  context_.EditCurrentChar(Edited(context_.CurrentChar(), FlipHorisontal),
+                           tr("Flip Horisontal", "undo step"));
 }
 
-void TMainForm::EditMoveRightActionExecute() {
-  EditCurrentChar(Edited(CurrentChar(), MoveRight), tr("Move Right", "undo step"));
+void CharCommands::EditFlipVerticalActionExecute() {
+  context_.EditCurrentChar(Edited(context_.CurrentChar(), FlipVertical),
+                           tr("Flip Vertical", "undo step"));
+}
+
+void CharCommands::EditMoveUpActionExecute() {
+  context_.EditCurrentChar(Edited(context_.CurrentChar(), MoveUp), tr("Move Up", "undo step"));
+}
+
+void CharCommands::EditMoveDownActionExecute() {
+  context_.EditCurrentChar(Edited(context_.CurrentChar(), MoveDown), tr("Move Down", "undo step"));
+}
+
+void CharCommands::EditMoveLeftActionExecute() {
+  context_.EditCurrentChar(Edited(context_.CurrentChar(), MoveLeft), tr("Move Left", "undo step"));
+}
+
+void CharCommands::EditMoveRightActionExecute() {
+  context_.EditCurrentChar(Edited(context_.CurrentChar(), MoveRight),
+                           tr("Move Right", "undo step"));
 }
 
 }  // namespace kestrin

@@ -1,15 +1,13 @@
-// The exchange of one char or a whole font with pictures and the clipboard,
-// and the palette files.
+#include "ui/main/ExchangeCommands.h"
+
 #include <QBuffer>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 
 #include "bitmap/CharPicture.h"
@@ -18,7 +16,7 @@
 #include "faces/BdfWriter.h"
 #include "palette/PaletteFile.h"
 #include "platform/FileNames.h"
-#include "ui/main/MainForm.h"
+#include "ui/document/ScriptContext.h"
 
 namespace kestrin {
 
@@ -85,8 +83,45 @@ std::optional<Dib> ClipboardPicture() {
 
 }  // namespace
 
-void TMainForm::EditCopyToBitmapActionExecute() {
-  const Dib picture = CharDib(CurrentChar(), document_->Palette());
+ExchangeCommands::ExchangeCommands(const CommandContext& context)
+    : context_(context),
+      // Pictures as BMP or PNG, chosen by the name's extension.
+      OpenBmpDialog(
+          "OpenBmpDialog", FileDialog::Kind::Open,
+          {tr("Pictures (*.bmp *.png)"), tr("Bitmaps (*.bmp)"), tr("PNG pictures (*.png)")}, true,
+          false),
+      SaveBmpDialog("SaveBmpDialog", FileDialog::Kind::Save,
+                    {tr("Bitmaps (*.bmp)"), tr("PNG pictures (*.png)")}, false, true),
+      SaveAllDialog("SaveAllDialog", FileDialog::Kind::Save,
+                    {tr("Bitmaps (*.bmp)"), tr("PNG pictures (*.png)"), tr("BDF fonts (*.bdf)")},
+                    false, true),
+      // The first filter lets every kind through; the name chooses the format.
+      OpenActDialog("OpenActDialog", FileDialog::Kind::Open,
+                    {tr("Palettes (*.act *.rgb *.pal *.gpl)"),
+                     tr("Photoshop Palette / GBA Palette (*.act *.rgb)"),
+                     tr("JASC-PAL Palette (*.pal)"), tr("GIMP Palette (*.gpl)")},
+                    true, false),
+      // The palette handler asks itself about the file it will write, whose
+      // extension the chosen filter forces. The filters are in the order of
+      // PaletteFormat.
+      SaveActDialog("SaveActDialog", FileDialog::Kind::Save,
+                    {tr("Photoshop Palette (*.act)"), tr("GBA Palette (*.rgb)"),
+                     tr("JASC-PAL Palette (*.pal)"), tr("GIMP Palette (*.gpl)")},
+                    false, false) {
+  OpenBmpDialog.PreviewPictures = true;
+  SaveBmpDialog.PreviewPictures = true;
+  SaveAllDialog.PreviewPictures = true;
+}
+
+FileDialog* ExchangeCommands::Dialog(const QString& name) {
+  for (FileDialog* dialog :
+       {&OpenBmpDialog, &SaveBmpDialog, &SaveAllDialog, &OpenActDialog, &SaveActDialog})
+    if (dialog->Name == name) return dialog;
+  return nullptr;
+}
+
+void ExchangeCommands::EditCopyToBitmapActionExecute() {
+  const Dib picture = CharDib(context_.CurrentChar(), context_.document.Palette());
   const std::vector<std::uint8_t> bmp = picture.SaveToBytes();
   QByteArray png;
   QBuffer buffer(&png);
@@ -101,71 +136,69 @@ void TMainForm::EditCopyToBitmapActionExecute() {
   QGuiApplication::clipboard()->setMimeData(mime);
 }
 
-void TMainForm::EditPasteFromBitmapActionExecute() {
+void ExchangeCommands::EditPasteFromBitmapActionExecute() {
   std::optional<Dib> picture = ClipboardPicture();
   if (!picture) throw WindowError(tr("The clipboard holds no picture."));
-  EditCurrentChar(CharFromPicture(*picture, document_->Palette()),
-                  tr("Paste From Bitmap", "undo step"));
+  context_.EditCurrentChar(CharFromPicture(*picture, context_.document.Palette()),
+                           tr("Paste From Bitmap", "undo step"));
 }
 
-void TMainForm::EditSaveToBitmapActionExecute() {
-  if (!SaveBmpDialog.Execute(this)) return;
-  SavePictureFile(CharDib(CurrentChar(), document_->Palette()), LocalPath(SaveBmpDialog.FileName));
+void ExchangeCommands::EditSaveToBitmapActionExecute() {
+  if (!SaveBmpDialog.Execute(context_.window)) return;
+  SavePictureFile(CharDib(context_.CurrentChar(), context_.document.Palette()),
+                  LocalPath(SaveBmpDialog.FileName));
 }
 
-void TMainForm::EditLoadFromBitmapActionExecute() {
-  if (!OpenBmpDialog.Execute(this)) return;
+void ExchangeCommands::EditLoadFromBitmapActionExecute() {
+  if (!OpenBmpDialog.Execute(context_.window)) return;
   Dib picture;
   LoadPictureFile(picture, LocalPath(OpenBmpDialog.FileName));
-  EditCurrentChar(CharFromPicture(picture, document_->Palette()),
-                  tr("Load From Bitmap", "undo step"));
+  context_.EditCurrentChar(CharFromPicture(picture, context_.document.Palette()),
+                           tr("Load From Bitmap", "undo step"));
 }
 
-void TMainForm::EditSaveAllToBitmapExecute() {
+void ExchangeCommands::EditSaveAllToBitmapExecute() {
   // The font file's name with its last four characters, whatever they are,
   // turned into the extension of the type chosen last.
-  if (const QString name = DisplayPath(FontFileName); name.size() > 4)
+  if (const QString name = DisplayPath(context_.document.FileName()); name.size() > 4)
     SaveAllDialog.FileName =
         name.chopped(4) + u'.' + FileDialog::DefaultSuffix(SaveAllDialog.SelectedFilter);
-  if (!SaveAllDialog.Execute(this)) return;
+  if (!SaveAllDialog.Execute(context_.window)) return;
   const std::string path = LocalPath(SaveAllDialog.FileName);
+  const Font& font = context_.document.Data().FontData[context_.state.CurFont];
   // A BDF font for bitmap-font editors, its characters through the table in
   // use when there is one; else the sheet.
-  if (EndsWithIgnoringCase(path, ".bdf")) {
-    SaveBdfFile(path, document_->Data().FontData[CurFont], script_->Table());
-    return;
-  }
-  auto copy = std::make_unique<FontDocument>(document_->Data());
-  std::unique_ptr<Dib> sheet;
-  TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::FontToSheet,
-                    document_->Palette());
-  SavePictureFile(*sheet, path);
+  if (EndsWithIgnoringCase(path, ".bdf"))
+    SaveBdfFile(path, font, context_.script.Table());
+  else
+    SavePictureFile(WriteFontSheet(font, context_.document.Palette()), path);
 }
 
-void TMainForm::EditLoadAllFromBitmapExecute() {
-  if (!OpenBmpDialog.Execute(this)) return;
-  auto sheet = std::make_unique<Dib>();
-  LoadPictureFile(*sheet, LocalPath(OpenBmpDialog.FileName));
-  // The sheet goes into a copy of the font, which becomes one undo step.
-  auto copy = std::make_unique<FontDocument>(document_->Data());
+void ExchangeCommands::EditLoadAllFromBitmapExecute() {
+  if (!OpenBmpDialog.Execute(context_.window)) return;
+  const std::string path = LocalPath(OpenBmpDialog.FileName);
+  Dib sheet;
+  LoadPictureFile(sheet, path);
+  const PaletteColors& palette = context_.document.Palette();
   try {
-    TransferFontSheet(copy->FontData[CurFont], sheet, SheetDirection::SheetToFont,
-                      document_->Palette());
+    context_.document.EditFont(
+        context_.state.CurFont, [&](Font& font) { ReadFontSheet(sheet, font, palette); },
+        tr("Load All From Bitmap", "undo step"));
   } catch (const SheetColourError& e) {
     // Which sheet, since the pixel is named in it.
-    throw std::runtime_error(LocalPath(OpenBmpDialog.FileName) + ": " + e.what());
+    throw std::runtime_error(path + ": " + e.what());
   }
-  document_->EditFont(CurFont, copy->FontData[CurFont], tr("Load All From Bitmap", "undo step"));
 }
 
-void TMainForm::PaletteLoadActionExecute() {
-  if (!OpenActDialog.Execute(this)) return;
-  document_->EditPalette(LoadPaletteFile(LocalPath(OpenActDialog.FileName), document_->Palette()),
-                         tr("Load Palette", "undo step"));
+void ExchangeCommands::PaletteLoadActionExecute() {
+  if (!OpenActDialog.Execute(context_.window)) return;
+  context_.document.EditPalette(
+      LoadPaletteFile(LocalPath(OpenActDialog.FileName), context_.document.Palette()),
+      tr("Load Palette", "undo step"));
 }
 
-void TMainForm::PaletteSaveActionExecute() {
-  if (!SaveActDialog.Execute(this)) return;
+void ExchangeCommands::PaletteSaveActionExecute() {
+  if (!SaveActDialog.Execute(context_.window)) return;
   // The filters are in the order of the formats.
   const auto format = static_cast<PaletteFormat>(
       std::max<qsizetype>(0, SaveActDialog.NameFilters.indexOf(SaveActDialog.SelectedFilter)) + 1);
@@ -176,9 +209,19 @@ void TMainForm::PaletteSaveActionExecute() {
   if (QFileInfo::exists(path) &&
       MessageDlg(
           tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-          QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, this) != QMessageBox::Yes)
+          QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+          context_.window) != QMessageBox::Yes)
     return;
-  SavePaletteFile(LocalPath(path), format, document_->Palette());
+  SavePaletteFile(LocalPath(path), format, context_.document.Palette());
+}
+
+void ExchangeCommands::PaletteImageDblClick() {
+  const std::size_t current = context_.state.CurColor % kPaletteSize;
+  ColorDialog.Color = context_.document.Palette()[current];
+  if (!ColorDialog.Execute(context_.window)) return;
+  PaletteColors palette = context_.document.Palette();
+  palette[current] = ColorDialog.Color;
+  context_.document.EditPalette(palette, tr("Colour", "undo step"));
 }
 
 }  // namespace kestrin

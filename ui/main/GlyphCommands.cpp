@@ -1,33 +1,38 @@
-// New letters: Import Glyphs from a font file of the system, and widths
-// fitted to the letters' ink.
-#include <memory>
-
+// New letters: widths fitted to the letters' ink, and Import Glyphs from a
+// font file of the system.
 #include "faces/FitWidth.h"
-#include "ui/main/MainForm.h"
+#include "ui/document/ScriptContext.h"
+#include "ui/main/CharCommands.h"
 
 namespace kestrin {
 
-void TMainForm::EditFitWidthActionExecute() {
-  CharRecord fitted = CurrentChar();
+bool CharCommands::CanFitWidth() const {
+  return FittedWidth(context_.CurrentChar(), kDefaultGap).has_value();
+}
+
+void CharCommands::EditFitWidthActionExecute() {
+  CharRecord fitted = context_.CurrentChar();
   FitWidth(fitted, kDefaultGap);
-  EditCurrentChar(fitted, tr("Fit Width", "undo step"));
+  context_.EditCurrentChar(fitted, tr("Fit Width", "undo step"));
 }
 
-void TMainForm::EditFitAllWidthsActionExecute() {
-  auto copy = std::make_unique<FontDocument>(document_->Data());
-  FitAllWidths(copy->FontData[CurFont], kDefaultGap);
-  document_->EditFont(CurFont, copy->FontData[CurFont], tr("Fit All Widths", "undo step"));
+void CharCommands::EditFitAllWidthsActionExecute() {
+  context_.document.EditFont(
+      context_.state.CurFont, [](Font& font) { FitAllWidths(font, kDefaultGap); },
+      tr("Fit All Widths", "undo step"));
 }
 
-void TMainForm::EditImportGlyphsActionExecute() {
-  ImportGlyphsDialog dialog(document_->Data().FontData[CurFont], document_->Palette(),
-                            script_->Table(), OpenFaceDialog, ImportChoices, this);
+void CharCommands::EditImportGlyphsActionExecute() {
+  const int current = context_.state.CurFont;
+  ImportGlyphsDialog dialog(context_.document.Data().FontData[current], context_.document.Palette(),
+                            context_.script.Table(), OpenFaceDialog, ImportChoices,
+                            context_.window);
   const bool accepted = dialog.exec() == QDialog::Accepted && dialog.Ready();
   ImportChoices = dialog.Choices();
   if (!accepted) return;
-  auto copy = std::make_unique<FontDocument>(document_->Data());
-  ApplyGlyphs(copy->FontData[CurFont], dialog.Glyphs());
-  document_->EditFont(CurFont, copy->FontData[CurFont], tr("Import Glyphs", "undo step"));
+  context_.document.EditFont(
+      current, [&](Font& font) { ApplyGlyphs(font, dialog.Glyphs()); },
+      tr("Import Glyphs", "undo step"));
 }
 
 }  // namespace kestrin

@@ -30,9 +30,8 @@ std::string LockPathOf(const QString& copyPath) {
 
 }  // namespace
 
-RecoveryKeeper::RecoveryKeeper(EditorDocument& document, std::function<std::string()> fileName,
-                               QObject* parent)
-    : QObject(parent), document_(document), fileName_(std::move(fileName)) {
+RecoveryKeeper::RecoveryKeeper(EditorDocument& document, QObject* parent)
+    : QObject(parent), document_(document) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Write(); });
   // Every change, undo and redo says what it changed; the saved state is
@@ -41,12 +40,20 @@ RecoveryKeeper::RecoveryKeeper(EditorDocument& document, std::function<std::stri
   connect(&document_, &EditorDocument::FontChanged, this, [this] { Follow(); });
   connect(&document_, &EditorDocument::PaletteChanged, this, [this] { Follow(); });
   connect(&document_, &EditorDocument::ModifiedChanged, this, [this] { Follow(); });
+  connect(&document_, &EditorDocument::FileNameChanged, this, [this] { Follow(); });
+}
 
+// The first copy due takes this editor's lock beside it and starts the
+// writer: an editor that never has unsaved changes keeps nothing on disk,
+// and its start waits on neither.
+bool RecoveryKeeper::Start() {
+  if (writer_ || started_) return writer_ != nullptr;
+  started_ = true;
   // Without a folder to keep it in there is no copy, and the editor works on.
   const QString folder = Folder();
   if (!QDir().mkpath(folder)) {
     qWarning("kestrin: no recovery copies: cannot make the folder %s", qPrintable(folder));
-    return;
+    return false;
   }
   const QString session = QStringLiteral("%1/%2-%3")
                               .arg(folder)
@@ -57,9 +64,10 @@ RecoveryKeeper::RecoveryKeeper(EditorDocument& document, std::function<std::stri
   } catch (const std::exception& e) {
     qWarning("kestrin: no recovery copies: %s", e.what());
   }
-  if (!lock_) return;
+  if (!lock_) return false;
   copyPath_ = LocalPath(session + kCopySuffix);
   writer_ = std::make_unique<BackgroundFileWriter>();
+  return true;
 }
 
 RecoveryKeeper::~RecoveryKeeper() {
@@ -75,7 +83,6 @@ QString RecoveryKeeper::Folder() {
 }
 
 void RecoveryKeeper::Follow() {
-  if (!writer_) return;
   if (document_.IsModified()) {
     // The first change after a copy makes the next one due a second later,
     // and later changes do not put it off: while the user keeps painting the
@@ -85,15 +92,16 @@ void RecoveryKeeper::Follow() {
   }
   // Saved, undone back to the saved state, or replaced by another document.
   timer_.stop();
-  writer_->Remove(copyPath_);
+  if (writer_) writer_->Remove(copyPath_);
 }
 
 std::vector<std::uint8_t> RecoveryKeeper::CopyBytes() const {
-  return EncodeRecoveryCopy(document_.Data(), fileName_(), QDateTime::currentMSecsSinceEpoch());
+  return EncodeRecoveryCopy(document_.Data(), document_.FileName(),
+                            QDateTime::currentMSecsSinceEpoch());
 }
 
 void RecoveryKeeper::Write() {
-  if (!writer_ || !document_.IsModified()) return;
+  if (!document_.IsModified() || !Start()) return;
   writer_->Write(copyPath_, CopyBytes());
   // A copy that could not be written (the write before this one, as the
   // writer runs on) is no reason to stop the user: said on standard error,
@@ -104,7 +112,7 @@ void RecoveryKeeper::Write() {
 
 bool RecoveryKeeper::WriteNow() {
   timer_.stop();
-  if (!writer_ || !document_.IsModified()) return false;
+  if (!document_.IsModified() || !Start()) return false;
   writer_->TakeError();  // an earlier write's failure is not this one's
   writer_->Write(copyPath_, CopyBytes());
   writer_->Wait();

@@ -13,7 +13,6 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,16 +32,15 @@ class RecoveryKeeper : public QObject {
   Q_OBJECT
 
  public:
-  // fileName gives the file the document belongs to, empty while untitled.
-  RecoveryKeeper(EditorDocument& document, std::function<std::string()> fileName,
-                 QObject* parent = nullptr);
+  // The copy names the file the document belongs to.
+  explicit RecoveryKeeper(EditorDocument& document, QObject* parent = nullptr);
   // A window that closes leaves no copy: its changes were saved or given up.
   ~RecoveryKeeper() override;
 
   // The folder of the copies: "recovery" in the application's data folder.
   static QString Folder();
   // This editor's copy, which exists while there are unsaved changes; empty
-  // when there is no folder to keep it in.
+  // until the first copy is due, and when there is no folder to keep it in.
   const std::string& CopyPath() const { return copyPath_; }
 
   // Writes the copy now and waits until it is on disk; false when there is
@@ -53,16 +51,17 @@ class RecoveryKeeper : public QObject {
   void Wait();
 
  private:
+  bool Start();
   void Follow();
   void Write();
   std::vector<std::uint8_t> CopyBytes() const;
 
   EditorDocument& document_;
-  std::function<std::string()> fileName_;
   std::optional<FileLock> lock_;
   std::string copyPath_;
   QTimer timer_;
   std::unique_ptr<BackgroundFileWriter> writer_;
+  bool started_ = false;  // Start has been tried
 };
 
 // A copy left by an editor that no longer runs, held by its lock while this

@@ -58,27 +58,14 @@ void CharEditorView::paintEvent(QPaintEvent* event) {
   PaintMarker(painter, document_.Char(font_, code_).Width, size());
 }
 
-CharPoint CharEditorView::PointAt(QPoint p) const {
-  CharPoint at;
-  // Division truncates toward zero: up to 31 pixels left of or above the
-  // editor still give column or row 0.
-  at.pixel = QPoint(p.x() / kScale, p.y() / kScale);
-  // The last few pixels on the right ask for the whole cell.
-  at.width = p.x() > 248 ? kCellWidth : p.x() / kScale;
-  at.onChar = rect().contains(p);
-  return at;
-}
-
 void CharEditorView::mousePressEvent(QMouseEvent* event) {
   const Qt::MouseButton button = event->button();
   if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) return;
-  emit Pressed(PointAt(PixelAt(event)), button, event->modifiers(), event->buttons());
+  emit Pressed(PixelAt(event), button, event->modifiers(), event->buttons());
 }
 
 void CharEditorView::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = PixelAt(event);
-  if (p.x() >= width() || p.y() >= height()) return;
-  emit MovedOver(PointAt(p), event->modifiers(), event->buttons());
+  emit MovedOver(PixelAt(event), event->modifiers(), event->buttons());
 }
 
 }  // namespace kestrin

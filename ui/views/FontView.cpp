@@ -19,10 +19,14 @@ FontView::FontView(EditorDocument& document, const QString& name, QSize picture,
   picture_.fill(0);
   TakeColours();
   connect(&document_, &EditorDocument::CharChanged, this, [this](int font, int code) {
-    if (ShowsChar(font, code)) RedrawChar(code);
+    if (!ShowsChar(font, code)) return;
+    ++redraws_;
+    RedrawChar(code);
   });
   connect(&document_, &EditorDocument::FontChanged, this, [this](int font) {
-    if (font == font_) Redraw();
+    if (font != font_) return;
+    ++redraws_;
+    Redraw();
   });
   connect(&document_, &EditorDocument::PaletteChanged, this, [this] {
     TakeColours();
@@ -40,10 +44,12 @@ void FontView::TakeColours() {
 
 void FontView::Show(int font, std::uint8_t code) {
   const bool sameFont = shown_ && font == font_;
+  if (sameFont && code == code_) return;
   const std::uint8_t before = code_;
   shown_ = true;
   font_ = font;
   code_ = code;
+  ++redraws_;
   if (sameFont)
     CurrentMoved(before);
   else

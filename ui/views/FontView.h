@@ -19,8 +19,16 @@ class FontView : public QWidget {
   Q_OBJECT
 
  public:
-  // Shows font, with code as the current char.
+  // Shows font, with code as the current char; the same again changes
+  // nothing, as the document tells every change to what is shown.
   void Show(int font, std::uint8_t code);
+  int ShownFont() const { return font_; }
+  std::uint8_t ShownCode() const { return code_; }
+  const CharRecord& ShownChar() const { return document_.Char(font_, code_); }
+
+  // How many times the view has taken what it shows from the document, for
+  // the tests: once for each change it shows.
+  int Redraws() const { return redraws_; }
 
   // The picture behind the view: one byte per pixel value, with the
   // document's display colours as its colour table, before it is enlarged.
@@ -60,6 +68,7 @@ class FontView : public QWidget {
   QImage picture_;
   int scale_;
   bool shown_ = false;  // Show has been called
+  int redraws_ = 0;
 };
 
 }  // namespace kestrin

@@ -1,5 +1,5 @@
-// The actions, built from one table that the main menu, the tool bar and the
-// short cuts share.
+#include "ui/main/ActionTable.h"
+
 #include <QAction>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -7,8 +7,14 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <type_traits>
+
 #include "ui/icons/Icons.h"
 #include "ui/language/Language.h"
+#include "ui/main/CharCommands.h"
+#include "ui/main/ExchangeCommands.h"
+#include "ui/main/FileCommands.h"
+#include "ui/main/HelpBoxes.h"
 #include "ui/main/MainForm.h"
 
 namespace kestrin {
@@ -17,14 +23,40 @@ namespace {
 
 struct ActionEntry {
   const char* name;
-  const char* caption;           // the undo stack's: what comes before the step's name
-  const char* hint;              // nullptr: none
-  const char* shortcut;          // nullptr: none; several are separated by "|"
-  int image;                     // -1: none
-  void (TMainForm::*handler)();  // nullptr: the undo stack's own, for standard
+  const char* caption;                    // the undo stack's: what comes before the step's name
+  const char* hint;                       // nullptr: none
+  const char* shortcut;                   // nullptr: none; several are separated by "|"
+  int image;                              // -1: none
+  void (*handler)(const ActionTargets&);  // nullptr: the undo stack's own, for standard
+  // The rule that enables it; nullptr: always, or the undo stack's.
+  bool (*enabled)(const ActionTargets&) = nullptr;
   // The platform's keys for it, before shortcut's.
   QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
 };
+
+// The commands a handler of that class runs on.
+template <class Commands>
+Commands& Of(const ActionTargets& targets) {
+  if constexpr (std::is_same_v<Commands, FileCommands>)
+    return targets.files;
+  else if constexpr (std::is_same_v<Commands, CharCommands>)
+    return targets.chars;
+  else
+    return targets.exchange;
+}
+
+template <class Handler>
+struct ClassOf;
+template <class Commands>
+struct ClassOf<void (Commands::*)()> {
+  using type = Commands;
+};
+
+// A command's handler as a table entry's.
+template <auto Handler>
+void Run(const ActionTargets& targets) {
+  (Of<typename ClassOf<decltype(Handler)>::type>(targets).*Handler)();
+}
 
 // A menu: its title and object name, then its items as (item name, action
 // name); an action name of "-" is a separator.
@@ -126,9 +158,9 @@ class ToolBarStyle : public QProxyStyle {
 };
 
 template <std::size_t N>
-void FillMenu(QMenu* menu, const MenuItem (&items)[N], const TMainForm& form) {
+void FillMenu(QMenu* menu, const MenuItem (&items)[N], const ActionTable& table) {
   for (const auto& item : items) {
-    QAction* entry = QString(item.action) == "-" ? menu->addSeparator() : form.Action(item.action);
+    QAction* entry = QString(item.action) == "-" ? menu->addSeparator() : table.Action(item.action);
     if (QString(item.action) == "-") entry->setObjectName(item.name);
     menu->addAction(entry);
   }
@@ -136,161 +168,187 @@ void FillMenu(QMenu* menu, const MenuItem (&items)[N], const TMainForm& form) {
 
 }  // namespace
 
-void TMainForm::CreateActions() {
-  // In the order of the action list; here, where the window's own handlers
-  // may be named.
+ActionTable::ActionTable(const ActionTargets& targets, QUndoStack& history, QToolBar& toolBar)
+    : targets_(targets) {
+  // In the order of the action list.
   static const ActionEntry kActions[] = {
-      {"EditUndoAction", QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo"), "Ctrl+Z", 20, nullptr,
+      {"EditUndoAction", QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo"), "Ctrl+Z", 20, nullptr, nullptr,
        QKeySequence::Undo},
       {"EditRedoAction", QT_TR_NOOP("&Redo"), QT_TR_NOOP("Redo"), "Ctrl+Y|Ctrl+Shift+Z", 21,
-       nullptr, QKeySequence::Redo},
+       nullptr, nullptr, QKeySequence::Redo},
       {"FileNewAction", QT_TR_NOOP("&New..."), QT_TR_NOOP("New"), "Ctrl+N", 0,
-       &TMainForm::FileNewActionExecute},
+       Run<&FileCommands::FileNewActionExecute>},
       {"FileOpenAction", QT_TR_NOOP("&Open..."), QT_TR_NOOP("Open"), "Ctrl+O", 5,
-       &TMainForm::FileOpenActionExecute},
+       Run<&FileCommands::FileOpenActionExecute>},
       {"FileSaveAction", QT_TR_NOOP("&Save"), QT_TR_NOOP("Save"), "Ctrl+S", 4,
-       &TMainForm::FileSaveActionExecute},
+       Run<&FileCommands::FileSaveActionExecute>},
       {"FileSaveAsAction", QT_TR_NOOP("Save &As..."), QT_TR_NOOP("Save As"), nullptr, -1,
-       &TMainForm::FileSaveAsActionExecute},
+       Run<&FileCommands::FileSaveAsActionExecute>},
       {"FileExitAction", QT_TR_NOOP("E&xit"), nullptr, nullptr, -1,
-       &TMainForm::FileExitActionExecute},
+       [](const ActionTargets& t) { t.window.close(); }},
       {"EditCopyAction", QT_TR_NOOP("&Copy"), QT_TR_NOOP("Copy"), "Ctrl+C", 14,
-       &TMainForm::EditCopyActionExecute},
+       Run<&CharCommands::EditCopyActionExecute>},
       {"EditPasteAction", QT_TR_NOOP("Pas&te"), QT_TR_NOOP("Paste"), "Ctrl+V", 15,
-       &TMainForm::EditPasteActionExecute},
+       Run<&CharCommands::EditPasteActionExecute>,
+       [](const ActionTargets& t) { return t.chars.CanPaste(); }},
       {"EditClearAction", QT_TR_NOOP("Cle&ar"), QT_TR_NOOP("Clear"), "Ctrl+X", 3,
-       &TMainForm::EditClearActionExecute},
+       Run<&CharCommands::EditClearActionExecute>},
       {"EditCopyToBitmapAction", QT_TR_NOOP("Copy To Bitmap"), QT_TR_NOOP("Copy &To Bitmap"),
-       "Ctrl+Ins", 19, &TMainForm::EditCopyToBitmapActionExecute},
+       "Ctrl+Ins", 19, Run<&ExchangeCommands::EditCopyToBitmapActionExecute>},
       {"EditSaveAllToBitmap", QT_TR_NOOP("Save All To Bitmap..."), nullptr, nullptr, 7,
-       &TMainForm::EditSaveAllToBitmapExecute},
+       Run<&ExchangeCommands::EditSaveAllToBitmapExecute>},
       {"EditPasteFromBitmapAction", QT_TR_NOOP("Paste &From Bitmap"),
        QT_TR_NOOP("Paste From Bitmap"), "Shift+Ins", 18,
-       &TMainForm::EditPasteFromBitmapActionExecute},
+       Run<&ExchangeCommands::EditPasteFromBitmapActionExecute>},
       {"EditSaveToBitmapAction", QT_TR_NOOP("Save To Bitmap..."), QT_TR_NOOP("Save To &Bitmap"),
-       "Ctrl+B", 7, &TMainForm::EditSaveToBitmapActionExecute},
+       "Ctrl+B", 7, Run<&ExchangeCommands::EditSaveToBitmapActionExecute>},
       {"EditLoadFromBitmapAction", QT_TR_NOOP("Load From Bitmap..."),
-       QT_TR_NOOP("&Load From Bitmap"), "Ctrl+L", 10, &TMainForm::EditLoadFromBitmapActionExecute},
+       QT_TR_NOOP("&Load From Bitmap"), "Ctrl+L", 10,
+       Run<&ExchangeCommands::EditLoadFromBitmapActionExecute>},
       {"EditFlipHorisontalAction", QT_TR_NOOP("Flip &Horisontal"), QT_TR_NOOP("Flip Horisontal"),
-       "F1", 12, &TMainForm::EditFlipHorisontalActionExecute},
+       "F1", 12, Run<&CharCommands::EditFlipHorisontalActionExecute>},
       {"EditFlipVerticalAction", QT_TR_NOOP("Flip &Vertical"), QT_TR_NOOP("Flip Vertical"), "F2",
-       11, &TMainForm::EditFlipVerticalActionExecute},
+       11, Run<&CharCommands::EditFlipVerticalActionExecute>},
       {"EditMoveUpAction", QT_TR_NOOP("Move &Up"), QT_TR_NOOP("Move Up"), "F3", 1,
-       &TMainForm::EditMoveUpActionExecute},
+       Run<&CharCommands::EditMoveUpActionExecute>},
       {"EditMoveDownAction", QT_TR_NOOP("Move &Down"), QT_TR_NOOP("Move Down"), "F4", 2,
-       &TMainForm::EditMoveDownActionExecute},
+       Run<&CharCommands::EditMoveDownActionExecute>},
       {"EditMoveLeftAction", QT_TR_NOOP("Move L&eft"), QT_TR_NOOP("Move Left"), "F5", 8,
-       &TMainForm::EditMoveLeftActionExecute},
+       Run<&CharCommands::EditMoveLeftActionExecute>},
       {"EditMoveRightAction", QT_TR_NOOP("Move &Right"), QT_TR_NOOP("Move Right"), "F6", 9,
-       &TMainForm::EditMoveRightActionExecute},
+       Run<&CharCommands::EditMoveRightActionExecute>},
       {"EditInsertToRomAction", QT_TR_NOOP("&Insert To Rom..."), QT_TR_NOOP("Insert To Rom"),
-       "Ctrl+I", -1, &TMainForm::EditInsertToRomActionExecute},
+       "Ctrl+I", -1, Run<&FileCommands::EditInsertToRomActionExecute>},
       {"PaletteLoadAction", QT_TR_NOOP("L&oad..."), QT_TR_NOOP("Load Palette"), nullptr, -1,
-       &TMainForm::PaletteLoadActionExecute},
+       Run<&ExchangeCommands::PaletteLoadActionExecute>},
       {"PaletteSaveAction", QT_TR_NOOP("Sa&ve..."), QT_TR_NOOP("Save Palette"), nullptr, -1,
-       &TMainForm::PaletteSaveActionExecute},
+       Run<&ExchangeCommands::PaletteSaveActionExecute>},
       {"EditLoadAllFromBitmap", QT_TR_NOOP("Load All From Bitmap..."), nullptr, nullptr, 10,
-       &TMainForm::EditLoadAllFromBitmapExecute},
+       Run<&ExchangeCommands::EditLoadAllFromBitmapExecute>},
       {"EditLoadFromRomAction", QT_TR_NOOP("Load From ROM..."), nullptr, nullptr, -1,
-       &TMainForm::EditLoadFromRomActionExecute},
+       Run<&FileCommands::EditLoadFromRomActionExecute>},
       {"ViewTextPreviewAction", QT_TR_NOOP("&Text Preview"), QT_TR_NOOP("Text Preview"), "Ctrl+T",
-       -1, &TMainForm::ViewTextPreviewActionExecute},
+       -1, [](const ActionTargets& t) { t.window.ViewTextPreviewActionExecute(); }},
       {"EditFitWidthAction", QT_TR_NOOP("Fit &Width"), QT_TR_NOOP("Fit Width"), nullptr, -1,
-       &TMainForm::EditFitWidthActionExecute},
+       Run<&CharCommands::EditFitWidthActionExecute>,
+       [](const ActionTargets& t) { return t.chars.CanFitWidth(); }},
       {"EditFitAllWidthsAction", QT_TR_NOOP("Fit All Widths"), QT_TR_NOOP("Fit All Widths"),
-       nullptr, -1, &TMainForm::EditFitAllWidthsActionExecute},
+       nullptr, -1, Run<&CharCommands::EditFitAllWidthsActionExecute>},
       {"EditImportGlyphsAction", QT_TR_NOOP("Import &Glyphs..."), QT_TR_NOOP("Import Glyphs"),
-       nullptr, -1, &TMainForm::EditImportGlyphsActionExecute},
+       nullptr, -1, Run<&CharCommands::EditImportGlyphsActionExecute>},
   };
   static_assert(std::size(kActions) == 30);
 
+  TMainForm& window = targets_.window;
   for (const auto& entry : kActions) {
     QAction* action = nullptr;
     if (entry.handler) {
-      action = new QAction(tr(entry.caption), this);
+      action = new QAction(tr(entry.caption), &window);
       const auto handler = entry.handler;
-      connect(action, &QAction::triggered, this,
-              [this, handler] { Run([&] { (this->*handler)(); }); });
+      QObject::connect(action, &QAction::triggered, &window, [this, handler] {
+        Guarded(&targets_.window, [&] { handler(targets_); });
+        UpdateEnabled();
+      });
     } else {
       // Undo and Redo are the history's own: they name the step they would
       // take ("&Undo Paint") and are enabled only while there is one.
-      const QUndoStack& history = document_->History();
       const QString prefix = tr(entry.caption);
       const bool undo = entry.standard == QKeySequence::Undo;
-      action =
-          undo ? history.createUndoAction(this, prefix) : history.createRedoAction(this, prefix);
+      action = undo ? history.createUndoAction(&window, prefix)
+                    : history.createRedoAction(&window, prefix);
       // The step's name goes where each language puts it, not always after
       // a space; this runs after the stack's own renaming.
-      connect(&history, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged, action,
-              [action, prefix, undo](const QString& step) {
-                if (step.isEmpty()) {
-                  action->setText(prefix);
-                } else if (undo) {
-                  //: Edit menu: Undo and the name of the step it takes back.
-                  action->setText(tr("&Undo %1").arg(step));
-                } else {
-                  //: Edit menu: Redo and the name of the step it does again.
-                  action->setText(tr("&Redo %1").arg(step));
-                }
-              });
+      QObject::connect(&history, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
+                       action, [action, prefix, undo](const QString& step) {
+                         if (step.isEmpty()) {
+                           action->setText(prefix);
+                         } else if (undo) {
+                           //: Edit menu: Undo and the name of the step it takes back.
+                           action->setText(tr("&Undo %1").arg(step));
+                         } else {
+                           //: Edit menu: Redo and the name of the step it does again.
+                           action->setText(tr("&Redo %1").arg(step));
+                         }
+                       });
     }
     action->setObjectName(entry.name);
     if (entry.hint) action->setToolTip(tr(entry.hint));
     QList<QKeySequence> keys = QKeySequence::keyBindings(entry.standard);
+    // The table's keys are in English ("Ctrl+Z"), read as such rather than
+    // against the names of every language.
     if (entry.shortcut)
-      for (const QString& key : QString::fromUtf8(entry.shortcut).split(u'|'))
-        if (!keys.contains(QKeySequence(key))) keys << QKeySequence(key);
+      for (const QString& text : QString::fromUtf8(entry.shortcut).split(u'|'))
+        if (const QKeySequence key(text, QKeySequence::PortableText); !keys.contains(key))
+          keys << key;
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     if (entry.image >= 0) action->setIcon(ActionImage(entry.image));
     action->setIconVisibleInMenu(true);
-    addAction(action);  // short cuts work anywhere in the window
+    window.addAction(action);  // short cuts work anywhere in the window
     actions_[entry.name] = action;
+    if (entry.enabled) rules_.emplace_back(action, entry.enabled);
   }
-  // Nothing has been copied to paste yet.
-  Action("EditPasteAction")->setEnabled(false);
+  UpdateEnabled();
+  CreateMenus();
+  FillToolBar(toolBar);
+}
 
-  QMenuBar* MainMenu = menuBar();
+QAction* ActionTable::Action(const QString& name) const {
+  const auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void ActionTable::UpdateEnabled() {
+  for (const auto& [action, enabled] : rules_) action->setEnabled(enabled(targets_));
+}
+
+void ActionTable::CreateMenus() {
+  TMainForm& window = targets_.window;
+  QMenuBar* MainMenu = window.menuBar();
   MainMenu->setObjectName("MainMenu");
-  FileMenu = MainMenu->addMenu(tr("File"));
+  QMenu* FileMenu = MainMenu->addMenu(tr("File"));
   FileMenu->setObjectName("FileMenu");
   FillMenu(FileMenu, kFileItems, *this);
-  EditMenu = MainMenu->addMenu(tr("Edit"));
+  QMenu* EditMenu = MainMenu->addMenu(tr("Edit"));
   EditMenu->setObjectName("EditMenu");
   FillMenu(EditMenu, kEditItems, *this);
-  PaletteMenu = MainMenu->addMenu(tr("Palette"));
+  QMenu* PaletteMenu = MainMenu->addMenu(tr("Palette"));
   PaletteMenu->setObjectName("PaletteMenu");
   FillMenu(PaletteMenu, kPaletteItems, *this);
-  ViewMenu = MainMenu->addMenu(tr("&View"));
+  QMenu* ViewMenu = MainMenu->addMenu(tr("&View"));
   ViewMenu->setObjectName("ViewMenu");
   FillMenu(ViewMenu, kViewItems, *this);
-  Help1 = MainMenu->addMenu(tr("Help"));
+  QMenu* Help1 = MainMenu->addMenu(tr("Help"));
   Help1->setObjectName("Help1");
   QAction* about = Help1->addAction(tr("About..."));
   about->setObjectName("About1");
-  connect(about, &QAction::triggered, this, [this] { Run([&] { About1Click(); }); });
+  QObject::connect(about, &QAction::triggered, &window,
+                   [&window] { Guarded(&window, [&] { HelpBoxes::About1Click(&window); }); });
   //: Help menu: the language the window is in, by its own name ("Français").
   QAction* language = Help1->addAction(tr("Language: %1...").arg(LanguageName(LanguageInUse())));
   language->setObjectName("Language1");
-  connect(language, &QAction::triggered, this, [this] { Run([&] { Language1Click(); }); });
+  QObject::connect(language, &QAction::triggered, &window,
+                   [&window] { Guarded(&window, [&] { HelpBoxes::Language1Click(&window); }); });
+}
 
+void ActionTable::FillToolBar(QToolBar& toolBar) {
   // Owned by the window, which deletes it after the tool bar.
   auto* style = new ToolBarStyle;
-  style->setParent(this);
-  ToolBar1->setStyle(style);
+  style->setParent(&targets_.window);
+  toolBar.setStyle(style);
   for (const auto& button : kToolButtons) {
     if (QString(button.action) == "-") {
-      QAction* gap = ToolBar1->addSeparator();
+      QAction* gap = toolBar.addSeparator();
       gap->setObjectName(button.name);
-      if (QWidget* w = ToolBar1->widgetForAction(gap)) {
+      if (QWidget* w = toolBar.widgetForAction(gap)) {
         w->setObjectName(button.name);
         w->setStyle(style);
         w->setFixedWidth(kSeparatorWidth);
       }
       continue;
     }
-    ToolBar1->addAction(Action(button.action));
-    if (auto* w = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(Action(button.action)))) {
+    toolBar.addAction(Action(button.action));
+    if (auto* w = qobject_cast<QToolButton*>(toolBar.widgetForAction(Action(button.action)))) {
       w->setObjectName(button.name);
       w->setStyle(style);
       w->setFixedSize(kButtonWidth, 27);
