@@ -390,7 +390,7 @@ std::string GlyphlessName(const GlyphlessChar& c) {
   std::size_t end = 0;
   const char32_t first = c.text.empty() ? U'?' : DecodeUtf8(c.text, end);
   return end == c.text.size() && !IsVisibleCharacter(first) ? CodePointName(first)
-                                                             : WithControlsNamed(c.text);
+                                                            : WithControlsNamed(c.text);
 }
 
 std::string GlyphlessList(const std::vector<GlyphlessChar>& chars) {
