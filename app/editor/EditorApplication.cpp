@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ProgramArguments.h"
+#include "app/editor/EditorSettings.h"
 #include "app/editor/EditorStart.h"
 #include "ui/icons/Icons.h"
 #include "ui/language/Language.h"
@@ -50,12 +51,8 @@ class EditorStyle : public QProxyStyle {
 }  // namespace
 
 void SetUpApplication(QApplication& app) {
-  QApplication::setApplicationName(QStringLiteral("kestrin"));
-#ifdef Q_OS_WIN
-  // Windows keeps a program's settings and data under its maker's name
-  // (the registry's Software\Kestrin\kestrin, %LOCALAPPDATA%\Kestrin\kestrin).
-  QApplication::setOrganizationName(QStringLiteral("Kestrin"));
-#endif
+  NameSettingsPlace();
+  TakeOverEarlierSettings();
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrin"));
   if (!dynamic_cast<EditorStyle*>(QApplication::style())) QApplication::setStyle(new EditorStyle);
   app.setWindowIcon(WindowIcon());

@@ -13,7 +13,8 @@ namespace kestrin {
 int RunEditor(int argc, char** argv);
 
 // What the editor sets on the application before it makes its window: the
-// names, the window icon and the style. RunEditor calls it; so do the tests
+// names (and with them the settings' place, which takes over an earlier
+// version's settings), the window icon and the style. RunEditor calls it; so do the tests
 // and the start-up benchmark, to start the window the same way.
 void SetUpApplication(QApplication& app);
 

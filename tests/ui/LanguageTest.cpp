@@ -9,15 +9,19 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -39,6 +43,7 @@ namespace {
 
 const QString kForm = QStringLiteral("kestrin::TMainForm");
 const QString kPreview = QStringLiteral("kestrin::TextPreviewWindow");
+const QString kFindings = QStringLiteral("kestrin::ScriptFindingsModel");
 const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const QString kLanguageBox = QStringLiteral(
     "Language of the window: %1\n\nIt is the system's language, or the one given with --lang "
@@ -362,8 +367,88 @@ TEST_F(LanguageTest, TheTextPreviewPutsACountInTheFormOfItsLanguage) {
                     .replace(QStringLiteral("%n"), QString::number(n)))
           << n;
     }
+    // And what Check Script found, in the heading.
+    const QStringList found =
+        Translation(codes[c]).Forms(kPreview, QStringLiteral("%n line(s) wider than %1 px"));
+    ASSERT_EQ(found.size(), forms.size());
+    auto* checker = preview->findChild<ScriptChecker*>(QStringLiteral("ScriptChecker"));
+    for (const auto& [n, index] : counts) {
+      std::string text;
+      for (int i = 0; i < n; ++i) text += "AA\n";
+      script.ChooseFile(QString::fromStdString(WriteText(dir, "count.txt", text)));
+      preview->findChild<QPushButton*>(QStringLiteral("CheckScriptButton"))->click();
+      ASSERT_TRUE(QTest::qWaitFor([checker] { return !checker->Checking(); }, 10000));
+      const QString heading =
+          preview->findChild<QLabel*>(QStringLiteral("PreviewScriptHeading"))->text();
+      EXPECT_TRUE(heading.endsWith(QString(found[index[static_cast<std::size_t>(c)]])
+                                       .replace(QStringLiteral("%n"), QString::number(n))
+                                       .arg(1)))
+          << n << ": " << heading.toStdString();
+    }
     form.reset();
   }
+}
+
+// Check Script's findings, the headings of their columns and the summary of
+// them, in the window's language around the script's own text and names.
+TEST_P(WindowInLanguage, CheckScriptSaysWhatItFoundInTheLanguage) {
+  const QString code = QString::fromLatin1(GetParam());
+  const TsFile ts = Translation(code);
+  StartWith({"--lang", code.toStdString()});
+  Open();
+  Prepare(DrawA);
+  form->Action("ViewTextPreviewAction")->trigger();
+  auto* preview = form->findChild<TextPreviewWindow*>();
+  form->Script().SetBoxWidth(20);
+  form->Script().SetLinesPerBox(1);
+  form->Script().SetCodesText(QStringLiteral("\\p box"));
+  // 32 px; a character with no code; 'B', which the font has not drawn; a
+  // box of two lines; a byte that is not UTF-8.
+  script.ChooseFile(QString::fromStdString(
+      WriteText(dir, "script.txt", "AAAA\\p\nA\xE4\xB8\xAD\\p\nB\\p\nA\nA\\p\n\xE9\n")));
+  preview->findChild<QPushButton*>(QStringLiteral("CheckScriptButton"))->click();
+  auto* checker = preview->findChild<ScriptChecker*>(QStringLiteral("ScriptChecker"));
+  ASSERT_TRUE(QTest::qWaitFor([checker] { return !checker->Checking(); }, 10000));
+
+  const auto translated = [&ts](const QString& context, const char* source) {
+    const QString text = ts.Translate(context, QString::fromUtf8(source));
+    EXPECT_FALSE(text.isEmpty()) << source;
+    return text;
+  };
+  // A count of 1 or 2 in its form in the file (both languages' plural comes at 2).
+  const auto counted = [&ts](const QString& context, const char* source, int n) {
+    const QString plural = ts.Forms(context, QString::fromUtf8(source)).value(n - 1);
+    EXPECT_FALSE(plural.isEmpty()) << source;
+    return QString(plural).replace(QStringLiteral("%n"), QString::number(n));
+  };
+  const QAbstractItemModel* model =
+      preview->findChild<QTableView*>(QStringLiteral("PreviewFindings"))->model();
+  QStringList headings, rows;
+  for (int c = 0; c < model->columnCount(); ++c)
+    headings << model->headerData(c, Qt::Horizontal).toString();
+  for (int r = 0; r < model->rowCount(); ++r)
+    rows << model->index(r, 0).data().toString() + " | " + model->index(r, 1).data().toString();
+  EXPECT_EQ(headings,
+            QStringList({translated(kFindings, "Line"), translated(kFindings, "Width or problem"),
+                         translated(kFindings, "Text")}));
+  EXPECT_EQ(rows.join(u'\n').toStdString(),
+            QStringList({" | " + translated(kPreview, "The file is not all UTF-8."),
+                         "1 | " + translated(kFindings, "%1 px").arg(32),
+                         "2 | " + translated(kFindings, "no code for %1").arg("\u4E2D (U+4E2D)"),
+                         "3 | " + translated(kFindings, "no glyph for %1")
+                                      .arg(translated(kFindings, "%1 (code %2)").arg("B", "42")),
+                         "4 | " + counted(kFindings, "box of %n line(s), %1 fit", 2).arg(1),
+                         "6 | " + translated(kFindings, "no code for %1").arg("\uFFFD (U+FFFD)")})
+                .join(u'\n')
+                .toStdString());
+  const QString heading =
+      preview->findChild<QLabel*>(QStringLiteral("PreviewScriptHeading"))->text();
+  EXPECT_TRUE(
+      heading.endsWith(counted(kPreview, "%n line(s) wider than %1 px", 1).arg(20) + ", " +
+                       counted(kPreview, "%n line(s) with characters that have no code", 2) + ", " +
+                       counted(kPreview, "%n line(s) with characters the font has not drawn", 1) +
+                       ", " + counted(kPreview, "%n box(es) too long", 1)))
+      << heading.toStdString();
 }
 
 // --- Every text whole at its fixed size, in every language -------------------
@@ -398,6 +483,22 @@ std::vector<std::string> CutTexts(QWidget* root) {
       if (button->sizeHint().width() > button->width()) report(button, button->text());
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
       if (group->minimumSizeHint().width() > group->width()) report(group, group->title());
+    } else if (auto* table = qobject_cast<QTableView*>(w)) {
+      // The headings, and the cells of every column but the last, which
+      // holds the script's own text, as long as the script has it.
+      const QAbstractItemModel* model = table->model();
+      const QHeaderView* header = table->horizontalHeader();
+      for (int c = 0; c < model->columnCount(); ++c)
+        if (header->sectionSizeHint(c) > header->sectionSize(c))
+          report(table, model->headerData(c, Qt::Horizontal).toString());
+      const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+      for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c + 1 < model->columnCount(); ++c) {
+          int room = 0;
+          for (int k = 0; k < table->columnSpan(r, c); ++k) room += header->sectionSize(c + k);
+          const QString text = model->index(r, c).data().toString();
+          if (table->fontMetrics().horizontalAdvance(text) + margins > room) report(table, text);
+        }
     }
   }
   return cut;
@@ -418,10 +519,13 @@ void ShowEverything(TextPreviewWindow& preview, kestrin::testing::DialogScript& 
   preview.findChild<QSpinBox*>(QStringLiteral("PreviewBoxWidth"))->setValue(20);
   preview.findChild<QSpinBox*>(QStringLiteral("PreviewLinesPerBox"))->setValue(2);
   preview.findChild<QComboBox*>(QStringLiteral("PreviewZoom"))->setCurrentIndex(1);
+  // A line so wide that its label would be out of sight right of the drawing.
   preview.findChild<QPlainTextEdit*>(QStringLiteral("PreviewText"))
-      ->setPlainText(QStringLiteral("AAAA AAAA AAAA\n") + QStringLiteral("A\n").repeated(600) +
-                     QStringLiteral("A<end>\n\u00C9\u4E2D"));
-  script.ChooseFile(QString::fromStdString(WriteText(dir, "script.txt", "AAAA AAAA<end>\n")));
+      ->setPlainText(QStringLiteral("AAAA AAAA AAAA\n") + QStringLiteral("A").repeated(60) + u'\n' +
+                     QStringLiteral("A\n").repeated(600) + QStringLiteral("A<end>\n\u00C9\u4E2D"));
+  // Every kind of finding, and a byte that is not UTF-8.
+  script.ChooseFile(QString::fromStdString(
+      WriteText(dir, "script.txt", "AAAA AAAA<end>\nA\xC3\x89\xE4\xB8\xAD\xE9\nA\nA\nA<end>\n")));
   preview.findChild<QPushButton*>(QStringLiteral("CheckScriptButton"))->click();
   auto* checker = preview.findChild<ScriptChecker*>(QStringLiteral("ScriptChecker"));
   ASSERT_TRUE(QTest::qWaitFor([checker] { return !checker->Checking(); }, 10000));
@@ -431,6 +535,30 @@ void ShowEverything(TextPreviewWindow& preview, kestrin::testing::DialogScript& 
     auto* label = preview.findChild<QLabel*>(QString::fromLatin1(name));
     EXPECT_TRUE(label->isVisible() && !label->text().isEmpty()) << name;
   }
+  // The note, a line too wide, characters with no code, a char with no
+  // glyph, a box too long.
+  EXPECT_EQ(preview.findChild<QTableView*>(QStringLiteral("PreviewFindings"))->model()->rowCount(),
+            6);
+}
+
+// Where the labels of lines too wide show, each whole, in sight in the drawing.
+void ExpectLabelsInSight(const TextPreviewWindow& preview) {
+  const auto* canvas = preview.findChild<TextPreviewCanvas*>();
+  QWidget* viewport = preview.findChild<QScrollArea*>(QStringLiteral("PreviewScroll"))->viewport();
+  const QRect column = canvas->LabelColumn().translated(canvas->pos());
+  ASSERT_FALSE(column.isEmpty());
+  EXPECT_TRUE(viewport->rect().contains(QRect(column.left(), 0, column.width(), 1)))
+      << column.left() << "+" << column.width() << " in " << viewport->width();
+  // The first line's label drawn there, red on white.
+  const QImage shown = viewport->grab().toImage();
+  const int rows = canvas->Picture().height() / static_cast<int>(canvas->ShownLines());
+  bool red = false;
+  for (int y = 0; y < std::min(rows, shown.height()); ++y)
+    for (int x = std::max(column.left(), 0); x < std::min(column.right() + 1, shown.width()); ++x) {
+      const QRgb p = shown.pixel(x, y);
+      red = red || (qRed(p) > 150 && qGreen(p) < 100);
+    }
+  EXPECT_TRUE(red) << "no label in sight";
 }
 
 TEST_F(LanguageTest, EveryTextFitsItsPlaceInEveryLanguage) {
@@ -473,6 +601,7 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceInEveryLanguage) {
     QApplication::processEvents();
     EXPECT_EQ(preview->size(), TextPreviewWindow::kDefaultSize);
     EXPECT_EQ(CutTexts(preview), std::vector<std::string>());
+    ExpectLabelsInSight(*preview);
     // The labels right of the drawn lines ("line 601 of 2") end before the picture does.
     const QImage& drawing = preview->findChild<TextPreviewCanvas*>()->Picture();
     for (int y = 0; y < drawing.height(); ++y) {

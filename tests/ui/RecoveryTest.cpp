@@ -1,7 +1,8 @@
 // The recovery copy: kept while there are unsaved changes and gone when there
 // are none, offered again after the editor died, through the window and, on
 // Linux and the like, through editor processes killed with SIGKILL (their
-// recovery folder is the test's own through XDG_DATA_HOME).
+// recovery folder is the test's own through XDG_DATA_HOME); and the place of
+// the settings, through XDG_CONFIG_HOME, the same way.
 #ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
+#include <QSettings>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -478,6 +480,40 @@ TEST_F(KilledEditorTest, ACopyCutShortIsSetAsideAndNeverLoadedOnPosix) {
   EXPECT_TRUE(CopiesLeft().empty());
   EXPECT_TRUE(ReadBytes(copies[0] + ".damaged") == bytes);
   EXPECT_EQ(Start({}, "after"), "title: Kestrin Font Editor\nmodified: no\nsteps: 0\nfile: \n");
+}
+
+// The settings are the editor's own, under its maker's name; those an
+// earlier version kept under the toolkit's stand-in for a maker are taken
+// over at the first start, and that file is left as it was.
+TEST(EditorSettingsTest, TheFirstStartTakesOverTheSettingsOfTheEarlierPlaceOnPosix) {
+  TempDir home;
+  const QString earlier =
+      QString::fromStdString(home.file("config")) + "/Unknown Organization/kestrin.conf";
+  const QString settings = QString::fromStdString(home.file("config")) + "/Kestrin/kestrin.conf";
+  {
+    QSettings file(earlier, QSettings::IniFormat);
+    file.setValue("TextPreview/boxWidth", 200);
+    file.setValue("TextPreview/codes", "[NAME] 40");
+  }
+  const std::vector<std::uint8_t> before = ReadBytes(LocalPath(earlier));
+  const auto start = [&home](const std::string& name) {
+    Editor editor({"start"}, home, name);
+    EXPECT_EQ(editor.Finish(), 0) << editor.Out();
+  };
+  start("first");
+  {
+    const QSettings file(settings, QSettings::IniFormat);
+    EXPECT_EQ(file.value("TextPreview/boxWidth").toInt(), 200);
+    EXPECT_EQ(file.value("TextPreview/codes").toString(), "[NAME] 40");
+  }
+  EXPECT_TRUE(ReadBytes(LocalPath(earlier)) == before);
+  // Once: what the earlier place holds later is not taken.
+  {
+    QSettings file(earlier, QSettings::IniFormat);
+    file.setValue("TextPreview/boxWidth", 100);
+  }
+  start("second");
+  EXPECT_EQ(QSettings(settings, QSettings::IniFormat).value("TextPreview/boxWidth").toInt(), 200);
 }
 
 #endif  // _WIN32

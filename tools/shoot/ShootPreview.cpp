@@ -20,10 +20,11 @@
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The preview's remembered settings stay out of the user's own, from the
+  // first look at them (the application's set-up takes an earlier place's over).
+  QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   kestrin::SetUpApplication(app);
-  // The preview's remembered settings stay out of the user's own.
-  QStandardPaths::setTestModeEnabled(true);
   QSettings().remove(QStringLiteral("TextPreview"));
   const QString path =
       argc > 1 ? QString::fromUtf8(argv[1]) : QStringLiteral("docs/text-preview.png");

@@ -48,7 +48,6 @@ void ScriptFindingsModel::Show(std::shared_ptr<const ScriptCheckOutcome> outcome
   order_.clear();
   if (outcome_) {
     order_.resize(std::min(outcome_->check.findings.size(), kMostFindings));
-    std::iota(order_.begin(), order_.end(), std::uint32_t{0});
     Sort();
   }
   endResetModel();

@@ -32,9 +32,11 @@ void TextPreviewWindow::CheckScript() {
 void TextPreviewWindow::ShowFindings() {
   if (!findingsPane_->isHidden()) return;
   findingsPane_->show();
-  // The room the user left them last, or half each.
-  const int half = (splitter_->height() - splitter_->handleWidth()) / 2;
-  splitter_->setSizes(splitSizes_.size() == 2 ? splitSizes_ : QList<int>{half, half});
+  // The room the user left them last; else the findings take the larger
+  // part, as the drawing mostly shows the one line taken from them.
+  const int room = splitter_->height() - splitter_->handleWidth();
+  splitter_->setSizes(splitSizes_.size() == 2 ? splitSizes_
+                                              : QList<int>{room * 2 / 5, room - room * 2 / 5});
 }
 
 void TextPreviewWindow::ShowChecking() {

@@ -305,7 +305,7 @@ void TextPreviewWindow::BuildFindings() {
   columns->setSortIndicator(ScriptFindingsModel::kLine, Qt::AscendingOrder);
   findings_->setSortingEnabled(true);
   // The line column holds seven digits, the width or problem column a
-  // problem of a few characters, in any language; the text has the rest.
+  // problem with two characters named, in any language; the text has the rest.
   const QFontMetrics metrics = findings_->fontMetrics();
   const int padding = 2 * findings_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
   columns->resizeSection(ScriptFindingsModel::kLine,
@@ -313,7 +313,7 @@ void TextPreviewWindow::BuildFindings() {
                                   metrics.horizontalAdvance(QStringLiteral("0000000")) + padding));
   columns->resizeSection(ScriptFindingsModel::kProblem,
                          std::max(columns->sectionSizeHint(ScriptFindingsModel::kProblem),
-                                  metrics.horizontalAdvance(QLatin1Char('0')) * 30 + padding));
+                                  metrics.horizontalAdvance(QLatin1Char('0')) * 40 + padding));
   findings_->setMinimumHeight(columns->sizeHint().height() + 2 * rows->defaultSectionSize() +
                               2 * findings_->frameWidth());
 

@@ -78,8 +78,17 @@ RecoveryKeeper::~RecoveryKeeper() {
 }
 
 QString RecoveryKeeper::Folder() {
+#ifdef Q_OS_WIN
+  // %LOCALAPPDATA%\Kestrin\kestrin, by the maker's name as Windows keeps it.
   return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
          QStringLiteral("/recovery");
+#else
+  // ~/.local/share/kestrin, by the program's name alone as it always was
+  // (the settings moved under the maker's name, the copies did not): a copy
+  // that an earlier version left is found.
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
+         QCoreApplication::applicationName() + QStringLiteral("/recovery");
+#endif
 }
 
 void RecoveryKeeper::Follow() {
