@@ -172,10 +172,20 @@ void TextPreviewWindow::BuildLayoutSettings(QFormLayout& form) {
   form.addRow(tr("Line height (px)"), lineHeight_);
   //: How many lines of text the game's text box holds.
   form.addRow(tr("Lines per box"), linesPerBox_);
-  //: The character drawn for characters that have no code in the table.
-  form.addRow(tr("Unknown characters as"), unknownChar_);
+  // The text's language shares the stand-in's row: the window keeps its
+  // height for the drawing and the findings.
+  auto* textRow = new QHBoxLayout;
+  unknownChar_->setMaximumWidth(unknownChar_->fontMetrics().horizontalAdvance(u'W') * 6);
+  textRow->addWidget(unknownChar_);
   //: The language of the text, whose rules of line breaking Wrap Lines follows.
-  form.addRow(tr("Text language"), textLanguage_);
+  auto* languageLabel = new QLabel(tr("Text language"), this);
+  languageLabel->setObjectName(QStringLiteral("PreviewTextLanguageLabel"));
+  languageLabel->setBuddy(textLanguage_);
+  textRow->addSpacing(12);
+  textRow->addWidget(languageLabel);
+  textRow->addWidget(textLanguage_, 1);
+  //: The character drawn for characters that have no code in the table.
+  form.addRow(tr("Unknown characters as"), textRow);
 }
 
 void TextPreviewWindow::BuildTableAndCodes(QFormLayout& form) {
