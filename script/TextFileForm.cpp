@@ -92,6 +92,10 @@ DecodedText DecodeTextFile(std::string_view bytes, const std::string& file, std:
   return decoded;
 }
 
+std::string_view ShownText(const DecodedText& decoded) {
+  return std::string_view(decoded.text).substr(ByteOrderMarkLength(decoded.text));
+}
+
 std::string EncodeTextFile(std::string_view text, TextFileForm form) {
   if (form == TextFileForm::Utf8) return std::string(text);
   const bool bigEndian = form == TextFileForm::Utf16BE;

@@ -26,6 +26,9 @@ struct DecodedText {
 // the advice given: "table", "script").
 DecodedText DecodeTextFile(std::string_view bytes, const std::string& file, std::string_view what);
 
+// The text as an editor shows it: without its byte-order mark.
+std::string_view ShownText(const DecodedText& decoded);
+
 // The UTF-8 text back in form; text must be valid UTF-8 for UTF-16.
 std::string EncodeTextFile(std::string_view text, TextFileForm form);
 

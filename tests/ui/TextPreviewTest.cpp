@@ -599,7 +599,11 @@ TEST_F(TextPreviewTest, ReadsTheTextThroughTheTableAndCodesAndMarksLongBoxes) {
 TEST_F(TextPreviewTest, TableAndCodesAreRememberedAndCodesLoadFromAFile) {
   const std::string table = "61=a\n3F=?\n";
   WriteBytes(dir.file("game.tbl"), std::vector<std::uint8_t>(table.begin(), table.end()));
-  const std::string codes = "\xEF\xBB\xBF[N] 7\r\n";
+  // Saved by Notepad as "Unicode": UTF-16 with its byte-order mark.
+  const std::string codes(
+      "\xFF\xFE[\0N\0]\0 \0"
+      "7\0\r\0\n\0",
+      16);
   WriteBytes(dir.file("codes.txt"), std::vector<std::uint8_t>(codes.begin(), codes.end()));
   {
     TextPreviewWindow& preview = OpenPreview();

@@ -27,7 +27,7 @@
 
 #include "platform/FileIo.h"
 #include "script/LineBreaks.h"
-#include "script/TextFileLines.h"
+#include "script/TextFileForm.h"
 #include "ui/dialogs/FormFields.h"
 #include "ui/preview/ScriptChecker.h"
 #include "ui/preview/ScriptFindingsModel.h"
@@ -472,10 +472,11 @@ void TextPreviewWindow::LoadCodes() {
   if (!openCodesDialog_.Execute(this)) return;
   const std::string path = LocalPath(openCodesDialog_.FileName);
   const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  ParseControlCodes(text, path);  // a bad file is refused with its own name and line
-  text.remove_prefix(ByteOrderMarkLength(text));
-  // The context follows the text box.
+  const std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  ParseControlCodes(file, path);  // a bad file is refused with its own name and line
+  // The context follows the text box, which shows the file's text (UTF-16 too).
+  const DecodedText decoded = DecodeTextFile(file, path, "codes file");
+  const std::string_view text = ShownText(decoded);
   ReplaceText(codes_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
