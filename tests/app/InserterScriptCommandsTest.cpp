@@ -287,7 +287,8 @@ TEST_F(InserterScriptCommandsTest, ChoicesThatChangeWhatIsReadAreTold) {
   Write("win.txt",
         "#VAR(T, TABLE)\n#ADDTBL(\"tables\\pl.tbl\", T)\n#ACTIVETBL(T)\n"
         "aaaa aaaa aaaa aaaa<end>\n");
-  const std::string table = dir.file("tables/pl.tbl");
+  // Named beside the script the system's way, the name's own part as written.
+  const std::string table = Utf8Name(Utf8Path(dir.path()) / "tables/pl.tbl");
   const Outcome windows = RunKestrin({"measure", font, dir.file("win.txt")}, dir);
   EXPECT_EQ(windows.exitCode, 0) << windows.err;
   EXPECT_EQ(windows.err, "kestrin: " + table +

@@ -131,6 +131,16 @@ bool qWaitFor(Done done, int timeout = 5000) {
   return true;
 }
 
+inline void qWait(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(5);
+  }
+}
+
 inline bool qWaitForWindowExposed(QWidget* widget, int timeout = 5000) {
   return qWaitFor(
       [widget] { return widget->windowHandle() && widget->windowHandle()->isExposed(); }, timeout);

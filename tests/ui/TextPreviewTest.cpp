@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <filesystem>
+#include <vector>
 
 #include "FormFixture.h"
 #include "PictureCheck.h"
@@ -950,20 +951,21 @@ TEST_F(TextPreviewTest, CheckScriptShowsItsProgressAndStopEndsIt) {
   WriteBytes(dir.file("long.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
   auto* progress = Part<QProgressBar>(preview, "PreviewCheckProgress");
   auto* stop = Part<QPushButton>(preview, "PreviewStopCheckButton");
-  QSignalSpy told(Checker(preview), &ScriptChecker::CheckProgress);
+  std::vector<int> told;
+  QObject::connect(Checker(preview), &ScriptChecker::CheckProgress, &preview,
+                   [&told](int percent) { told.push_back(percent); });
   script.ChooseFile(QString::fromStdString(dir.file("long.txt")));
   QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
   EXPECT_TRUE(progress->isVisible());
   EXPECT_TRUE(stop->isVisible());
   ASSERT_TRUE(Checked(preview));
   QApplication::processEvents();
-  ASSERT_GE(told.count(), 4);
-  for (int i = 0; i < told.count(); ++i) {
-    const int percent = told[i][0].toInt();
-    EXPECT_EQ(percent == 0, i == 0) << i;
-    EXPECT_LT(percent, 100);
+  ASSERT_GE(told.size(), 4u);
+  for (std::size_t i = 0; i < told.size(); ++i) {
+    EXPECT_EQ(told[i] == 0, i == 0) << i;
+    EXPECT_LT(told[i], 100);
     if (i > 0) {
-      EXPECT_GT(percent, told[i - 1][0].toInt());
+      EXPECT_GT(told[i], told[i - 1]);
     }
   }
   EXPECT_FALSE(progress->isVisible());

@@ -3,6 +3,7 @@
 // a finding's line brought into the text.
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -65,6 +66,15 @@ void TextPreviewWindow::StopCheck() {
   findings_->setEnabled(true);
 }
 
+// A heading of every kind of finding, in a long language or a wide font,
+// wraps onto more lines than the pane's share gives it: the pane keeps room
+// for all of them above the table's least height, taken from the drawing.
+void TextPreviewWindow::KeepRoomForHeading() {
+  const int lines = scriptHeading_->heightForWidth(findingsPane_->width());
+  findingsPane_->setMinimumHeight(lines + findingsPane_->layout()->spacing() +
+                                  findings_->minimumHeight());
+}
+
 void TextPreviewWindow::ShowCheck() {
   const std::shared_ptr<const ScriptCheckOutcome> outcome = checker_->Outcome();
   if (!outcome) return;
@@ -78,6 +88,7 @@ void TextPreviewWindow::ShowCheck() {
     findingsModel_->Show(nullptr, {});
     scriptHeading_->setText(outcome->problem);
     scriptHeading_->setStyleSheet(QStringLiteral("color: #c00000"));
+    KeepRoomForHeading();
     return;
   }
   const ScriptCheck& check = outcome->check;
@@ -112,6 +123,7 @@ void TextPreviewWindow::ShowCheck() {
   if (outcome->formFound) heading += u' ' + tr("(read as an Atlas script)");
   scriptHeading_->setStyleSheet(QString());
   scriptHeading_->setText(heading);
+  KeepRoomForHeading();
   // Widths measured with a stand-in are only as good as the stand-in: say
   // first when the file is not UTF-8 at all (a script saved in the game's own
   // code page, say).

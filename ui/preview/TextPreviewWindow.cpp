@@ -324,7 +324,9 @@ void TextPreviewWindow::BuildFindings() {
   columns->resizeSection(ScriptFindingsModel::kProblem,
                          std::max(columns->sectionSizeHint(ScriptFindingsModel::kProblem),
                                   metrics.horizontalAdvance(QLatin1Char('0')) * 40 + padding));
-  findings_->setMinimumHeight(columns->sizeHint().height() + 2 * rows->defaultSectionSize() +
+  // At least a row in sight under the headings, so that a long heading
+  // (KeepRoomForHeading) still fits the window's first size.
+  findings_->setMinimumHeight(columns->sizeHint().height() + rows->defaultSectionSize() +
                               2 * findings_->frameWidth());
 
   auto* headingRow = new QHBoxLayout;

@@ -101,6 +101,7 @@ class TextPreviewWindow : public QWidget {
   void ShowChecking();
   void ShowProgress(int percent);
   void ShowCheck();
+  void KeepRoomForHeading();
   void StopCheck();
   // The findings' part of the window shown, at the room it had last.
   void ShowFindings();
