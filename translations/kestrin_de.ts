@@ -151,6 +151,18 @@
         <source>Widths: %1</source>
         <translation>Breiten: %1</translation>
     </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Die Zeichen ab diesem Offset reichen über das Ende des ROM-Abbilds (%1 Bytes) hinaus: weniger Zeichen oder einen früheren Offset angeben.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>Diese Glyphen haben kein Pixel außer 0: es gibt keine Tintenbreiten zu suchen.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Ein Glyph dieser Form ab diesem Bit liest %1 Bytes, mehr als die Schrittweite: eine Schrittweite von mindestens %1 angeben.</translation>
+    </message>
 </context>
 <context>
     <name>kestrin::ImportGlyphsDialog</name>

@@ -151,6 +151,18 @@
         <source>Widths: %1</source>
         <translation>Anchos: %1</translation>
     </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Los caracteres desde este desplazamiento pasan del final de la imagen ROM (%1 bytes): indique menos caracteres o un desplazamiento anterior.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>Estos glifos no tienen ningún píxel distinto de 0: no hay anchos de tinta que buscar.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Un glifo de esta forma desde este bit lee %1 bytes, más que el paso: indique un paso de al menos %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrin::ImportGlyphsDialog</name>

@@ -151,6 +151,18 @@
         <source>Widths: %1</source>
         <translation>Largeurs : %1</translation>
     </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Les caractères à partir de cet offset dépassent la fin de l&apos;image ROM (%1 octets) : indiquez moins de caractères ou un offset plus tôt.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>Ces glyphes n&apos;ont aucun pixel autre que 0 : il n&apos;y a pas de largeurs d&apos;encre à chercher.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Un glyphe de cette forme à partir de ce bit lit %1 octets, plus que le pas : indiquez un pas d&apos;au moins %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrin::ImportGlyphsDialog</name>

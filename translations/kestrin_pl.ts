@@ -151,6 +151,18 @@
         <source>Widths: %1</source>
         <translation>Szerokości: %1</translation>
     </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Znaki od tego przesunięcia wychodzą poza koniec obrazu ROM (%1 bajtów): podaj mniej znaków lub wcześniejsze przesunięcie.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>Te glify nie mają pikseli innych niż 0: nie ma szerokości tuszu do szukania.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Glif tej postaci od tego bitu czyta %1 bajtów, więcej niż krok: podaj krok co najmniej %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrin::ImportGlyphsDialog</name>

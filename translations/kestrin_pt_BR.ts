@@ -151,6 +151,18 @@
         <source>Widths: %1</source>
         <translation>Larguras: %1</translation>
     </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Os caracteres a partir deste deslocamento passam do fim da imagem ROM (%1 bytes): indique menos caracteres ou um deslocamento anterior.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>Estes glifos não têm pixel diferente de 0: não há larguras de tinta para procurar.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Um glifo desta forma a partir deste bit lê %1 bytes, mais que o passo: indique um passo de pelo menos %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrin::ImportGlyphsDialog</name>

@@ -151,6 +151,18 @@
         <source>Widths: %1</source>
         <translation>Ширины: %1</translation>
     </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Символы от этого смещения выходят за конец образа ROM (%1 байт): укажите меньше символов или более раннее смещение.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>У этих глифов нет пикселей, кроме 0: искать нечего, ширин начертания нет.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Глиф этого вида от этого бита читает %1 байт, больше шага: укажите шаг не меньше %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrin::ImportGlyphsDialog</name>

@@ -243,6 +243,50 @@ TEST_F(FindFontTest, FindWidthsListsThePlantedTableFirstAndTheDescriptionTakesIt
             "No width table found: no place holds the ink widths of these glyphs.");
 }
 
+TEST_F(FindFontTest, WhatCannotBeReadOrSavedIsRefusedWithAMessage) {
+  OpenWindow(WriteRom(true));
+  const auto last = [this] {
+    return script.Messages().empty() ? QString() : script.Messages().back();
+  };
+  // 256 glyphs of 32 bytes from 0x7F00 run past the image's end.
+  GoTo(QStringLiteral("7F00"));
+  Click("FindFontFindWidths");
+  EXPECT_EQ(last(),
+            "The chars from this offset run past the end of the ROM image (32768 bytes): give "
+            "fewer chars or an earlier offset.");
+  // Glyph 0 of those planted has nothing drawn, so no ink widths.
+  GoTo(QStringLiteral("1230"));
+  Part<QSpinBox>("FindFontCount")->setValue(1);
+  Click("FindFontFindWidths");
+  EXPECT_EQ(last(),
+            "These glyphs have no pixel other than 0: there are no ink widths to look for.");
+  EXPECT_EQ(Part<QListWidget>("FindFontWidthsList")->count(), 0);
+
+  // A glyph of 8 x 8 bits from the second bit of a byte reads 9 bytes.
+  Part<QComboBox>("FindFontBpp")->setCurrentIndex(0);
+  auto* codec = Part<QComboBox>("FindFontCodec");
+  codec->setCurrentIndex(codec->findText(QStringLiteral("nds-1bpp")));
+  QTest::keyClick(Part("FindFontPage"), Qt::Key_Right, Qt::ShiftModifier);
+  Click("FindFontUseOffset");
+  EXPECT_EQ(last(),
+            "A glyph of this form from this bit reads 9 bytes, more than the stride: give a "
+            "stride of at least 9.");
+  EXPECT_EQ(script.asked.back().kind, testing::Asked::What::Error);
+  // Given that stride, it is saved as its bits, one on from the codec's.
+  Part<QSpinBox>("FindFontStride")->setValue(9);
+  const std::string saved = dir.file("bits.toml");
+  script.ChooseFile(QString::fromStdString(saved));
+  Click("FindFontUseOffset");
+  const std::vector<std::uint8_t> bytes = ReadBytes(saved);
+  const FontLayout font =
+      ReadLayoutDescription({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, saved)
+          .fonts.at(0);
+  EXPECT_EQ(font.glyphs.at, kGlyphsAt);
+  EXPECT_EQ(font.glyphs.stride, 9u);
+  EXPECT_EQ(font.glyphs.codec, "");
+  EXPECT_EQ(font.glyphs.bits.planes, std::vector<std::uint32_t>{1});
+}
+
 TEST_F(FindFontTest, TheWindowIsOneAndGoesWithTheMainWindow) {
   OpenWindow(WriteRom(false));
   form->Action(QStringLiteral("FileFindFontAction"))->trigger();

@@ -328,10 +328,19 @@ void FindFontWindow::GoToClicked() {
 
 void FindFontWindow::FindWidthsClicked() {
   const FontLayout font = ProbeFontLayout(Probe());
+  if (GlyphsEnd(font, 0) > rom_.size())
+    throw WindowError(tr("The chars from this offset run past the end of the ROM image (%1 "
+                         "bytes): give fewer chars or an earlier offset.")
+                          .arg(rom_.size()));
   std::vector<WidthsCandidate> found;
   {
     const BusyCursor busy;
     const LayoutFont chars = ReadLayoutFont(rom_, font, 0);
+    const std::vector<int> ink = InkWidths(chars);
+    if (std::none_of(ink.begin(), ink.end(), [](int width) { return width > 0; }))
+      throw WindowError(
+          tr("These glyphs have no pixel other than 0: there are no ink widths to "
+             "look for."));
     found = FindWidths(rom_, chars);
   }
   candidates_ = std::move(found);
@@ -354,6 +363,13 @@ void FindFontWindow::UseTableClicked() {
 }
 
 void FindFontWindow::UseOffsetClicked() {
+  // A glyph that starts inside a byte reaches into the byte after its own.
+  FontLayout one = ProbeFontLayout(Probe());
+  one.count = 1;
+  if (const std::uint64_t reads = GlyphsEnd(one, 0) - one.glyphs.at; reads > one.glyphs.stride)
+    throw WindowError(tr("A glyph of this form from this bit reads %1 bytes, more than the "
+                         "stride: give a stride of at least %1.")
+                          .arg(reads));
   const QFileInfo rom(romPath_);
   const std::string text =
       ProbeDescription(Probe(), rom.completeBaseName().toStdString(), rom_.size(), GameCodeOf(rom_),
