@@ -146,13 +146,6 @@ std::optional<std::string> WrapProblem(const Operands&, const ScriptOptions& opt
   return std::nullopt;
 }
 
-// find-widths reads the font through a layout, which must be given.
-std::optional<std::string> FindWidthsProblem(const Operands&, const FindWidthsLine& options) {
-  if (options.layout.empty())
-    return std::optional<std::string>("find-widths needs --layout NAME|FILE");
-  return std::nullopt;
-}
-
 // --size: fit, or a number of pixels.
 OptionRule<GlyphLineOptions> GlyphSizeOption() {
   const std::string help =
@@ -431,14 +424,14 @@ std::vector<CommandEntry> MakeTable() {
        .example = "kestrin find-widths game.gba --layout game.toml --font 2"},
       {FileOption("--layout", "NAME|FILE", Files({"toml"}), &FindWidthsLine::layout,
                   "The layout the glyphs are read through: a built-in layout's name, as "
-                  "`kestrin layouts` lists it, or a layout description file (TOML). Needed."),
+                  "`kestrin layouts` lists it, or a layout description file (TOML); the built-in "
+                  "layout that matches the ROM image (its size and game code) unless given."),
        NumberOption("--font", 1, kMostLayoutFonts, &FindWidthsLine::font,
                     "The font, counted from 1 over the layout's fonts and each one's "
                     "instances, as `kestrin layouts` numbers them; {default} unless given.")},
       [](const Operands& a, const FindWidthsLine& o, std::ostream& out, std::ostream& err) {
         return RunFindWidths(a[0], o.layout, o.font - 1, out, err);
-      },
-      FindWidthsProblem));
+      }));
   return table;
 }
 

@@ -115,7 +115,15 @@ int RunFindWidths(const std::string& romPath, const std::string& layoutName, int
                   std::ostream& out, std::ostream& err) {
   return RunChecked(err, [&] {
     RequireFile(romPath, "ROM image");
-    const GameLayout layout = ReadLayoutArgument(layoutName);
+    const std::vector<std::uint8_t> rom = ReadFileBytes(romPath);
+    GameLayout layout;
+    try {
+      // Without a layout given, the one whose [match] fits the image.
+      layout = layoutName.empty() ? RequireMatchingLayout(rom, BuiltInLayouts(), romPath)
+                                  : ReadLayoutArgument(layoutName);
+    } catch (const LayoutError& e) {
+      throw CommandFailure{e.what()};
+    }
     // Font numbers run over every font's instances, as the layouts list shows.
     int first = 0;
     const FontLayout* chosen = nullptr;
@@ -131,7 +139,6 @@ int RunFindWidths(const std::string& romPath, const std::string& layoutName, int
     if (!chosen)
       throw CommandFailure{"--font " + std::to_string(font + 1) + ": the layout \"" + layout.name +
                            "\" has " + std::to_string(first) + (first == 1 ? " font" : " fonts")};
-    const std::vector<std::uint8_t> rom = ReadFileBytes(romPath);
     LayoutFont chars;
     std::vector<WidthsCandidate> found;
     const FindWidthsOptions options;

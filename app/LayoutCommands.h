@@ -19,7 +19,8 @@ int RunLayouts(std::ostream& out, std::ostream& err);
 GameLayout ReadLayoutArgument(const std::string& given);
 
 // Reads font number font (0 .., over the layout's fonts and their instances)
-// of the ROM image through the layout and lists on out, one a line and best
+// of the ROM image through the layout (when layout is "", the built-in one
+// that matches the image) and lists on out, one a line and best
 // first, the places whose bytes follow its glyphs' ink widths. Finding none
 // is a failure (exit code 1) with a line on err that says so.
 int RunFindWidths(const std::string& romPath, const std::string& layout, int font,

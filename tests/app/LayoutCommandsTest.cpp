@@ -1,6 +1,7 @@
 // layouts and find-widths through the real program: the built-in layout's
-// facts, a width table planted in a ROM image found first, none found, and
-// the refusals of what cannot be read.
+// facts, a width table planted in a ROM image found first, through a layout
+// given or the one that fits, none found, and the refusals of what cannot be
+// read.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -130,6 +131,10 @@ TEST_F(LayoutCommandsTest, FindWidthsReadsAnInstanceOfABuiltInLayoutByName) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find(':')), "0x51C89C");  // 0x51B018 + 0x1884
   EXPECT_NE(r.out.find("4 bits, low nibble first, ink width: 100%"), std::string::npos) << r.out;
+  // Without --layout, the built-in layout that fits the image reads it.
+  const Outcome matched = RunKestrin({"find-widths", rom, "--font", "2"}, dir);
+  EXPECT_EQ(matched.exitCode, 0) << matched.err;
+  EXPECT_EQ(matched.out, r.out);
 }
 
 TEST_F(LayoutCommandsTest, FindWidthsRefusesWhatItCannotRead) {
@@ -160,7 +165,10 @@ TEST_F(LayoutCommandsTest, FindWidthsRefusesWhatItCannotRead) {
       {{"find-widths", rom, "--layout", layout, "--font", "2"},
        1,
        "kestrin: --font 2: the layout \"Planted\" has 1 font"},
-      {{"find-widths", rom}, 2, "kestrin: find-widths needs --layout NAME|FILE"},
+      // No layout given, and none built in fits.
+      {{"find-widths", rom},
+       1,
+       "kestrin: " + rom + ": no layout fits the ROM image (16384 bytes, "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
