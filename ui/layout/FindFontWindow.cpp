@@ -104,6 +104,8 @@ FindFontWindow::FindFontWindow(QWidget* parent)
   TableLabel = new QLabel(tr("Widths: none"), this);
   TableLabel->setObjectName(QStringLiteral("FindFontTable"));
   TableLabel->setWordWrap(true);
+  // Room for a table's key over two lines, from the start.
+  TableLabel->setMinimumHeight(TableLabel->fontMetrics().lineSpacing() * 3);
 
   PageView = new GlyphPageView(this);
   PageView->setObjectName(QStringLiteral("FindFontPage"));
@@ -113,7 +115,7 @@ FindFontWindow::FindFontWindow(QWidget* parent)
   scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto* form = new QFormLayout;
-  form->addRow(OpenButton);
+  form->setContentsMargins(0, 0, 0, 0);
   form->addRow(tr("Bits a pixel:"), BppBox);
   form->addRow(tr("Codec:"), CodecBox);
   form->addRow(tr("Tiles:"), TilesBox);
@@ -124,22 +126,24 @@ FindFontWindow::FindFontWindow(QWidget* parent)
   auto* goTo = new QHBoxLayout;
   goTo->addWidget(GoToEdit);
   goTo->addWidget(GoToButton);
-  form->addRow(goTo);
-  form->addRow(OffsetLabel);
-  form->addRow(keysLabel);
-  form->addRow(BitKeysLabel);
-  form->addRow(UseOffsetButton);
-  form->addRow(FindWidthsButton);
-  form->addRow(WidthsList);
-  form->addRow(UseTableButton);
-  form->addRow(TableLabel);
-  auto* side = new QWidget(this);
-  side->setLayout(form);
-  side->setFixedWidth(300);
+  // The settings above, the search and its findings below, taking the room left.
+  auto* side = new QVBoxLayout;
+  side->addWidget(OpenButton);
+  side->addLayout(form);
+  side->addLayout(goTo);
+  for (QWidget* w : std::initializer_list<QWidget*>{OffsetLabel, keysLabel, BitKeysLabel,
+                                                    UseOffsetButton, FindWidthsButton})
+    side->addWidget(w);
+  side->addWidget(WidthsList, 1);
+  side->addWidget(UseTableButton);
+  side->addWidget(TableLabel);
+  auto* sideWidget = new QWidget(this);
+  sideWidget->setLayout(side);
+  sideWidget->setFixedWidth(360);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(side);
+  layout->addWidget(sideWidget);
   layout->addWidget(scroll, 1);
-  resize(960, 640);
+  resize(1000, 680);
 
   FillCodecs();
   connect(OpenButton, &QPushButton::clicked, this,
