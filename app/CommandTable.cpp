@@ -7,6 +7,7 @@
 
 #include "app/CommandOptions.h"
 #include "app/Commands.h"
+#include "app/LayoutCommands.h"
 #include "faces/GlyphImport.h"
 #include "faces/SizeFit.h"
 #include "font/FontStore.h"
@@ -46,6 +47,11 @@ struct GlyphLineOptions {
 struct NewOptions {
   bool force = false;
 };
+struct FindWidthsLine {
+  std::string layout;
+  int font = 1;  // counted from 1, as given
+};
+constexpr int kMostLayoutFonts = 1 << 16;
 constexpr int kLargestGlyphSize = 255;
 constexpr int kLargestInk = 15;
 constexpr int kWidestBox = 1 << 20;
@@ -398,6 +404,33 @@ std::vector<CommandEntry> MakeTable() {
       {FontOption("N", &GlyphLineOptions::font), gap},
       [](const Operands& a, const GlyphLineOptions& o, std::ostream&, std::ostream& err) {
         return RunFitWidths(a[0], o.font, o.gap, err);
+      }));
+  table.push_back(MakeCommand<NoOptions>(
+      {.name = "layouts",
+       .summary = "List the layouts built in: for each, the ROM images it matches (least size,\n"
+                  "game code) and its fonts' chars, cell, bit depth, instances, glyphs and widths.",
+       .example = "kestrin layouts"},
+      {}, [](const Operands&, const NoOptions&, std::ostream& out, std::ostream& err) {
+        return RunLayouts(out, err);
+      }));
+  table.push_back(MakeCommand<FindWidthsLine>(
+      {.name = "find-widths",
+       .operands = {kRomFile},
+       .summary =
+           "Read a font's glyphs through a layout and list the places in the ROM image whose\n"
+           "bytes follow their ink widths (a byte or a nibble a char, the ink width plus 0\n"
+           "to 3) for at least 90% of the drawn chars: offset, form and agreement, one a\n"
+           "line, best first. Finding none is exit code 1.",
+       .example = "kestrin find-widths game.gba --layout game.toml --font 2"},
+      {FileOption("--layout", "NAME|FILE", Files({"toml"}), &FindWidthsLine::layout,
+                  "The layout the glyphs are read through: a built-in layout's name, as "
+                  "`kestrin layouts` lists it, or a layout description file (TOML); the built-in "
+                  "layout that matches the ROM image (its size and game code) unless given."),
+       NumberOption("--font", 1, kMostLayoutFonts, &FindWidthsLine::font,
+                    "The font, counted from 1 over the layout's fonts and each one's "
+                    "instances, as `kestrin layouts` numbers them; {default} unless given.")},
+      [](const Operands& a, const FindWidthsLine& o, std::ostream& out, std::ostream& err) {
+        return RunFindWidths(a[0], o.layout, o.font - 1, out, err);
       }));
   return table;
 }

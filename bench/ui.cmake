@@ -16,3 +16,6 @@ kestrin_bench(bench_undo SOURCES UndoBench.cpp LIBS kestrin_editor_application)
 
 # The Text Preview redrawn after an edit of a char in its text, at 4x.
 kestrin_bench(bench_preview SOURCES PreviewBench.cpp LIBS kestrin_editor_application)
+
+# Find Font In ROM's page of 256 glyphs drawn again, as each key press does.
+kestrin_bench(bench_find_font SOURCES FindFontBench.cpp LIBS kestrin_ui)

@@ -103,7 +103,8 @@ struct FontLayout {
   WidthPlacement widths;
 };
 
-struct TextBox {
+// The game's text box as a description gives it (script/ has a TextBox of its own).
+struct LayoutTextBox {
   std::optional<int> boxWidth;
   std::optional<int> spacing;
   std::optional<int> linesPerBox;
@@ -115,7 +116,7 @@ struct GameLayout {
   std::string description;  // the TOML text it was read from
   std::uint64_t minSize = 0;
   std::string gameCode;  // "" matches any game
-  std::optional<TextBox> text;
+  std::optional<LayoutTextBox> text;
   std::vector<FontLayout> fonts;
 };
 

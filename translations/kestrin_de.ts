@@ -34,6 +34,137 @@
     </message>
 </context>
 <context>
+    <name>kestrin::FindFontWindow</name>
+    <message>
+        <source>GBA (*.gba)</source>
+        <translation>GBA-ROM (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Layout description (*.toml)</source>
+        <translation>Layout-Beschreibung (*.toml)</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Schrift im ROM suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Open ROM...</source>
+        <translation>ROM ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>The codec&apos;s own</source>
+        <translation>Wie der Codec</translation>
+    </message>
+    <message>
+        <source>Tiles in rows</source>
+        <translation>Kacheln in Zeilen</translation>
+    </message>
+    <message>
+        <source>Tiles in columns</source>
+        <translation>Kacheln in Spalten</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Offset</source>
+        <translation>&amp;Gehe zu Offset</translation>
+    </message>
+    <message>
+        <source>Up/Down: a row; Left/Right: a glyph; Ctrl+Left/Right: a byte; Page Up/Down: a page</source>
+        <translation>Auf/Ab: eine Zeile; Links/Rechts: ein Glyph; Strg+Links/Rechts: ein Byte; Bild auf/ab: eine Seite</translation>
+    </message>
+    <message>
+        <source>Shift+Left/Right: a bit (not for tiles)</source>
+        <translation>Umschalt+Links/Rechts: ein Bit (nicht bei Kacheln)</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Offset...</source>
+        <translation>Dieses Offset ü&amp;bernehmen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Widths</source>
+        <translation>Breiten &amp;suchen</translation>
+    </message>
+    <message>
+        <source>Use This &amp;Table</source>
+        <translation>&amp;Tabelle übernehmen</translation>
+    </message>
+    <message>
+        <source>Widths: none</source>
+        <translation>Breiten: keine</translation>
+    </message>
+    <message>
+        <source>Bits a pixel:</source>
+        <translation>Bits pro Pixel:</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Tiles:</source>
+        <translation>Kacheln:</translation>
+    </message>
+    <message>
+        <source>Cell width:</source>
+        <translation>Zellenbreite:</translation>
+    </message>
+    <message>
+        <source>Cell height:</source>
+        <translation>Zellenhöhe:</translation>
+    </message>
+    <message>
+        <source>Stride (bytes):</source>
+        <translation>Schrittweite (Bytes):</translation>
+    </message>
+    <message>
+        <source>Chars:</source>
+        <translation>Zeichen:</translation>
+    </message>
+    <message>
+        <source>Offset: %1, bit %2</source>
+        <translation>Offset: %1, Bit %2</translation>
+    </message>
+    <message>
+        <source>Offset: %1</source>
+        <translation>Offset: %1</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM - %1</source>
+        <translation>Schrift im ROM suchen - %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in hexadecimal.</source>
+        <translation>„%1“ ist kein hexadezimaler Offset.</translation>
+    </message>
+    <message>
+        <source>The offset %1 is past the end of the ROM image (%2 bytes).</source>
+        <translation>Der Offset %1 liegt hinter dem Ende des ROM-Abbilds (%2 Bytes).</translation>
+    </message>
+    <message>
+        <source>No width table found: no place holds the ink widths of these glyphs.</source>
+        <translation>Keine Breitentabelle gefunden: keine Stelle enthält die Tintenbreiten dieser Glyphen.</translation>
+    </message>
+    <message>
+        <source>Widths: %1</source>
+        <translation>Breiten: %1</translation>
+    </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Die Zeichen ab diesem Offset reichen über das Ende des ROM-Abbilds (%1 Bytes) hinaus: weniger Zeichen oder einen früheren Offset angeben.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>Diese Glyphen haben kein Pixel außer 0: es gibt keine Tintenbreiten zu suchen.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Ein Glyph dieser Form ab diesem Bit liest %1 Bytes, mehr als die Schrittweite: eine Schrittweite von mindestens %1 angeben.</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -737,6 +868,14 @@ Das ist die Sprache des Systems oder die beim Start des Editors mit --lang angeg
 kestrin --lang CODE
 
 Die Sprachen: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Font In ROM...</source>
+        <translation>Schrift im &amp;ROM suchen...</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Schrift im ROM suchen</translation>
     </message>
 </context>
 <context>

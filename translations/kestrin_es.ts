@@ -34,6 +34,137 @@
     </message>
 </context>
 <context>
+    <name>kestrin::FindFontWindow</name>
+    <message>
+        <source>GBA (*.gba)</source>
+        <translation>ROM de GBA (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Layout description (*.toml)</source>
+        <translation>Descripción de la disposición (*.toml)</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Buscar fuente en la ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Open ROM...</source>
+        <translation>&amp;Abrir ROM...</translation>
+    </message>
+    <message>
+        <source>The codec&apos;s own</source>
+        <translation>Las del códec</translation>
+    </message>
+    <message>
+        <source>Tiles in rows</source>
+        <translation>Teselas por filas</translation>
+    </message>
+    <message>
+        <source>Tiles in columns</source>
+        <translation>Teselas por columnas</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Offset</source>
+        <translation>&amp;Ir al desplazamiento</translation>
+    </message>
+    <message>
+        <source>Up/Down: a row; Left/Right: a glyph; Ctrl+Left/Right: a byte; Page Up/Down: a page</source>
+        <translation>Arriba/Abajo: una fila; Izquierda/Derecha: un glifo; Ctrl+Izquierda/Derecha: un byte; RePág/AvPág: una página</translation>
+    </message>
+    <message>
+        <source>Shift+Left/Right: a bit (not for tiles)</source>
+        <translation>Mayús+Izquierda/Derecha: un bit (no con teselas)</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Offset...</source>
+        <translation>&amp;Usar este desplazamiento...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Widths</source>
+        <translation>Buscar an&amp;chos</translation>
+    </message>
+    <message>
+        <source>Use This &amp;Table</source>
+        <translation>Usar esta &amp;tabla</translation>
+    </message>
+    <message>
+        <source>Widths: none</source>
+        <translation>Anchos: ninguno</translation>
+    </message>
+    <message>
+        <source>Bits a pixel:</source>
+        <translation>Bits por píxel:</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Códec:</translation>
+    </message>
+    <message>
+        <source>Tiles:</source>
+        <translation>Teselas:</translation>
+    </message>
+    <message>
+        <source>Cell width:</source>
+        <translation>Ancho de celda:</translation>
+    </message>
+    <message>
+        <source>Cell height:</source>
+        <translation>Alto de celda:</translation>
+    </message>
+    <message>
+        <source>Stride (bytes):</source>
+        <translation>Paso (bytes):</translation>
+    </message>
+    <message>
+        <source>Chars:</source>
+        <translation>Caracteres:</translation>
+    </message>
+    <message>
+        <source>Offset: %1, bit %2</source>
+        <translation>Desplazamiento: %1, bit %2</translation>
+    </message>
+    <message>
+        <source>Offset: %1</source>
+        <translation>Desplazamiento: %1</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM - %1</source>
+        <translation>Buscar fuente en la ROM - %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in hexadecimal.</source>
+        <translation>«%1» no es un desplazamiento hexadecimal.</translation>
+    </message>
+    <message>
+        <source>The offset %1 is past the end of the ROM image (%2 bytes).</source>
+        <translation>El desplazamiento %1 está más allá del final de la imagen ROM (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>No width table found: no place holds the ink widths of these glyphs.</source>
+        <translation>No se encontró ninguna tabla de anchos: ningún lugar contiene los anchos de tinta de estos glifos.</translation>
+    </message>
+    <message>
+        <source>Widths: %1</source>
+        <translation>Anchos: %1</translation>
+    </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Los caracteres desde este desplazamiento pasan del final de la imagen ROM (%1 bytes): indique menos caracteres o un desplazamiento anterior.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>Estos glifos no tienen ningún píxel distinto de 0: no hay anchos de tinta que buscar.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Un glifo de esta forma desde este bit lee %1 bytes, más que el paso: indique un paso de al menos %1.</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -737,6 +868,14 @@ Es el idioma del sistema, o el indicado con --lang al iniciar el editor. Para in
 kestrin --lang CODE
 
 Los idiomas: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Font In ROM...</source>
+        <translation>&amp;Buscar fuente en la ROM...</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Buscar fuente en la ROM</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,137 @@
     </message>
 </context>
 <context>
+    <name>kestrin::FindFontWindow</name>
+    <message>
+        <source>GBA (*.gba)</source>
+        <translation>ROM GBA (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Layout description (*.toml)</source>
+        <translation>Description de disposition (*.toml)</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Chercher une police dans la ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Open ROM...</source>
+        <translation>&amp;Ouvrir une ROM...</translation>
+    </message>
+    <message>
+        <source>The codec&apos;s own</source>
+        <translation>Celles du codec</translation>
+    </message>
+    <message>
+        <source>Tiles in rows</source>
+        <translation>Tuiles en lignes</translation>
+    </message>
+    <message>
+        <source>Tiles in columns</source>
+        <translation>Tuiles en colonnes</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Offset</source>
+        <translation>&amp;Aller à l&apos;offset</translation>
+    </message>
+    <message>
+        <source>Up/Down: a row; Left/Right: a glyph; Ctrl+Left/Right: a byte; Page Up/Down: a page</source>
+        <translation>Haut/Bas : une ligne ; Gauche/Droite : un glyphe ; Ctrl+Gauche/Droite : un octet ; Page préc./suiv. : une page</translation>
+    </message>
+    <message>
+        <source>Shift+Left/Right: a bit (not for tiles)</source>
+        <translation>Maj+Gauche/Droite : un bit (pas pour les tuiles)</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Offset...</source>
+        <translation>&amp;Utiliser cet offset...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Widths</source>
+        <translation>Chercher les &amp;largeurs</translation>
+    </message>
+    <message>
+        <source>Use This &amp;Table</source>
+        <translation>Utiliser cette &amp;table</translation>
+    </message>
+    <message>
+        <source>Widths: none</source>
+        <translation>Largeurs : aucune</translation>
+    </message>
+    <message>
+        <source>Bits a pixel:</source>
+        <translation>Bits par pixel :</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec :</translation>
+    </message>
+    <message>
+        <source>Tiles:</source>
+        <translation>Tuiles :</translation>
+    </message>
+    <message>
+        <source>Cell width:</source>
+        <translation>Largeur de cellule :</translation>
+    </message>
+    <message>
+        <source>Cell height:</source>
+        <translation>Hauteur de cellule :</translation>
+    </message>
+    <message>
+        <source>Stride (bytes):</source>
+        <translation>Pas (octets) :</translation>
+    </message>
+    <message>
+        <source>Chars:</source>
+        <translation>Caractères :</translation>
+    </message>
+    <message>
+        <source>Offset: %1, bit %2</source>
+        <translation>Offset : %1, bit %2</translation>
+    </message>
+    <message>
+        <source>Offset: %1</source>
+        <translation>Offset : %1</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM - %1</source>
+        <translation>Chercher une police dans la ROM - %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in hexadecimal.</source>
+        <translation>« %1 » n&apos;est pas un offset hexadécimal.</translation>
+    </message>
+    <message>
+        <source>The offset %1 is past the end of the ROM image (%2 bytes).</source>
+        <translation>L&apos;offset %1 est au-delà de la fin de l&apos;image ROM (%2 octets).</translation>
+    </message>
+    <message>
+        <source>No width table found: no place holds the ink widths of these glyphs.</source>
+        <translation>Aucune table de largeurs trouvée : aucun endroit ne contient les largeurs d&apos;encre de ces glyphes.</translation>
+    </message>
+    <message>
+        <source>Widths: %1</source>
+        <translation>Largeurs : %1</translation>
+    </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Les caractères à partir de cet offset dépassent la fin de l&apos;image ROM (%1 octets) : indiquez moins de caractères ou un offset plus tôt.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>Ces glyphes n&apos;ont aucun pixel autre que 0 : il n&apos;y a pas de largeurs d&apos;encre à chercher.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Un glyphe de cette forme à partir de ce bit lit %1 octets, plus que le pas : indiquez un pas d&apos;au moins %1.</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -737,6 +868,14 @@ C&apos;est la langue du système, ou celle donnée avec --lang au démarrage de 
 kestrin --lang CODE
 
 Les langues&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Font In ROM...</source>
+        <translation>&amp;Chercher une police dans la ROM...</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Chercher une police dans la ROM</translation>
     </message>
 </context>
 <context>

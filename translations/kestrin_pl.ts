@@ -34,6 +34,137 @@
     </message>
 </context>
 <context>
+    <name>kestrin::FindFontWindow</name>
+    <message>
+        <source>GBA (*.gba)</source>
+        <translation>ROM GBA (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Layout description (*.toml)</source>
+        <translation>Opis układu (*.toml)</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Znajdź czcionkę w ROM-ie</translation>
+    </message>
+    <message>
+        <source>&amp;Open ROM...</source>
+        <translation>&amp;Otwórz ROM...</translation>
+    </message>
+    <message>
+        <source>The codec&apos;s own</source>
+        <translation>Jak w kodeku</translation>
+    </message>
+    <message>
+        <source>Tiles in rows</source>
+        <translation>Kafelki wierszami</translation>
+    </message>
+    <message>
+        <source>Tiles in columns</source>
+        <translation>Kafelki kolumnami</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Offset</source>
+        <translation>&amp;Przejdź do przesunięcia</translation>
+    </message>
+    <message>
+        <source>Up/Down: a row; Left/Right: a glyph; Ctrl+Left/Right: a byte; Page Up/Down: a page</source>
+        <translation>Góra/Dół: wiersz; Lewo/Prawo: glif; Ctrl+Lewo/Prawo: bajt; Page Up/Down: strona</translation>
+    </message>
+    <message>
+        <source>Shift+Left/Right: a bit (not for tiles)</source>
+        <translation>Shift+Lewo/Prawo: bit (nie dla kafelków)</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Offset...</source>
+        <translation>&amp;Użyj tego przesunięcia...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Widths</source>
+        <translation>Znajdź &amp;szerokości</translation>
+    </message>
+    <message>
+        <source>Use This &amp;Table</source>
+        <translation>Użyj tej &amp;tabeli</translation>
+    </message>
+    <message>
+        <source>Widths: none</source>
+        <translation>Szerokości: brak</translation>
+    </message>
+    <message>
+        <source>Bits a pixel:</source>
+        <translation>Bitów na piksel:</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Kodek:</translation>
+    </message>
+    <message>
+        <source>Tiles:</source>
+        <translation>Kafelki:</translation>
+    </message>
+    <message>
+        <source>Cell width:</source>
+        <translation>Szerokość komórki:</translation>
+    </message>
+    <message>
+        <source>Cell height:</source>
+        <translation>Wysokość komórki:</translation>
+    </message>
+    <message>
+        <source>Stride (bytes):</source>
+        <translation>Krok (bajty):</translation>
+    </message>
+    <message>
+        <source>Chars:</source>
+        <translation>Znaki:</translation>
+    </message>
+    <message>
+        <source>Offset: %1, bit %2</source>
+        <translation>Przesunięcie: %1, bit %2</translation>
+    </message>
+    <message>
+        <source>Offset: %1</source>
+        <translation>Przesunięcie: %1</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM - %1</source>
+        <translation>Znajdź czcionkę w ROM-ie - %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in hexadecimal.</source>
+        <translation>„%1” nie jest przesunięciem szesnastkowym.</translation>
+    </message>
+    <message>
+        <source>The offset %1 is past the end of the ROM image (%2 bytes).</source>
+        <translation>Przesunięcie %1 wykracza poza koniec obrazu ROM (%2 bajtów).</translation>
+    </message>
+    <message>
+        <source>No width table found: no place holds the ink widths of these glyphs.</source>
+        <translation>Nie znaleziono tabeli szerokości: żadne miejsce nie zawiera szerokości tuszu tych glifów.</translation>
+    </message>
+    <message>
+        <source>Widths: %1</source>
+        <translation>Szerokości: %1</translation>
+    </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Znaki od tego przesunięcia wychodzą poza koniec obrazu ROM (%1 bajtów): podaj mniej znaków lub wcześniejsze przesunięcie.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>Te glify nie mają pikseli innych niż 0: nie ma szerokości tuszu do szukania.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Glif tej postaci od tego bitu czyta %1 bajtów, więcej niż krok: podaj krok co najmniej %1.</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -740,6 +871,14 @@ To język systemu lub podany przez --lang przy uruchomieniu edytora. Aby uruchom
 kestrin --lang CODE
 
 Języki: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Font In ROM...</source>
+        <translation>Znajdź &amp;czcionkę w ROM-ie...</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Znajdź czcionkę w ROM-ie</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,137 @@
     </message>
 </context>
 <context>
+    <name>kestrin::FindFontWindow</name>
+    <message>
+        <source>GBA (*.gba)</source>
+        <translation>ROM de GBA (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Layout description (*.toml)</source>
+        <translation>Descrição do layout (*.toml)</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Procurar fonte na ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Open ROM...</source>
+        <translation>&amp;Abrir ROM...</translation>
+    </message>
+    <message>
+        <source>The codec&apos;s own</source>
+        <translation>As do codec</translation>
+    </message>
+    <message>
+        <source>Tiles in rows</source>
+        <translation>Tiles em linhas</translation>
+    </message>
+    <message>
+        <source>Tiles in columns</source>
+        <translation>Tiles em colunas</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Offset</source>
+        <translation>&amp;Ir para o deslocamento</translation>
+    </message>
+    <message>
+        <source>Up/Down: a row; Left/Right: a glyph; Ctrl+Left/Right: a byte; Page Up/Down: a page</source>
+        <translation>Cima/Baixo: uma linha; Esquerda/Direita: um glifo; Ctrl+Esquerda/Direita: um byte; Page Up/Down: uma página</translation>
+    </message>
+    <message>
+        <source>Shift+Left/Right: a bit (not for tiles)</source>
+        <translation>Shift+Esquerda/Direita: um bit (não para tiles)</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Offset...</source>
+        <translation>&amp;Usar este deslocamento...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Widths</source>
+        <translation>Procurar &amp;larguras</translation>
+    </message>
+    <message>
+        <source>Use This &amp;Table</source>
+        <translation>Usar esta &amp;tabela</translation>
+    </message>
+    <message>
+        <source>Widths: none</source>
+        <translation>Larguras: nenhuma</translation>
+    </message>
+    <message>
+        <source>Bits a pixel:</source>
+        <translation>Bits por pixel:</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Tiles:</source>
+        <translation>Tiles:</translation>
+    </message>
+    <message>
+        <source>Cell width:</source>
+        <translation>Largura da célula:</translation>
+    </message>
+    <message>
+        <source>Cell height:</source>
+        <translation>Altura da célula:</translation>
+    </message>
+    <message>
+        <source>Stride (bytes):</source>
+        <translation>Passo (bytes):</translation>
+    </message>
+    <message>
+        <source>Chars:</source>
+        <translation>Caracteres:</translation>
+    </message>
+    <message>
+        <source>Offset: %1, bit %2</source>
+        <translation>Deslocamento: %1, bit %2</translation>
+    </message>
+    <message>
+        <source>Offset: %1</source>
+        <translation>Deslocamento: %1</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM - %1</source>
+        <translation>Procurar fonte na ROM - %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in hexadecimal.</source>
+        <translation>&quot;%1&quot; não é um deslocamento hexadecimal.</translation>
+    </message>
+    <message>
+        <source>The offset %1 is past the end of the ROM image (%2 bytes).</source>
+        <translation>O deslocamento %1 passa do fim da imagem ROM (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>No width table found: no place holds the ink widths of these glyphs.</source>
+        <translation>Nenhuma tabela de larguras encontrada: nenhum lugar contém as larguras de tinta destes glifos.</translation>
+    </message>
+    <message>
+        <source>Widths: %1</source>
+        <translation>Larguras: %1</translation>
+    </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Os caracteres a partir deste deslocamento passam do fim da imagem ROM (%1 bytes): indique menos caracteres ou um deslocamento anterior.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>Estes glifos não têm pixel diferente de 0: não há larguras de tinta para procurar.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Um glifo desta forma a partir deste bit lê %1 bytes, mais que o passo: indique um passo de pelo menos %1.</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -737,6 +868,14 @@ The languages: %2.</source>
 kestrin --lang CODE
 
 Os idiomas: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Font In ROM...</source>
+        <translation>&amp;Procurar fonte na ROM...</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Procurar fonte na ROM</translation>
     </message>
 </context>
 <context>

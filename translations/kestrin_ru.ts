@@ -34,6 +34,137 @@
     </message>
 </context>
 <context>
+    <name>kestrin::FindFontWindow</name>
+    <message>
+        <source>GBA (*.gba)</source>
+        <translation>ROM GBA (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Layout description (*.toml)</source>
+        <translation>Описание разметки (*.toml)</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Поиск шрифта в ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Open ROM...</source>
+        <translation>&amp;Открыть ROM...</translation>
+    </message>
+    <message>
+        <source>The codec&apos;s own</source>
+        <translation>Как в кодеке</translation>
+    </message>
+    <message>
+        <source>Tiles in rows</source>
+        <translation>Тайлы по строкам</translation>
+    </message>
+    <message>
+        <source>Tiles in columns</source>
+        <translation>Тайлы по столбцам</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Offset</source>
+        <translation>&amp;Перейти к смещению</translation>
+    </message>
+    <message>
+        <source>Up/Down: a row; Left/Right: a glyph; Ctrl+Left/Right: a byte; Page Up/Down: a page</source>
+        <translation>Вверх/Вниз: строка; Влево/Вправо: глиф; Ctrl+Влево/Вправо: байт; Page Up/Down: страница</translation>
+    </message>
+    <message>
+        <source>Shift+Left/Right: a bit (not for tiles)</source>
+        <translation>Shift+Влево/Вправо: бит (не для тайлов)</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Offset...</source>
+        <translation>&amp;Использовать это смещение...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Widths</source>
+        <translation>Найти &amp;ширины</translation>
+    </message>
+    <message>
+        <source>Use This &amp;Table</source>
+        <translation>Использовать &amp;таблицу</translation>
+    </message>
+    <message>
+        <source>Widths: none</source>
+        <translation>Ширины: нет</translation>
+    </message>
+    <message>
+        <source>Bits a pixel:</source>
+        <translation>Бит на пиксель:</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Кодек:</translation>
+    </message>
+    <message>
+        <source>Tiles:</source>
+        <translation>Тайлы:</translation>
+    </message>
+    <message>
+        <source>Cell width:</source>
+        <translation>Ширина ячейки:</translation>
+    </message>
+    <message>
+        <source>Cell height:</source>
+        <translation>Высота ячейки:</translation>
+    </message>
+    <message>
+        <source>Stride (bytes):</source>
+        <translation>Шаг (байты):</translation>
+    </message>
+    <message>
+        <source>Chars:</source>
+        <translation>Символы:</translation>
+    </message>
+    <message>
+        <source>Offset: %1, bit %2</source>
+        <translation>Смещение: %1, бит %2</translation>
+    </message>
+    <message>
+        <source>Offset: %1</source>
+        <translation>Смещение: %1</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM - %1</source>
+        <translation>Поиск шрифта в ROM - %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in hexadecimal.</source>
+        <translation>«%1» — не шестнадцатеричное смещение.</translation>
+    </message>
+    <message>
+        <source>The offset %1 is past the end of the ROM image (%2 bytes).</source>
+        <translation>Смещение %1 за концом образа ROM (%2 байт).</translation>
+    </message>
+    <message>
+        <source>No width table found: no place holds the ink widths of these glyphs.</source>
+        <translation>Таблица ширин не найдена: ни одно место не содержит ширины начертания этих глифов.</translation>
+    </message>
+    <message>
+        <source>Widths: %1</source>
+        <translation>Ширины: %1</translation>
+    </message>
+    <message>
+        <source>The chars from this offset run past the end of the ROM image (%1 bytes): give fewer chars or an earlier offset.</source>
+        <translation>Символы от этого смещения выходят за конец образа ROM (%1 байт): укажите меньше символов или более раннее смещение.</translation>
+    </message>
+    <message>
+        <source>These glyphs have no pixel other than 0: there are no ink widths to look for.</source>
+        <translation>У этих глифов нет пикселей, кроме 0: искать нечего, ширин начертания нет.</translation>
+    </message>
+    <message>
+        <source>A glyph of this form from this bit reads %1 bytes, more than the stride: give a stride of at least %1.</source>
+        <translation>Глиф этого вида от этого бита читает %1 байт, больше шага: укажите шаг не меньше %1.</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -740,6 +871,14 @@ The languages: %2.</source>
 kestrin --lang CODE
 
 Языки: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Font In ROM...</source>
+        <translation>&amp;Поиск шрифта в ROM...</translation>
+    </message>
+    <message>
+        <source>Find Font In ROM</source>
+        <translation>Поиск шрифта в ROM</translation>
     </message>
 </context>
 <context>

@@ -41,8 +41,12 @@ TEST(CommandTableTest, EveryCommandAndOptionHasItsHelp) {
   for (const CommandEntry& entry : CommandTable()) {
     SCOPED_TRACE(entry.name);
     EXPECT_FALSE(std::string(entry.summary).empty());
-    EXPECT_TRUE(std::string(entry.example).starts_with(std::string("kestrin ") + entry.name + " "));
-    EXPECT_FALSE(entry.operands.empty());
+    // A command takes operands, or none at all (layouts): its example is then its name.
+    const std::string command = std::string("kestrin ") + entry.name;
+    if (entry.operands.empty())
+      EXPECT_EQ(entry.example, command);
+    else
+      EXPECT_TRUE(std::string(entry.example).starts_with(command + " "));
     for (const Operand& operand : entry.operands)
       EXPECT_TRUE(std::string(operand.shown).starts_with("<"));
     for (const OptionHelp& option : entry.options) {
@@ -67,7 +71,8 @@ TEST(CommandTableTest, EachCommandsHelpShowsItsOptionsWithTheirHelp) {
   for (const CommandEntry& entry : CommandTable()) {
     SCOPED_TRACE(entry.name);
     const std::string help = CommandHelp(entry);
-    EXPECT_TRUE(help.starts_with(std::string("Usage: kestrin ") + entry.name + " ")) << help;
+    const std::string usage = std::string("Usage: kestrin ") + entry.name;
+    EXPECT_TRUE(help.starts_with(usage + (entry.operands.empty() ? "\n" : " "))) << help;
     EXPECT_NE(help.find(std::string("Example: ") + entry.example + "\n"), std::string::npos);
     const std::string folded = Folded(help);
     for (const OptionHelp& option : entry.options) {

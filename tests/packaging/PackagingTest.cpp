@@ -197,12 +197,12 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
   TempDir files;
   for (const char* name :
        {"a.kft", "B.KFT", "game.gba", "s.png", "s.bmp", "s.bdf", "s.txt", "t.tbl", "p.ips", "p.bps",
-        "pal.act", "pal.rgb", "pal.pal", "pal.gpl", "f.TTF", "f.pcf.gz"})
+        "pal.act", "pal.rgb", "pal.pal", "pal.gpl", "f.TTF", "f.pcf.gz", "l.toml"})
     WriteBytes(files.file(name), {});
   std::filesystem::create_directory(files.file("sub"));
-  const std::set<std::string> commands = {"insert", "-i",    "extract", "export",
-                                          "import", "patch", "measure", "render",
-                                          "wrap",   "new",   "glyphs",  "fit-widths"};
+  const std::set<std::string> commands = {
+      "insert", "-i",   "extract", "export",     "import", "patch",   "measure",
+      "render", "wrap", "new",     "fit-widths", "glyphs", "layouts", "find-widths"};
   struct Case {
     std::vector<std::string> words;
     std::set<std::string> offered;
@@ -243,6 +243,10 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
       {{"kestrin", "measure", "a.kft", "--box-width", ""}, {}},
       {{"kestrin", "render", "a.kft", ""}, {}},  // the text
       {{"kestrin", "render", "a.kft", "--", "--Wait!", ""}, {"s.png", "s.bmp", "sub"}},
+      {{"kestrin", "find-widths", ""}, {"game.gba", "sub"}},
+      {{"kestrin", "find-widths", "game.gba", "--layout", ""}, {"l.toml", "sub"}},
+      {{"kestrin", "find-widths", "game.gba", "--"}, {"--layout", "--font", "--help", "--"}},
+      {{"kestrin", "layouts", ""}, {}},
       {{"kestrin", "unknown", ""}, {}},
   };
   for (const Case& c : cases) {

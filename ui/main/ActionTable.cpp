@@ -11,6 +11,7 @@
 
 #include "ui/icons/Icons.h"
 #include "ui/language/Language.h"
+#include "ui/layout/FindFontWindow.h"
 #include "ui/main/CharCommands.h"
 #include "ui/main/ExchangeCommands.h"
 #include "ui/main/FileCommands.h"
@@ -70,6 +71,8 @@ const MenuItem kFileItems[] = {
     {"FileOpenMenuItem", "FileOpenAction"},
     {"FileSaveMenuItem", "FileSaveAction"},
     {"FileSaveAsMenuItem", "FileSaveAsAction"},
+    {"FileFindFontSeparator", "-"},
+    {"FileFindFontMenuItem", "FileFindFontAction"},
     {"FileSeparator", "-"},
     {"FileExitMenuItem", "FileExitAction"},
 };
@@ -236,8 +239,11 @@ ActionTable::ActionTable(const ActionTargets& targets, QUndoStack& history, QToo
        nullptr, -1, Run<&CharCommands::EditFitAllWidthsActionExecute>},
       {"EditImportGlyphsAction", QT_TR_NOOP("Import &Glyphs..."), QT_TR_NOOP("Import Glyphs"),
        nullptr, -1, Run<&CharCommands::EditImportGlyphsActionExecute>},
+      // A window of its own, which needs no document: always enabled.
+      {"FileFindFontAction", QT_TR_NOOP("&Find Font In ROM..."), QT_TR_NOOP("Find Font In ROM"),
+       nullptr, -1, [](const ActionTargets& t) { FindFontWindow::ShowFor(&t.window); }},
   };
-  static_assert(std::size(kActions) == 30);
+  static_assert(std::size(kActions) == 31);
 
   TMainForm& window = targets_.window;
   for (const auto& entry : kActions) {

@@ -13,6 +13,7 @@
 
 #include "platform/FileIo.h"
 #include "ui/icons/Icons.h"
+#include "ui/layout/FindFontWindow.h"
 #include "ui/main/ActionTable.h"
 #include "ui/main/CharCommands.h"
 #include "ui/main/EditorStatusBar.h"
@@ -207,8 +208,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   // An error while saving keeps the window open.
   if (!Guarded(this, [&] { CanClose = files_->QuerySave(); })) CanClose = false;
   event->setAccepted(CanClose);
-  // The preview belongs to the window and goes with it.
+  // The preview and Find Font In ROM belong to the window and go with it.
   if (CanClose && TextPreview) TextPreview->close();
+  if (auto* findFont = findChild<FindFontWindow*>(QString(), Qt::FindDirectChildrenOnly);
+      CanClose && findFont)
+    findFont->close();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
