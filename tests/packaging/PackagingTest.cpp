@@ -200,9 +200,9 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
         "pal.act", "pal.rgb", "pal.pal", "pal.gpl", "f.TTF", "f.pcf.gz"})
     WriteBytes(files.file(name), {});
   std::filesystem::create_directory(files.file("sub"));
-  const std::set<std::string> commands = {"insert", "-i",    "extract", "export",
-                                          "import", "patch", "measure", "render",
-                                          "wrap",   "new",   "glyphs",  "fit-widths"};
+  const std::set<std::string> commands = {"insert", "-i",         "extract", "export", "import",
+                                          "patch",  "measure",    "render",  "wrap",   "new",
+                                          "glyphs", "fit-widths", "shot"};
   struct Case {
     std::vector<std::string> words;
     std::set<std::string> offered;
@@ -243,6 +243,8 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
       {{"kestrin", "measure", "a.kft", "--box-width", ""}, {}},
       {{"kestrin", "render", "a.kft", ""}, {}},  // the text
       {{"kestrin", "render", "a.kft", "--", "--Wait!", ""}, {"s.png", "s.bmp", "sub"}},
+      {{"kestrin", "shot", "a.kft", "game.gba", ""}, {"s.png", "sub"}},
+      {{"kestrin", "shot", "a.kft", "--press", ""}, {}},
       {{"kestrin", "unknown", ""}, {}},
   };
   for (const Case& c : cases) {
