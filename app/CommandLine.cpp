@@ -88,7 +88,8 @@ CommandLine ParseCommand(const CommandEntry& entry, const std::vector<std::strin
       // An empty value, as from an unset variable in a script, is no value.
       if (value.empty()) return Usage("option '" + name + "' needs a value");
       // A script that gives one twice has a mistake in it: neither is taken.
-      if (Option(options, name)) return Usage("option '" + name + "' given twice");
+      if (!option->repeats && Option(options, name))
+        return Usage("option '" + name + "' given twice");
       options.emplace_back(name, value);
       continue;
     }

@@ -11,6 +11,7 @@
 #include "faces/GlyphImport.h"
 #include "faces/SizeFit.h"
 #include "font/FontStore.h"
+#include "game/Shot.h"
 #include "rom/FontPatch.h"
 #include "script/LineBreaks.h"
 
@@ -57,6 +58,7 @@ constexpr int kLargestInk = 15;
 constexpr int kWidestBox = 1 << 20;
 constexpr int kWidestSpacing = 255;
 constexpr int kMostLinesPerBox = 255;
+constexpr int kMostFrames = 60 * 60 * 60;  // an hour of the game
 
 // What the operands are and how the shell completes them.
 const Operand kFontFile{"<font file>", Files({"kft"})};
@@ -204,6 +206,60 @@ OptionRule<ScriptOptions> CheckedLinesPerBoxOption() {
                       "How many lines a text box holds, {range}: `measure` lists the boxes with "
                       "more, and `render` frames them in palette index 2. 0, the default, checks "
                       "no boxes.");
+}
+
+// --frames: one count, or several separated by commas, taken in order.
+OptionRule<ShotOptions> FramesOption() {
+  const std::string range = "from 0 to " + std::to_string(kMostFrames);
+  return {{"--frames", "N[,N...]",
+           "How many frames the game runs from the state before its screen is taken, " + range +
+               "; " + std::to_string(kDefaultShotFrames) +
+               " (2 seconds) unless given. Several counts separated by commas write one picture "
+               "each, the count in its name: shot-060.png, shot-120.png."},
+          [range](const std::string& text, ShotOptions& options) {
+            std::vector<int> frames;
+            for (std::size_t start = 0; start <= text.size();) {
+              const std::size_t comma = std::min(text.find(',', start), text.size());
+              const auto n =
+                  ReadNumber(std::string_view(text).substr(start, comma - start), 0, kMostFrames);
+              if (!n)
+                return std::optional<std::string>("--frames must be numbers of frames " + range +
+                                                  " separated by commas, not '" + text + "'");
+              frames.push_back(*n);
+              start = comma + 1;
+            }
+            std::sort(frames.begin(), frames.end());
+            frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+            options.frames = std::move(frames);
+            return std::optional<std::string>();
+          }};
+}
+
+// --press: a key pressed at a frame, as often as given.
+OptionRule<ShotOptions> PressOption() {
+  OptionRule<ShotOptions> rule{
+      {"--press", "KEY@FRAME",
+       "Press a key once FRAME frames have run (it is held for " + std::to_string(kPressFrames) +
+           " frames); KEY is one of " + GameKeyNames() +
+           ". Give it again for each press: --press A@30 --press DOWN@90."},
+      [](const std::string& text, ShotOptions& options) {
+        const auto press = ReadKeyPress(text, kMostFrames);
+        if (!press)
+          return std::optional<std::string>("--press must be KEY@FRAME, KEY one of " +
+                                            GameKeyNames() + " and FRAME a number from 0 to " +
+                                            std::to_string(kMostFrames) + ", not '" + text + "'");
+        options.presses.push_back(*press);
+        return std::optional<std::string>();
+      }};
+  rule.about.repeats = true;
+  return rule;
+}
+
+std::optional<std::string> ShotProblem(const Operands& operands, const ShotOptions& options) {
+  if (options.statePath.empty())
+    return std::optional<std::string>("'shot' needs '--state', the save state to start from");
+  if (OutputFormatOf(operands[2], kPictureOutputs) == OutputFormat::Png) return std::nullopt;
+  return operands[2] + ": the output must end in .png";
 }
 
 std::vector<CommandEntry> MakeTable() {
@@ -432,6 +488,26 @@ std::vector<CommandEntry> MakeTable() {
       [](const Operands& a, const FindWidthsLine& o, std::ostream& out, std::ostream& err) {
         return RunFindWidths(a[0], o.layout, o.font - 1, out, err);
       }));
+  table.push_back(MakeCommand<ShotOptions>(
+      {.name = "shot",
+       .operands = {kFontFile, kRomFile, {"<picture>", Files({"png"})}},
+       .summary = "Run the game from a save state of mGBA with the font file's fonts written into\n"
+                  "its ROM image (in memory: the file is not changed) and write its screen after\n"
+                  "--frames frames (120) as a PNG picture, --scale times as large.",
+       .example = "kestrin shot font.kft game.gba shot.png --state game.ss1 --press A@30"},
+      {FileOption("--state", "FILE",
+                  Files({"ss0", "ss1", "ss2", "ss3", "ss4", "ss5", "ss6", "ss7", "ss8", "ss9"}),
+                  &ShotOptions::statePath,
+                  "The save state to start from, as mGBA saves it (.ss1 to .ss9, with its "
+                  "screen or without); it must be of the same game. Needed."),
+       FramesOption(), PressOption(),
+       RangeOption("--scale", "S", "a number", 1, kLargestShotScale, &ShotOptions::scale,
+                   "Each of the game's pixels as a square of S x S, {range}; {default} unless "
+                   "given.")},
+      [](const Operands& a, const ShotOptions& o, std::ostream&, std::ostream& err) {
+        return RunShotCommand(a[0], a[1], a[2], o, err);
+      },
+      ShotProblem));
   return table;
 }
 

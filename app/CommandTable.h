@@ -22,8 +22,8 @@ namespace kestrin {
 using ReadyCommand = std::function<int(std::ostream& out, std::ostream& err)>;
 
 // The option values as given, in order: ("--font", "2"). Each is one the
-// command takes, given once, with a value that is not empty, or for a flag
-// with none: ("--advance", "").
+// command takes, given once (more often when it repeats), with a value that is not empty, or for a
+// flag with none: ("--advance", "").
 using GivenOptions = std::vector<std::pair<std::string, std::string>>;
 
 // What the shell offers in place of a word: nothing (a number, a token, a
@@ -49,6 +49,7 @@ struct OptionHelp {
   const char* shown = nullptr;  // the value as shown, "N"; null for a flag
   std::string help;             // sentences; a word in `backquotes` is set in bold
   Completion value = {};        // what completes its value
+  bool repeats = false;         // may be given more than once, each value taken in turn
 };
 
 // Another form of a command: given the first of its options, the command

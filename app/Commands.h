@@ -8,8 +8,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "faces/GlyphImport.h"
+#include "game/GameKeys.h"
 #include "rom/FontPatch.h"
 #include "script/InserterScript.h"
 
@@ -51,6 +53,20 @@ int RunImport(const std::string& picturePath, const std::string& fontPath, int f
               std::ostream& err);
 int RunPatch(const std::string& fontPath, const std::string& romPath, const std::string& patchPath,
              PatchFormat format, std::ostream& err);
+// The game's screen after frames from a state, with the font file's fonts
+// written into the ROM image in memory, as PNG: one picture, or with several
+// frame counts one for each, named picture-060.png and so on.
+struct ShotOptions {
+  std::string statePath;
+  std::vector<int> frames;  // ascending; empty: the default
+  std::vector<KeyPress> presses;
+  int scale = 1;
+};
+int RunShotCommand(const std::string& fontPath, const std::string& romPath,
+                   const std::string& picturePath, const ShotOptions& options, std::ostream& err);
+// The picture's name for one count of several: "out.png", 60 -> "out-060.png".
+std::string ShotPictureName(const std::string& picturePath, int frames, int largestFrames);
+
 // How the script commands read text and lay it out.
 struct ScriptOptions {
   int font = 0;  // 0..2

@@ -205,14 +205,16 @@ struct WriteJob {
   png_uint_32 width, height;
   png_color palette[256];
   const std::uint8_t* const* rows;
+  bool rgb = false;  // rows of red, green, blue bytes rather than indices
 };
 
 void WriteStep(png_structp png, png_infop info, void* arg) {
   const WriteJob& job = *static_cast<const WriteJob*>(arg);
   png_set_write_fn(png, nullptr, WriteToMemory, FlushNothing);
-  png_set_IHDR(png, info, job.width, job.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, job.width, job.height, 8,
+               job.rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, job.palette, 256);
+  if (!job.rgb) png_set_PLTE(png, info, job.palette, 256);
   png_write_info(png, info);
   for (png_uint_32 y = 0; y < job.height; ++y) png_write_row(png, job.rows[y]);
   png_write_end(png, info);
@@ -221,6 +223,19 @@ void WriteStep(png_structp png, png_infop info, void* arg) {
 [[noreturn]] void FailRead(const PngContext& ctx) {
   if (ctx.cutShort) throw DibError(kStreamReadError);
   throw DibError("Invalid PNG (" + std::string(ctx.message) + ").");
+}
+
+std::vector<std::uint8_t> WritePng(WriteJob& job, std::size_t expected) {
+  std::vector<std::uint8_t> out;
+  out.reserve(expected);
+  PngContext ctx;
+  ctx.out = &out;
+  PngHandle handle(ctx, true);
+  if (!RunGuarded(handle.png(), handle.info(), WriteStep, &job)) {
+    if (ctx.outOfMemory) throw std::bad_alloc();
+    throw DibError("Cannot write PNG (" + std::string(ctx.message) + ").");
+  }
+  return out;
 }
 
 }  // namespace
@@ -293,16 +308,21 @@ std::vector<std::uint8_t> SavePngToBytes(const Dib& dib) {
   for (int y = 0; y < dib.Height(); ++y) rows[y] = dib.ScanLine(y);
   job.rows = rows.data();
 
-  std::vector<std::uint8_t> out;
-  out.reserve(dib.ImageSize() / 2 + 1024);
-  PngContext ctx;
-  ctx.out = &out;
-  PngHandle handle(ctx, true);
-  if (!RunGuarded(handle.png(), handle.info(), WriteStep, &job)) {
-    if (ctx.outOfMemory) throw std::bad_alloc();
-    throw DibError("Cannot write PNG (" + std::string(ctx.message) + ").");
-  }
-  return out;
+  return WritePng(job, dib.ImageSize() / 2 + 1024);
+}
+
+std::vector<std::uint8_t> SaveRgbPngToBytes(int width, int height,
+                                            std::span<const std::uint8_t> rgb) {
+  if (width <= 0 || height <= 0 || rgb.size() != 3 * std::size_t(width) * std::size_t(height))
+    throw DibError("Invalid DIB.");
+  WriteJob job{};
+  job.width = static_cast<png_uint_32>(width);
+  job.height = static_cast<png_uint_32>(height);
+  job.rgb = true;
+  std::vector<const std::uint8_t*> rows(job.height);
+  for (int y = 0; y < height; ++y) rows[y] = rgb.data() + 3 * std::size_t(width) * y;
+  job.rows = rows.data();
+  return WritePng(job, rgb.size() / 4 + 1024);
 }
 
 void SavePngToFile(const Dib& dib, const std::string& path) {

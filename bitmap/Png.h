@@ -48,6 +48,12 @@ void LoadPngFromFile(Dib& dib, const std::string& path);
 // empty one (a PNG has at least one pixel).
 std::vector<std::uint8_t> SavePngToBytes(const Dib& dib);
 
+// A true-colour PNG of width x height pixels given as rows of red, green and
+// blue bytes, top row first (a game's screen). Throws DibError "Invalid DIB."
+// when the bytes are not exactly that many pixels.
+std::vector<std::uint8_t> SaveRgbPngToBytes(int width, int height,
+                                            std::span<const std::uint8_t> rgb);
+
 // Writes SavePngToBytes() through the file layer's atomic replacement.
 void SavePngToFile(const Dib& dib, const std::string& path);
 

@@ -2,7 +2,9 @@
 # Installs the Debian packages the build and the tests need, if any is missing:
 # among them Qt's Linguist tools (lupdate, lrelease, and qt6-tools-dev for their
 # CMake package), which compile and check the window's translations, and Qt's
-# own translations, which the tests of the window in other languages read.
+# own translations, which the tests of the window in other languages read;
+# mGBA's core library for the Game View and `kestrin shot`, and the ARM cross
+# compiler that builds the small GBA program their tests run.
 # `tools/setup.sh package` also installs what building and checking the Debian
 # package needs, and `tools/setup.sh look` what running the editor in a
 # virtual screen needs, to look at it and drive it (Xvfb, xdotool, import).
@@ -14,7 +16,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
           libgl-dev libpng-dev libfreetype-dev fonts-dejavu-core clang libclang-rt-14-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libunibreak-dev
-          libtomlplusplus-dev)
+          libtomlplusplus-dev libmgba-dev gcc-arm-none-eabi binutils-arm-none-eabi)
 if [ "${1:-}" = package ]; then
   # dpkg-dev for the shared library dependencies; the three checkers of a
   # package, its AppStream metadata and its desktop entry; man-db to read the page.

@@ -1,5 +1,5 @@
 # cmake -P MakeZip.cmake with STAGE, ZIP, PROGRAMS, PLUGINS, PLUGIN_FOLDER,
-# TRANSLATIONS, DOCUMENTS, DLL_FOLDERS ("|" between items), OBJDUMP and STRIP:
+# TRANSLATIONS, DOCUMENTS, LICENSES, DLL_FOLDERS ("|" between items), OBJDUMP and STRIP:
 # puts the programs, the plugins (under their folders), the translations
 # (under translations/, with a qt.conf that tells Qt so), the documents and
 # every DLL these need into STAGE, and packs STAGE as ZIP. Every DLL a program or a DLL imports is
@@ -7,7 +7,7 @@
 # the build, as the zip would not start without it.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(list PROGRAMS PLUGINS TRANSLATIONS DOCUMENTS DLL_FOLDERS)
+foreach(list PROGRAMS PLUGINS TRANSLATIONS DOCUMENTS LICENSES DLL_FOLDERS)
   string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
 
@@ -39,6 +39,10 @@ endif()
 # Qt's folders are the programs' own: without this file Qt would look for
 # them where the kit was installed on the machine that built it.
 file(WRITE ${STAGE}/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
+# The licences of the libraries linked in, in a folder of their own.
+if(LICENSES)
+  file(COPY ${LICENSES} DESTINATION ${STAGE}/licenses)
+endif()
 foreach(document ${DOCUMENTS})
   # Windows opens a file by its extension: the licence as a text file.
   get_filename_component(name ${document} NAME)

@@ -22,7 +22,7 @@ TEST(CommandLineTest, HelpListsEveryCommandWithAnExample) {
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("Usage: kestrin", 0), 0u) << help.out;
   for (const char* command : {"insert", "extract", "export", "import", "patch", "measure", "render",
-                              "wrap", "glyphs", "fit-widths"}) {
+                              "wrap", "glyphs", "fit-widths", "shot"}) {
     SCOPED_TRACE(command);
     EXPECT_NE(help.out.find(std::string("\n  ") + command + " <"), std::string::npos);
     EXPECT_NE(help.out.find(std::string("Example: kestrin ") + command + " "), std::string::npos);
@@ -39,7 +39,7 @@ TEST(CommandLineTest, HelpListsEveryCommandWithAnExample) {
 TEST(CommandLineTest, EveryCommandAnswersItsHelp) {
   TempDir dir;
   for (const char* command : {"insert", "-i", "extract", "export", "import", "patch", "measure",
-                              "render", "wrap", "new", "glyphs", "fit-widths"}) {
+                              "render", "wrap", "new", "glyphs", "fit-widths", "shot"}) {
     SCOPED_TRACE(command);
     const Outcome r = RunKestrin({command, "--help"}, dir);
     EXPECT_EQ(r.exitCode, 0);

@@ -201,8 +201,8 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
     WriteBytes(files.file(name), {});
   std::filesystem::create_directory(files.file("sub"));
   const std::set<std::string> commands = {
-      "insert", "-i",   "extract", "export",     "import", "patch",   "measure",
-      "render", "wrap", "new",     "fit-widths", "glyphs", "layouts", "find-widths"};
+      "insert", "-i",  "extract", "export",     "import",  "patch",       "measure", "render",
+      "wrap",   "new", "glyphs",  "fit-widths", "layouts", "find-widths", "shot"};
   struct Case {
     std::vector<std::string> words;
     std::set<std::string> offered;
@@ -247,6 +247,8 @@ TEST(BashCompletion, OffersFileNamesByTheirExtensions) {
       {{"kestrin", "find-widths", "game.gba", "--layout", ""}, {"l.toml", "sub"}},
       {{"kestrin", "find-widths", "game.gba", "--"}, {"--layout", "--font", "--help", "--"}},
       {{"kestrin", "layouts", ""}, {}},
+      {{"kestrin", "shot", "a.kft", "game.gba", ""}, {"s.png", "sub"}},
+      {{"kestrin", "shot", "a.kft", "--press", ""}, {}},
       {{"kestrin", "unknown", ""}, {}},
   };
   for (const Case& c : cases) {
