@@ -12,6 +12,7 @@
 #include "faces/GlyphImport.h"
 #include "rom/FontPatch.h"
 #include "script/InserterScript.h"
+#include "script/TextBox.h"
 
 namespace kestrin {
 
@@ -54,8 +55,8 @@ int RunPatch(const std::string& fontPath, const std::string& romPath, const std:
 // How the script commands read text and lay it out.
 struct ScriptOptions {
   int font = 0;  // 0..2
-  int boxWidth = 240;
-  int spacing = 0;
+  int boxWidth = TextBox::kDefaultWidth;
+  int spacing = TextBox::kDefaultSpacing;
   int linesPerBox = 0;             // measure: 0 checks no boxes
   std::string tablePath;           // empty: Windows-1252
   std::string codesPath;           // empty: the built-in codes

@@ -103,7 +103,8 @@ struct FontLayout {
   WidthPlacement widths;
 };
 
-struct TextBox {
+// The text box a layout gives its game; each part may be left out.
+struct LayoutTextBox {
   std::optional<int> boxWidth;
   std::optional<int> spacing;
   std::optional<int> linesPerBox;
@@ -115,7 +116,7 @@ struct GameLayout {
   std::string description;  // the TOML text it was read from
   std::uint64_t minSize = 0;
   std::string gameCode;  // "" matches any game
-  std::optional<TextBox> text;
+  std::optional<LayoutTextBox> text;
   std::vector<FontLayout> fonts;
 };
 

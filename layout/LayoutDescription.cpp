@@ -142,7 +142,7 @@ class Reader {
     if (root.contains("text")) {
       const toml::table& boxTable = Table(root, "text", "");
       CheckKeys(boxTable, "text", {"box_width", "spacing", "lines_per_box"});
-      TextBox box;
+      LayoutTextBox box;
       auto asInt = [](std::optional<std::int64_t> v) {
         return v ? std::optional<int>(static_cast<int>(*v)) : std::nullopt;
       };
