@@ -19,7 +19,7 @@ struct FontExport {
   const CharTable* table = nullptr;
   // The file to be written: a BDF font for ".bdf", a PNG for ".png", else
   // a BMP, in any case. A BDF font takes its family from it.
-  std::string name;
+  std::string name = {};
 };
 
 struct ExportedFont {

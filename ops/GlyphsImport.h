@@ -18,10 +18,10 @@ struct GlyphsImport {
   // The face, opened by the caller when first asked for: only once every
   // character has a code.
   std::function<FaceFile&()> face;
-  std::string characters;            // UTF-8
+  std::string characters = {};       // UTF-8
   const Font& font;                  // the font the glyphs go into, as it is
   const CharTable* table = nullptr;  // the codes; null for Windows-1252
-  GlyphSettings settings;
+  GlyphSettings settings = {};
   bool ownBaseline = false;  // the font's own baseline rather than settings.baseline
   bool fitSize = false;      // the largest size that fits rather than settings.size
 };

@@ -27,7 +27,7 @@ struct ScriptFileRead {
   // A table chosen for the whole script stands in for the tables the script
   // names, which are then only counted, never read.
   bool tableChosen = false;
-  FileLoader loadTable;  // reads a table the script names
+  FileLoader loadTable = {};  // reads a table the script names
 };
 
 struct ScriptFile {
@@ -50,10 +50,10 @@ ScriptFile ReadScriptFile(const ScriptFileRead& request);
 struct ScriptFileCheck {
   ScriptFileRead read;
   const Font& font;
-  ScriptSettings settings;
+  ScriptSettings settings = {};
   // Told now and then how many bytes of the text (UTF-8) have been
   // checked, of how many; may throw to end the check.
-  std::function<void(std::size_t read, std::size_t total)> progress;
+  std::function<void(std::size_t read, std::size_t total)> progress = {};
 };
 
 struct CheckedScriptFile {

@@ -22,9 +22,9 @@ struct TextWrap {
   bool boxes = false;  // a message goes on in a new box once box.lines are full
   // With boxes, the box token that starts a new box; empty: the codes'
   // first box token, and no boxes when they have none.
-  std::string boxBreak;
-  std::optional<std::string> newline;  // see WrapSettings
-  std::string language;                // whose line-breaking rules; "" for Unicode's own
+  std::string boxBreak = {};
+  std::optional<std::string> newline = {};  // see WrapSettings
+  std::string language = {};                // whose line-breaking rules; "" for Unicode's own
 };
 
 struct WrappedText {

@@ -33,11 +33,12 @@ FaceFile& Face(std::unique_ptr<FaceFile>& face) {
 TEST(GlyphsImportTest, ACharacterWithNoCodeStopsBeforeTheFaceIsRead) {
   const auto font = std::make_unique<FontHolder>();
   bool read = false;
-  const ImportedGlyphs result = ImportGlyphs({[&]() -> FaceFile& {
+  const ImportedGlyphs result = ImportGlyphs({.face = [&]() -> FaceFile& {
                                                 read = true;
                                                 throw std::runtime_error("read");
                                               },
-                                              "a\u017C", font->chars});
+                                              .characters = "a\u017C",
+                                              .font = font->chars});
   EXPECT_FALSE(read);
   EXPECT_EQ(result.uncoded, std::vector<char32_t>{U'\u017C'});
   EXPECT_FALSE(result.Ready());
@@ -47,8 +48,9 @@ TEST(GlyphsImportTest, ACharacterWithNoCodeStopsBeforeTheFaceIsRead) {
 TEST(GlyphsImportTest, GlyphsComeWithTheirNotesCutFirst) {
   const auto font = std::make_unique<FontHolder>();
   std::unique_ptr<FaceFile> face;
-  const ImportedGlyphs result =
-      ImportGlyphs({[&]() -> FaceFile& { return Face(face); }, "ab\u00E9c", font->chars});
+  const ImportedGlyphs result = ImportGlyphs({.face = [&]() -> FaceFile& { return Face(face); },
+                                              .characters = "ab\u00E9c",
+                                              .font = font->chars});
   ASSERT_TRUE(result.Ready());
   ASSERT_EQ(result.glyphs.size(), 4u);
   EXPECT_EQ(result.glyphs[2].code, 0xE9);
@@ -60,7 +62,8 @@ TEST(GlyphsImportTest, GlyphsComeWithTheirNotesCutFirst) {
 TEST(GlyphsImportTest, FitSizeTellsTheClosestSizeAndKeepsItsGlyphsToBeSeen) {
   const auto font = std::make_unique<FontHolder>();
   std::unique_ptr<FaceFile> face;
-  GlyphsImport request{[&]() -> FaceFile& { return Face(face); }, "abc", font->chars};
+  GlyphsImport request{
+      .face = [&]() -> FaceFile& { return Face(face); }, .characters = "abc", .font = font->chars};
   request.fitSize = true;
   const ImportedGlyphs alike = ImportGlyphs(request);
   EXPECT_FALSE(alike.fits);
@@ -83,7 +86,8 @@ TEST(GlyphsImportTest, FitSizeTellsTheClosestSizeAndKeepsItsGlyphsToBeSeen) {
 TEST(GlyphsImportTest, TheFontsOwnBaselineIsUsedOnlyWhenAskedFor) {
   const auto font = std::make_unique<FontHolder>();
   std::unique_ptr<FaceFile> face;
-  GlyphsImport request{[&]() -> FaceFile& { return Face(face); }, "c", font->chars};
+  GlyphsImport request{
+      .face = [&]() -> FaceFile& { return Face(face); }, .characters = "c", .font = font->chars};
   request.settings.baseline = 4;
   EXPECT_EQ(ImportGlyphs(request).settings.baseline, 4);
   request.ownBaseline = true;

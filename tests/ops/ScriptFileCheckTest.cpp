@@ -66,10 +66,11 @@ TEST_F(ScriptFileCheckTest, TheTablesTheScriptNamesAreReadBesideIt) {
   ASSERT_EQ(checked.file.tableNotes.size(), 1u);
   EXPECT_EQ(checked.file.tableNotes[0].rfind("dir/game.tbl: line 4", 0), 0u)
       << checked.file.tableNotes[0];
-  // 12 chars of 4 pixels in a box of 40: line 5 alone is too wide.
+  // A line end is no break in an Atlas script: lines 4 and 5 are one game
+  // line of 14 chars of 4 pixels, in a box of 40.
   ASSERT_EQ(checked.check.findings.size(), 1u);
-  EXPECT_EQ(checked.check.findings[0].line, 5u);
-  EXPECT_EQ(checked.check.findings[0].width, 48);
+  EXPECT_EQ(checked.check.findings[0].line, 4u);
+  EXPECT_EQ(checked.check.findings[0].width, 56);
   EXPECT_TRUE(checked.utf8);
 }
 

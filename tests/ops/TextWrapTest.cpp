@@ -23,7 +23,7 @@ class TextWrapTest : public ::testing::Test {
     // Three words of 5 chars in a box of 6 chars and 1 line: three boxes.
     return WrapText({font_->chars, "aaaaa bbbbb ccccc\n",
                      ScriptReading{ScriptForm::Plain, encoding_.get(), {}}, codes,
-                     TextBox{24, 0, 1}, true, std::move(boxBreak)});
+                     TextBox{24, 0, 1}, true, std::move(boxBreak), std::nullopt, ""});
   }
 
   std::unique_ptr<FontHolder> font_ = std::make_unique<FontHolder>();
