@@ -666,21 +666,22 @@ TEST_F(TextPreviewTest, WrapLinesBreaksTheTextBoxAsOneChange) {
 TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
   TextPreviewWindow& preview = OpenPreview();
   BoxWidth(preview)->setValue(50);
-  // The script's own table, in its folder, reads "x" as 'W' (11 px); the
-  // preview's table reads "W" as 'W' and has no "x".
+  // The script's own tables, in its folder: pre.tbl reads "W" as 'W' (11
+  // px), alt.tbl "x". The preview's table reads "W" and has no "x".
   const auto write = [this](const std::string& name, const std::string& text) {
     WriteBytes(dir.file(name), std::vector<std::uint8_t>(text.begin(), text.end()));
   };
   std::filesystem::create_directory(dir.file("scripts"));
   write("preview.tbl", "57=W\n41=A\n3F=?\n/FF=<end>\n");
+  write("scripts/pre.tbl", "57=W\n41=A\n3F=?\n/FF=<end>\n");
   write("scripts/alt.tbl", "57=x\n41=A\n3F=?\n/FF=<end>\n");
   write("scripts/script.txt",
-        "#VAR(Alt, TABLE)\n"
+        "#ADDTBL(\"pre.tbl\", Pre)\n"
         "#ADDTBL(\"alt.tbl\", Alt)\n"
-        "// Read as Windows-1252 until the switch.\n"
-        "WWWWW\n"
+        "#ACTIVETBL(Pre)\n"
+        "WWWWW<end>\n"
         "#ACTIVETBL(Alt)\n"
-        "xxxxx\n");
+        "xxxxx<end>\n");
   EXPECT_TRUE(CheckScriptButton(preview)->toolTip().contains("#ACTIVETBL"));
   script.ChooseFile(QString::fromStdString(dir.file("scripts/script.txt")));
   QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
@@ -711,7 +712,7 @@ TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
   ScriptFormChoice(preview)->setCurrentText(QStringLiteral("Plain"));
   ASSERT_TRUE(Checked(preview));
   EXPECT_TRUE(listed().first().startsWith("1 | ")) << listed().join(" / ").toStdString();
-  EXPECT_TRUE(listed().contains("6 | no code for x (U+0078) | xxxxx"));
+  EXPECT_TRUE(listed().contains("6 | no code for x (U+0078) | xxxxx<end>"));
   EXPECT_FALSE(ScriptHeading(preview)->text().contains("Atlas"));
   ScriptFormChoice(preview)->setCurrentText(QStringLiteral("Automatic"));
   ASSERT_TRUE(Checked(preview));
