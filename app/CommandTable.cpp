@@ -14,6 +14,7 @@
 #include "game/Shot.h"
 #include "rom/FontPatch.h"
 #include "script/LineBreaks.h"
+#include "script/TextBox.h"
 
 namespace kestrin {
 
@@ -55,9 +56,6 @@ struct FindWidthsLine {
 constexpr int kMostLayoutFonts = 1 << 16;
 constexpr int kLargestGlyphSize = 255;
 constexpr int kLargestInk = 15;
-constexpr int kWidestBox = 1 << 20;
-constexpr int kWidestSpacing = 255;
-constexpr int kMostLinesPerBox = 255;
 constexpr int kMostFrames = 60 * 60 * 60;  // an hour of the game
 
 // What the operands are and how the shell completes them.
@@ -184,11 +182,13 @@ std::optional<std::string> GlyphsProblem(const Operands&, const GlyphLineOptions
 
 // The options the script commands share.
 OptionRule<ScriptOptions> BoxWidthOption() {
-  return PixelsOption("--box-width", 1, kWidestBox, &ScriptOptions::boxWidth,
+  return PixelsOption("--box-width", TextBox::kMinWidth, TextBox::kMaxWidth,
+                      &ScriptOptions::boxWidth,
                       "The width of the text box in pixels, {range}; {default} unless given.");
 }
 OptionRule<ScriptOptions> SpacingOption() {
-  return PixelsOption("--spacing", 0, kWidestSpacing, &ScriptOptions::spacing,
+  return PixelsOption("--spacing", TextBox::kMinSpacing, TextBox::kMaxSpacing,
+                      &ScriptOptions::spacing,
                       "Pixels between two chars, {range}; {default} unless given.");
 }
 OptionRule<ScriptOptions> ScriptTableOption() {
@@ -202,7 +202,7 @@ OptionRule<ScriptOptions> CodesOption() {
 }
 // measure lists a box of more lines, render frames it; wrap breaks it.
 OptionRule<ScriptOptions> CheckedLinesPerBoxOption() {
-  return NumberOption("--lines-per-box", 0, kMostLinesPerBox, &ScriptOptions::linesPerBox,
+  return NumberOption("--lines-per-box", 0, TextBox::kMaxLines, &ScriptOptions::linesPerBox,
                       "How many lines a text box holds, {range}: `measure` lists the boxes with "
                       "more, and `render` frames them in palette index 2. 0, the default, checks "
                       "no boxes.");
@@ -380,7 +380,8 @@ std::vector<CommandEntry> MakeTable() {
                   "Write this token where a line is broken, instead of a line break. It must "
                   "be a `newline` token of the codes (such as the built-in \\n), or the text of a "
                   "line-break entry of the table (*FE=<br>)."),
-       NumberOption("--lines-per-box", 1, kMostLinesPerBox, &ScriptOptions::linesPerBox,
+       NumberOption("--lines-per-box", TextBox::kMinLines, TextBox::kMaxLines,
+                    &ScriptOptions::linesPerBox,
                     "How many lines a text box holds, {range}, with `--box-break`: a message "
                     "with more goes on in a new box."),
        TextOption("--box-break", "TOKEN", &ScriptOptions::boxBreak,

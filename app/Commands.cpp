@@ -1,12 +1,14 @@
 #include "app/Commands.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "app/CommandInputs.h"
-#include "bitmap/FontSheet.h"
-#include "bitmap/PictureFile.h"
-#include "faces/BdfWriter.h"
+#include "bitmap/Dib.h"
 #include "font/FontFile.h"
+#include "ops/FontExport.h"
+#include "ops/SheetImport.h"
 #include "palette/PaletteFile.h"
 #include "platform/FileIo.h"
 #include "platform/FileNames.h"
@@ -76,16 +78,14 @@ int RunExport(const std::string& sourcePath, const std::string& picturePath, Out
       RequireOtherFile(picturePath, palettePath);
       document->Palette = LoadPaletteFile(palettePath, document->Palette);
     }
-    if (format == OutputFormat::Bdf) {
-      std::optional<CharTable> table;
-      if (!tablePath.empty()) {
-        RequireOtherFile(picturePath, tablePath);
-        table = ReadTableFile(tablePath, err);
-      }
-      SaveBdfFile(picturePath, document->FontData[font], table ? &*table : nullptr);
-      return;
+    std::optional<CharTable> table;
+    if (format == OutputFormat::Bdf && !tablePath.empty()) {
+      RequireOtherFile(picturePath, tablePath);
+      table = ReadTableFile(tablePath, err);
     }
-    SavePictureFile(WriteFontSheet(document->FontData[font], document->Palette), picturePath);
+    WriteFileAtomic(picturePath, ExportFont({document->FontData[font], document->Palette,
+                                             table ? &*table : nullptr, picturePath})
+                                     .bytes);
   });
 }
 
@@ -94,18 +94,14 @@ int RunImport(const std::string& picturePath, const std::string& fontPath, int f
   return RunChecked(err, [&] {
     RequireFile(picturePath, "picture");
     auto document = ReadFontFile(fontPath);
-    auto sheet = std::make_unique<Dib>();
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(picturePath);
+    Font& target = document->FontData[font];
     try {
-      LoadPictureFile(*sheet, picturePath);
-      // A sheet of another size is most likely another font's or a scaled
-      // one, which a part of would import wrongly.
-      if (sheet->Width() != kFontSheetWidth || sheet->Height() != kFontSheetHeight)
-        throw CommandFailure{"a font sheet must be " + std::to_string(kFontSheetWidth) + " x " +
-                             std::to_string(kFontSheetHeight) + " pixels; " + picturePath + " is " +
-                             std::to_string(sheet->Width()) + " x " +
-                             std::to_string(sheet->Height())};
-      // An unfit sheet is refused before any char changes.
-      ReadFontSheet(*sheet, document->FontData[font], document->Palette);
+      const auto imported = std::make_unique<ImportedSheet>(
+          ImportSheet({bytes, picturePath, target, document->Palette, true}));
+      std::copy(std::begin(imported->font), std::end(imported->font), std::begin(target));
+    } catch (const SheetSizeError& e) {
+      throw CommandFailure{e.what()};
     } catch (const DibError& e) {
       throw CommandFailure{picturePath + ": " + e.what()};
     }

@@ -14,6 +14,7 @@
 #include "game/GameKeys.h"
 #include "rom/FontPatch.h"
 #include "script/InserterScript.h"
+#include "script/TextBox.h"
 
 namespace kestrin {
 
@@ -70,8 +71,8 @@ std::string ShotPictureName(const std::string& picturePath, int frames, int larg
 // How the script commands read text and lay it out.
 struct ScriptOptions {
   int font = 0;  // 0..2
-  int boxWidth = 240;
-  int spacing = 0;
+  int boxWidth = TextBox::kDefaultWidth;
+  int spacing = TextBox::kDefaultSpacing;
   int linesPerBox = 0;             // measure: 0 checks no boxes
   std::string tablePath;           // empty: Windows-1252
   std::string codesPath;           // empty: the built-in codes

@@ -10,11 +10,10 @@
 #include "bitmap/CharPicture.h"
 #include "bitmap/PictureFile.h"
 #include "faces/FaceFile.h"
-#include "faces/FontBaseline.h"
-#include "faces/GlyphNotes.h"
 #include "faces/GlyphPreview.h"
 #include "faces/SizeFit.h"
 #include "font/FontFile.h"
+#include "ops/GlyphsImport.h"
 #include "platform/Utf8Path.h"
 #include "script/CharTable.h"
 #include "script/Utf8.h"
@@ -67,53 +66,42 @@ int RunGlyphs(const std::string& fontPath, const std::string& facePath,
     }
     const CharTable* codesTable = table ? &*table : nullptr;
     Font& font = document->FontData[options.font];
-    // Every character is checked before the font changes: all go in or none.
-    const CharacterCodes codes = CodesOfCharacters(characters, codesTable);
-    if (!codes.uncoded.empty())
+    std::unique_ptr<FaceFile> face;
+    const ImportedGlyphs import = ImportGlyphs(
+        {[&]() -> FaceFile& { return *(face = std::make_unique<FaceFile>(facePath)); }, characters,
+         font, codesTable, options.settings, options.ownBaseline, options.fitSize});
+    if (!import.uncoded.empty())
       throw CommandFailure{(table ? options.tablePath + ": no code for "
                                   : std::string("no Windows-1252 code for ")) +
-                           CharacterList(codes.uncoded) +
+                           CharacterList(import.uncoded) +
                            (table ? "" : "; give a table file with --table")};
-
-    std::string notes;  // one write at the end: standard error is unbuffered
-    GlyphSettings settings = options.settings;
-    if (options.ownBaseline) {
-      const FontBaseline baseline = BaselineOfFont(font, codesTable);
-      settings.baseline = baseline.row;
-      notes += "kestrin: baseline " + std::to_string(baseline.row) +
-               (baseline.own ? ", the font's own\n"
-                             : ", the default: font " + std::to_string(options.font + 1) +
-                                   " has too few letters drawn to tell its own\n");
-    }
-    FaceFile face(facePath);
-    GlyphImport import;
-    if (options.fitSize) {
-      SizeFit fit = FitGlyphSize(face, codes.coded, settings);
-      if (fit.import.missing.empty() && !fit.fits) {
-        std::string problems;
-        for (const std::string& problem : fit.problems)
-          problems += (problems.empty() ? "" : "; ") + problem;
-        throw CommandFailure{facePath + ": no size " +
-                             (face.Scalable() ? "from " + std::to_string(kSmallestFitSize) +
-                                                    " to " + std::to_string(kLargestFitSize) + " px"
-                                              : "of the face") +
-                             " puts every letter inside the 8 x 12 cell on baseline " +
-                             std::to_string(settings.baseline) + " with no two alike; at " +
-                             std::to_string(fit.size) + " px, the closest: " + problems};
-      }
-      import = std::move(fit.import);
-      if (import.missing.empty())
-        notes += "kestrin: size " + std::to_string(fit.size) + " px, the largest that fits\n";
-    } else {
-      import = RenderGlyphs(face, codes.coded, settings);
+    const GlyphSettings& settings = import.settings;
+    if (!import.fits) {
+      std::string problems;
+      for (const std::string& problem : import.problems)
+        problems += (problems.empty() ? "" : "; ") + problem;
+      throw CommandFailure{facePath + ": no size " +
+                           (face->Scalable() ? "from " + std::to_string(kSmallestFitSize) + " to " +
+                                                   std::to_string(kLargestFitSize) + " px"
+                                             : "of the face") +
+                           " puts every letter inside the 8 x 12 cell on baseline " +
+                           std::to_string(settings.baseline) + " with no two alike; at " +
+                           std::to_string(settings.size) + " px, the closest: " + problems};
     }
     if (!import.missing.empty())
       throw CommandFailure{facePath + ": no glyph for " + CharacterList(import.missing)};
 
+    std::string notes;  // one write at the end: standard error is unbuffered
+    if (options.ownBaseline)
+      notes += "kestrin: baseline " + std::to_string(import.baseline.row) +
+               (import.baseline.own ? ", the font's own\n"
+                                    : ", the default: font " + std::to_string(options.font + 1) +
+                                          " has too few letters drawn to tell its own\n");
+    if (options.fitSize)
+      notes += "kestrin: size " + std::to_string(settings.size) + " px, the largest that fits\n";
     ApplyGlyphs(font, import.glyphs);
-    notes += Lines(CutNotes(import.glyphs), "kestrin: " + facePath + ": ");
-    notes += Lines(AlikeNotes(import.glyphs), "kestrin: ");
-    notes += Lines(FontAlikeNotes(import.glyphs, font, codesTable), "kestrin: ");
+    notes += Lines(import.cutNotes, "kestrin: " + facePath + ": ");
+    notes += Lines(import.alikeNotes, "kestrin: ");
     if (preview.empty()) {
       SaveFontFile(fontPath, *document);
     } else {

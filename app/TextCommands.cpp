@@ -11,6 +11,8 @@
 #include "bitmap/CharPicture.h"
 #include "bitmap/Dib.h"
 #include "bitmap/PictureFile.h"
+#include "ops/ScriptFileCheck.h"
+#include "ops/TextWrap.h"
 #include "platform/FileIo.h"
 #include "script/MessagePicture.h"
 #include "script/ScriptCheck.h"
@@ -51,6 +53,20 @@ void RequireOtherInputs(const std::string& output, const ScriptOptions& options)
   if (!options.codesPath.empty()) RequireOtherFile(output, options.codesPath);
 }
 
+// The script file's reading: its text, form and tables, with the notes on
+// the tables told on err.
+ScriptFileRead ScriptReadRequest(std::span<const std::uint8_t> bytes, const std::string& path,
+                                 const ScriptOptions& options, const ScriptInputs& inputs,
+                                 const ScriptEncoding& base) {
+  return {bytes,
+          path,
+          options.form,
+          base,
+          inputs.codes,
+          !options.tablePath.empty(),
+          [](const std::string& table) { return ReadFileBytes(table); }};
+}
+
 // The tables a script names are read from their files, unless --table
 // stands in for them.
 FileLoader TablesTheScriptNames(const ScriptOptions& options) {
@@ -58,36 +74,22 @@ FileLoader TablesTheScriptNames(const ScriptOptions& options) {
   return [](const std::string& path) { return ReadFileBytes(path); };
 }
 
-// A script file with what reading it takes: its text (UTF-16 read as UTF-8),
-// its form (given, or as its first lines say) and the tables an inserter
-// script names, unless --table is given for the whole script.
-struct ScriptFile {
-  DecodedText decoded;
-  PreparedScript prepared;
-
-  std::string_view Text() const { return decoded.text; }
-  std::span<const std::uint8_t> Bytes() const {
-    return {reinterpret_cast<const std::uint8_t*>(decoded.text.data()), decoded.text.size()};
-  }
-  std::string FormNote() const { return prepared.FormNote(); }
-};
-
-ScriptFile ReadScriptFile(const std::string& path, const ScriptOptions& options,
-                          const ScriptInputs& inputs, const ScriptEncoding& base,
-                          std::ostream& err) {
-  ScriptFile file;
-  const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
-  file.decoded =
-      DecodeTextFile({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, path, "script");
-  file.prepared = PrepareScript(file.Text(), path, options.form, base, inputs.codes,
-                                TablesTheScriptNames(options));
-  for (std::size_t i = 0; i < file.prepared.tables.size(); ++i)
-    WriteTableNotes(*file.prepared.tables[i], file.prepared.tableFiles[i], err);
+void WriteScriptNotes(const ScriptFile& file, const ScriptOptions& options, std::ostream& err) {
+  std::string notes;  // one write: standard error is unbuffered
+  for (const std::string& note : file.tableNotes) notes += "kestrin: " + note + "\n";
   // The script's own tables are not read at all: said, as it changes what is measured.
   if (const std::size_t n = file.prepared.tablesNamed; n > 0 && !options.tablePath.empty())
-    err << "kestrin: --table " << options.tablePath << " is used in place of "
-        << (n == 1 ? std::string("the table") : "the " + std::to_string(n) + " tables")
-        << " the script names\n";
+    notes += "kestrin: --table " + options.tablePath + " is used in place of " +
+             (n == 1 ? std::string("the table") : "the " + std::to_string(n) + " tables") +
+             " the script names\n";
+  err << notes;
+}
+
+ScriptFile ReadScript(const std::string& path, const ScriptOptions& options,
+                      const ScriptInputs& inputs, const ScriptEncoding& base, std::ostream& err) {
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+  ScriptFile file = ReadScriptFile(ScriptReadRequest(bytes, path, options, inputs, base));
+  WriteScriptNotes(file, options, err);
   return file;
 }
 
@@ -158,14 +160,18 @@ int RunMeasure(const std::string& fontPath, const std::string& textPath,
     RequireFile(textPath, "text file");
     const ScriptInputs inputs = ReadScriptInputs(options, err);
     const ScriptEncoding encoding = inputs.Encoding();
-    const ScriptSettings settings{options.boxWidth, options.spacing, options.linesPerBox};
-    const ScriptFile file = ReadScriptFile(textPath, options, inputs, encoding, err);
-    const std::span<const std::uint8_t> script = file.Bytes();
-    const ScriptCheck check =
-        CheckScript(document->FontData[options.font], script, file.prepared.reading, settings);
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(textPath);
+    const CheckedScriptFile checked =
+        CheckScriptFile({ScriptReadRequest(bytes, textPath, options, inputs, encoding),
+                         document->FontData[options.font],
+                         ScriptSettings{options.boxWidth, options.spacing, options.linesPerBox},
+                         {}});
+    const ScriptFile& file = checked.file;
+    const ScriptCheck& check = checked.check;
+    WriteScriptNotes(file, options, err);
     // Measured all the same, but a script in another code page is not what
     // the game will show.
-    if (!IsUtf8Script(check, script))
+    if (!checked.utf8)
       err << "kestrin: " << textPath
           << ": the file is not all UTF-8; what is not is read as U+FFFD and measured as the "
              "stand-in char\n";
@@ -174,7 +180,7 @@ int RunMeasure(const std::string& fontPath, const std::string& textPath,
     WriteLines(out, lines);
     if (!check.findings.empty())
       throw CommandFailure{textPath + ": " + FindingsSummary(check, options.boxWidth) +
-                           file.FormNote()};
+                           file.prepared.FormNote()};
   });
 }
 
@@ -222,7 +228,7 @@ int RunRenderMessage(const std::string& fontPath, const std::string& picturePath
     RequireOtherInputs(picturePath, options);
     const ScriptInputs inputs = ReadScriptInputs(options, err);
     const ScriptEncoding encoding = inputs.Encoding();
-    const ScriptFile file = ReadScriptFile(scriptPath, options, inputs, encoding, err);
+    const ScriptFile file = ReadScript(scriptPath, options, inputs, encoding, err);
     RequireOtherTables(picturePath, file);
     const Font& font = document->FontData[options.font];
     const auto line = static_cast<std::size_t>(options.line);
@@ -234,7 +240,7 @@ int RunRenderMessage(const std::string& fontPath, const std::string& picturePath
                          (message.scriptLines == 1 ? " line" : " lines")};
     if (message.boxes.empty())
       throw CommandFailure{scriptPath + ": line " + std::to_string(line) +
-                           " has no text of the game on it" + file.FormNote()};
+                           " has no text of the game on it" + file.prepared.FormNote()};
     const MessageBoxes layout{options.boxWidth, options.spacing, options.linesPerBox};
     IndexPicture drawn;
     try {
@@ -268,7 +274,7 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     RequireOtherInputs(outputPath, options);
     const ScriptInputs inputs = ReadScriptInputs(options, err);
     const ScriptEncoding encoding = inputs.Encoding();
-    const ScriptFile file = ReadScriptFile(scriptPath, options, inputs, encoding, err);
+    const ScriptFile file = ReadScript(scriptPath, options, inputs, encoding, err);
     RequireOtherTables(outputPath, file);
     // Bytes that are not text cannot be promised to come back as they were.
     if (file.decoded.form == TextFileForm::Utf8)
@@ -287,21 +293,17 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
                            " or a line-break entry of the table"};
       }
     }
-    if (!options.boxBreak.empty()) {
-      const ControlCode* code = inputs.codes.Find(options.boxBreak);
-      if (!code || code->action != CodeAction::Box)
-        throw CommandUsage{"--box-break '" + options.boxBreak + "' is not a box token" +
-                           (options.codesPath.empty() ? "" : " of " + options.codesPath)};
-    }
     const Font& font = document->FontData[options.font];
-    WrapSettings settings;
-    settings.boxWidth = options.boxWidth;
-    settings.spacing = options.spacing;
-    if (!options.newlineToken.empty()) settings.newline = options.newlineToken;
-    settings.linesPerBox = options.linesPerBox;
-    settings.boxBreak = options.boxBreak;
-    settings.language = options.textLanguage;
-    const WrapResult wrapped = WrapScript(font, file.Text(), file.prepared.reading, settings);
+    const WrappedText result =
+        WrapText({font, file.Text(), file.prepared.reading, inputs.codes,
+                  TextBox{options.boxWidth, options.spacing, options.linesPerBox},
+                  !options.boxBreak.empty(), options.boxBreak,
+                  options.newlineToken.empty() ? std::nullopt : std::optional(options.newlineToken),
+                  options.textLanguage});
+    if (!result.boxBreakKnown)
+      throw CommandUsage{"--box-break '" + options.boxBreak + "' is not a box token" +
+                         (options.codesPath.empty() ? "" : " of " + options.codesPath)};
+    const WrapResult& wrapped = result.wrapped;
     if (wrapped.lineWithoutBreak != 0)
       throw CommandUsage{scriptPath + ": line " + std::to_string(wrapped.lineWithoutBreak) +
                          " needs a line break, and the table in use there has no line-break "
@@ -327,7 +329,7 @@ int RunWrap(const std::string& fontPath, const std::string& scriptPath,
     if (const std::size_t n = lines.size())
       throw CommandFailure{outputPath + ": " + std::to_string(n) + (n == 1 ? " line" : " lines") +
                            " wider than " + std::to_string(options.boxWidth) +
-                           " px with nowhere to break" + file.FormNote()};
+                           " px with nowhere to break" + file.prepared.FormNote()};
   });
 }
 

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ScriptText read = ReadScriptText(text, encoding);
   const BoxLayout boxes = PlaceInBoxes(read.places, linesPerBox);
   std::size_t inBoxes = 0;
-  for (const TextBox& b : boxes.boxes) inBoxes += b.lineCount;
+  for (const BoxLines& b : boxes.boxes) inBoxes += b.lineCount;
   std::size_t placed = 0;
   for (const std::size_t n : boxes.lineInBox) placed += n != 0;
   if (inBoxes != placed || boxes.lineInBox.size() != read.lines.size()) std::abort();

@@ -103,7 +103,7 @@ struct FontLayout {
   WidthPlacement widths;
 };
 
-// The game's text box as a description gives it (script/ has a TextBox of its own).
+// The text box a layout gives its game; each part may be left out.
 struct LayoutTextBox {
   std::optional<int> boxWidth;
   std::optional<int> spacing;

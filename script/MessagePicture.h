@@ -8,6 +8,7 @@
 
 #include "font/FontStore.h"
 #include "script/ScriptEncoding.h"
+#include "script/TextBox.h"
 #include "script/TextLayout.h"
 
 namespace kestrin {
@@ -17,9 +18,9 @@ constexpr std::uint8_t kLongBoxFrame = 2;  // ... of a box with more lines than 
 constexpr int kBoxGap = 4;                 // rows of background between two boxes
 
 struct MessageBoxes {
-  std::int64_t boxWidth = 240;  // pixels, 1 or more
-  int spacing = 0;              // pixels between items
-  int linesPerBox = 0;          // 0: no box is too long
+  std::int64_t boxWidth = TextBox::kDefaultWidth;  // pixels, 1 or more
+  int spacing = TextBox::kDefaultSpacing;          // pixels between items
+  int linesPerBox = 0;                             // 0: no box is too long
 };
 
 // The picture's size: as wide as the box or the widest line, whichever is

@@ -350,7 +350,7 @@ ScriptCheck CheckScript(const Font& font, std::span<const std::uint8_t> script,
 
   if (settings.linesPerBox > 0) {
     const BoxLayout layout = PlaceInBoxes(measurer.places, settings.linesPerBox);
-    for (const TextBox& box : layout.boxes) {
+    for (const BoxLines& box : layout.boxes) {
       if (box.lineCount <= static_cast<std::size_t>(settings.linesPerBox)) continue;
       Finding f;
       f.kind = Finding::Kind::LongBox;

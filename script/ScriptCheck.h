@@ -14,13 +14,14 @@
 #include "font/FontStore.h"
 #include "script/ScriptEncoding.h"
 #include "script/ScriptLines.h"
+#include "script/TextBox.h"
 
 namespace kestrin {
 
 struct ScriptSettings {
-  std::int64_t boxWidth = 240;  // pixels
-  int spacing = 0;              // pixels between items
-  int linesPerBox = 0;          // 0 checks no boxes
+  std::int64_t boxWidth = TextBox::kDefaultWidth;  // pixels
+  int spacing = TextBox::kDefaultSpacing;          // pixels between items
+  int linesPerBox = 0;                             // 0 checks no boxes
 };
 
 // A char that the text uses and the font has not drawn: width 0 and every

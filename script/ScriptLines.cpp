@@ -62,7 +62,7 @@ BoxLayout PlaceInBoxes(std::span<const LinePlace> lines, int linesPerBox) {
       layout.boxes.push_back({i, 0});
       boxOpen = true;
     }
-    TextBox& box = layout.boxes.back();
+    BoxLines& box = layout.boxes.back();
     layout.lineInBox[i] = ++box.lineCount;
     if (boxCodes ? lines[i].ending == LineEnd::Box : box.lineCount == perBox) boxOpen = false;
   }

@@ -206,12 +206,12 @@ std::string GameLineText(std::string_view text, const LinePlace& place, ScriptFo
 // The text boxes: with box tokens or end codes in the text, a box runs from
 // one to the next; without, a box is every linesPerBox lines. An empty line
 // at the start of a box is no line of it.
-struct TextBox {
+struct BoxLines {
   std::size_t firstLine = 0;  // index of its first game line
   std::size_t lineCount = 0;
 };
 struct BoxLayout {
-  std::vector<TextBox> boxes;
+  std::vector<BoxLines> boxes;
   // For each game line: its 1-based place in its box, 0 for an empty line
   // before a box's first line.
   std::vector<std::size_t> lineInBox;

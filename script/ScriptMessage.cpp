@@ -106,11 +106,11 @@ ScriptMessage FindMessage(const Font& font, std::string_view text, const ScriptR
   if (!reader.found) return message;
 
   const BoxLayout layout = PlaceInBoxes(reader.places, linesPerBox);
-  const std::vector<TextBox>& boxes = layout.boxes;
+  const std::vector<BoxLines>& boxes = layout.boxes;
   const std::size_t held = *reader.found;
   // An empty line before a box's first line (a lone line-break code) is
   // no line of any box: it goes with the box after it.
-  const auto after = std::find_if(boxes.begin(), boxes.end(), [held](const TextBox& box) {
+  const auto after = std::find_if(boxes.begin(), boxes.end(), [held](const BoxLines& box) {
     return box.firstLine + box.lineCount > held;
   });
   if (after == boxes.end()) return message;

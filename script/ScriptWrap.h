@@ -13,12 +13,13 @@
 #include "font/FontStore.h"
 #include "script/ScriptEncoding.h"
 #include "script/ScriptLines.h"
+#include "script/TextBox.h"
 
 namespace kestrin {
 
 struct WrapSettings {
-  std::int64_t boxWidth = 240;  // pixels
-  int spacing = 0;              // pixels between items
+  std::int64_t boxWidth = TextBox::kDefaultWidth;  // pixels
+  int spacing = TextBox::kDefaultSpacing;          // pixels between items
   // What a break writes. A plain script: this, or the text's own line end
   // (that of its first line break; "\n" when it has none). An inserter
   // script: this, or the first line-break entry of the table in use there,

@@ -139,7 +139,7 @@ ScriptCheck SlowCheck(const Font& font, std::string_view script, const ScriptRea
   std::vector<LinePlace> places;
   for (const SlowReading::Line& line : read.lines) places.push_back(line.place);
   if (s.linesPerBox > 0)
-    for (const TextBox& box : PlaceInBoxes(places, s.linesPerBox).boxes)
+    for (const BoxLines& box : PlaceInBoxes(places, s.linesPerBox).boxes)
       if (box.lineCount > static_cast<std::size_t>(s.linesPerBox)) {
         Finding f;
         f.kind = Finding::Kind::LongBox;

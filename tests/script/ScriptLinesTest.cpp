@@ -297,7 +297,7 @@ TEST(ScriptLinesTest, BoxesRunFromCodeToCodeOrEveryFewLines) {
     const ScriptText text = ReadScriptText(c.text, f.withTable);
     const BoxLayout layout = PlaceInBoxes(text.places, c.linesPerBox);
     std::vector<std::pair<std::size_t, std::size_t>> boxes;
-    for (const TextBox& b : layout.boxes) boxes.emplace_back(b.firstLine, b.lineCount);
+    for (const BoxLines& b : layout.boxes) boxes.emplace_back(b.firstLine, b.lineCount);
     EXPECT_EQ(boxes, c.boxes);
   }
 }

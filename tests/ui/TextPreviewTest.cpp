@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -666,22 +667,22 @@ TEST_F(TextPreviewTest, WrapLinesBreaksTheTextBoxAsOneChange) {
 TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
   TextPreviewWindow& preview = OpenPreview();
   BoxWidth(preview)->setValue(50);
-  // The preview's table reads "W" as 'W' (11 px); the script's own table,
-  // in its folder, reads "x" as 'W'. Each is a stranger to the other.
+  // The script's own tables, in its folder: pre.tbl reads "W" as 'W' (11
+  // px), alt.tbl "x". The preview's table reads "W" and has no "x".
   const auto write = [this](const std::string& name, const std::string& text) {
     WriteBytes(dir.file(name), std::vector<std::uint8_t>(text.begin(), text.end()));
   };
   std::filesystem::create_directory(dir.file("scripts"));
   write("preview.tbl", "57=W\n41=A\n3F=?\n/FF=<end>\n");
+  write("scripts/pre.tbl", "57=W\n41=A\n3F=?\n/FF=<end>\n");
   write("scripts/alt.tbl", "57=x\n41=A\n3F=?\n/FF=<end>\n");
   write("scripts/script.txt",
-        "#VAR(Alt, TABLE)\n"
+        "#ADDTBL(\"pre.tbl\", Pre)\n"
         "#ADDTBL(\"alt.tbl\", Alt)\n"
-        "// Read through the preview's table until the switch.\n"
+        "#ACTIVETBL(Pre)\n"
         "WWWWW<end>\n"
         "#ACTIVETBL(Alt)\n"
         "xxxxx<end>\n");
-  form->Script().LoadTable(QString::fromStdString(dir.file("preview.tbl")));
   EXPECT_TRUE(CheckScriptButton(preview)->toolTip().contains("#ACTIVETBL"));
   script.ChooseFile(QString::fromStdString(dir.file("scripts/script.txt")));
   QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
@@ -700,6 +701,15 @@ TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
   ASSERT_TRUE(Checked(preview));
   EXPECT_EQ(listed(), QStringList({"4 | 55 px | WWWWW", "6 | 55 px | xxxxx"}));
   EXPECT_TRUE(ScriptHeading(preview)->text().endsWith("font 1: 2 lines wider than 50 px"));
+  // A table chosen for the whole script stands in for the script's own,
+  // which are not read, as with measure --table.
+  form->Script().LoadTable(QString::fromStdString(dir.file("preview.tbl")));
+  ASSERT_TRUE(Checked(preview));
+  const QStringList rows = listed();
+  EXPECT_TRUE(rows.contains("4 | 55 px | WWWWW"));
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString& row) {
+    return row.startsWith("6 | no code for x");
+  })) << rows.join(" / ").toStdString();
   ScriptFormChoice(preview)->setCurrentText(QStringLiteral("Plain"));
   ASSERT_TRUE(Checked(preview));
   EXPECT_TRUE(listed().first().startsWith("1 | ")) << listed().join(" / ").toStdString();
@@ -707,10 +717,12 @@ TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
   EXPECT_FALSE(ScriptHeading(preview)->text().contains("Atlas"));
   ScriptFormChoice(preview)->setCurrentText(QStringLiteral("Automatic"));
   ASSERT_TRUE(Checked(preview));
+  form->Script().ClearTable();
+  ASSERT_TRUE(Checked(preview));
 
   // A table it names that does not read is an error, said in the heading,
   // here for a change to the file, and for a new click alike.
-  write("scripts/script.txt", "#VAR(Alt, TABLE)\n#ADDTBL(\"gone.tbl\", Alt)\nWWWWW<end>\n");
+  write("scripts/script.txt", "#VAR(Alt, TABLE)\n#ADDTBL(\"gone.tbl\", Alt)\nWWWWW\n");
   ASSERT_TRUE(QTest::qWaitFor([&] { return FindingRows(preview).isEmpty(); }));
   ASSERT_TRUE(Checked(preview));
   EXPECT_TRUE(ScriptHeading(preview)->text().contains("script.txt: line 2"))
@@ -728,7 +740,7 @@ TEST_F(TextPreviewTest, CheckScriptReadsAnAtlasScriptThroughTheTablesItNames) {
     return ScriptHeading(preview)->text().startsWith("File not found");
   })) << ScriptHeading(preview)->text().toStdString();
   EXPECT_TRUE(ScriptHeading(preview)->text().contains("script.txt"));
-  write("scripts/script.txt", "#VAR(Alt, TABLE)\n#ADDTBL(\"gone.tbl\", Alt)\nWWWWW<end>\n");
+  write("scripts/script.txt", "#VAR(Alt, TABLE)\n#ADDTBL(\"gone.tbl\", Alt)\nWWWWW\n");
   script.ChooseFile(QString::fromStdString(dir.file("scripts/script.txt")));
   QTest::mouseClick(CheckScriptButton(preview), Qt::LeftButton);
   // Once the table is there, the next check reads it.

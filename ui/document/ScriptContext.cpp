@@ -6,9 +6,9 @@
 
 #include "font/FontStore.h"
 #include "platform/FileIo.h"
+#include "platform/Utf8Path.h"
 #include "script/LineBreaks.h"
 #include "script/ScriptFileError.h"
-#include "ui/dialogs/Dialogs.h"
 
 namespace kestrin {
 
@@ -44,9 +44,10 @@ ScriptContext::~ScriptContext() = default;
 
 void ScriptContext::Restore() {
   const QSettings settings;
-  spacing_ = std::clamp(settings.value(Key("spacing"), 0).toInt(), 0, kMaxSpacing);
-  boxWidth_ = std::clamp(settings.value(Key("boxWidth"), 240).toInt(), 1, kMaxBoxWidth);
-  linesPerBox_ = std::clamp(settings.value(Key("linesPerBox"), 2).toInt(), 1, kMaxLinesPerBox);
+  box_ = TextBox{settings.value(Key("boxWidth"), TextBox::kDefaultWidth).toInt(),
+                 settings.value(Key("spacing"), TextBox::kDefaultSpacing).toInt(),
+                 settings.value(Key("linesPerBox"), TextBox::kDefaultLines).toInt()}
+             .Clamped();
   form_ = FormOfIndex(settings.value(Key("scriptForm"), 0).toInt());
   fontChosen_ = settings.contains(Key("font"));
   font_ = std::clamp(settings.value(Key("font"), 0).toInt(), 0, kFontCount - 1);
@@ -85,10 +86,12 @@ void ScriptContext::ForgetEncoding() {
 }
 
 void ScriptContext::LoadTable(const QString& path) {
-  const std::vector<std::uint8_t> bytes = ReadFileBytes(LocalPath(path));
+  // The file layer takes paths in UTF-8, as the toolkit gives them.
+  const std::string local = path.toStdString();
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(local);
   auto table = std::make_unique<CharTable>(
-      ParseCharTable({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, LocalPath(path)));
-  tableNotes_ = kestrin::TableNotes(*table, QFileInfo(path).fileName().toStdString());
+      ParseCharTable({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, local));
+  tableNotes_ = kestrin::TableNotes(*table, Utf8Name(Utf8Path(local).filename()));
   table_ = std::move(table);
   tablePath_ = path;
   ForgetEncoding();
@@ -138,24 +141,24 @@ void ScriptContext::SetForm(std::optional<ScriptForm> form) {
 }
 
 void ScriptContext::SetBoxWidth(int pixels) {
-  pixels = std::clamp(pixels, 1, kMaxBoxWidth);
-  if (pixels == boxWidth_) return;
-  boxWidth_ = pixels;
-  Store("boxWidth", boxWidth_);
+  pixels = TextBox::ClampWidth(pixels);
+  if (pixels == box_.width) return;
+  box_.width = pixels;
+  Store("boxWidth", box_.width);
 }
 
 void ScriptContext::SetLinesPerBox(int lines) {
-  lines = std::clamp(lines, 1, kMaxLinesPerBox);
-  if (lines == linesPerBox_) return;
-  linesPerBox_ = lines;
-  Store("linesPerBox", linesPerBox_);
+  lines = TextBox::ClampLines(lines);
+  if (lines == box_.lines) return;
+  box_.lines = lines;
+  Store("linesPerBox", box_.lines);
 }
 
 void ScriptContext::SetSpacing(int pixels) {
-  pixels = std::clamp(pixels, 0, kMaxSpacing);
-  if (pixels == spacing_) return;
-  spacing_ = pixels;
-  Store("spacing", spacing_);
+  pixels = TextBox::ClampSpacing(pixels);
+  if (pixels == box_.spacing) return;
+  box_.spacing = pixels;
+  Store("spacing", box_.spacing);
 }
 
 void ScriptContext::SetFont(int font) {

@@ -18,6 +18,7 @@
 #include "script/ControlCodes.h"
 #include "script/InserterScript.h"
 #include "script/ScriptEncoding.h"
+#include "script/TextBox.h"
 
 namespace kestrin {
 
@@ -65,12 +66,14 @@ class ScriptContext : public QObject {
   std::optional<ScriptForm> Form() const { return form_; }
   void SetForm(std::optional<ScriptForm> form);
 
-  // The game's text box, in pixels and lines, and the pixels between chars.
-  int BoxWidth() const { return boxWidth_; }
+  // The game's text box, in pixels and lines, and the pixels between chars;
+  // each kept within TextBox's limits.
+  const TextBox& Box() const { return box_; }
+  int BoxWidth() const { return box_.width; }
   void SetBoxWidth(int pixels);
-  int LinesPerBox() const { return linesPerBox_; }
+  int LinesPerBox() const { return box_.lines; }
   void SetLinesPerBox(int lines);
-  int Spacing() const { return spacing_; }
+  int Spacing() const { return box_.spacing; }
   void SetSpacing(int pixels);
   // The font text is drawn and checked in, 0..2; FontChosen is false until
   // one is chosen (or restored).
@@ -87,10 +90,6 @@ class ScriptContext : public QObject {
   // What restoring the settings left out ("The table game.tbl was left
   // out: ..."), or "".
   const QString& StartProblem() const { return startProblem_; }
-
-  static constexpr int kMaxBoxWidth = 4096;
-  static constexpr int kMaxLinesPerBox = 64;
-  static constexpr int kMaxSpacing = 8;
 
  signals:
   // Any of the settings changed.
@@ -115,9 +114,7 @@ class ScriptContext : public QObject {
   // Made when first asked for: the window's start needs none.
   mutable std::shared_ptr<const ScriptEncoding> encoding_;
   std::optional<ScriptForm> form_;
-  int boxWidth_ = 240;
-  int linesPerBox_ = 2;
-  int spacing_ = 0;
+  TextBox box_;
   int font_ = 0;
   bool fontChosen_ = false;
   QString textLanguage_;

@@ -16,12 +16,10 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
 
-#include "faces/FaceError.h"
-#include "faces/GlyphNotes.h"
 #include "faces/GlyphPreview.h"
 #include "faces/SizeFit.h"
+#include "ops/GlyphsImport.h"
 #include "script/ScriptLines.h"
 #include "script/Utf8.h"
 #include "ui/dialogs/FormFields.h"
@@ -306,60 +304,52 @@ void ImportGlyphsDialog::Refresh() {
     }
   }
   if (choices.characters.isEmpty()) return Show(tr("Type the characters to bring in."), false);
-  const CharacterCodes codes = CodesOfCharacters(choices.characters.toStdString(), table);
-  //: %1: the characters, as "ż (U+017C), ł (U+0142)".
-  if (!codes.uncoded.empty())
-    return Show(
-        (table ? tr("The table has no code for %1.") : tr("Windows-1252 has no code for %1."))
-            .arg(Listed(codes.uncoded)),
-        false);
-  GlyphImport import;
-  std::optional<int> fitSize;  // the size Fit chose
+  ImportedGlyphs import;
   try {
-    if (choices.fitSize) {
-      SizeFit fit = FitGlyphSize(*face_, codes.coded, choices.settings);
-      if (fit.import.missing.empty()) {
-        const QSignalBlocker quiet(SizeSpin);
-        SizeSpin->setValue(fit.size);
-        if (!fit.fits)
-          return Show(
-              WithNotes(face_->Scalable()
+    import = ImportGlyphs({[this]() -> FaceFile& { return *face_;
+  }
+  , choices.characters.toStdString(), font_, table, choices.settings, false, choices.fitSize
+});
+}  // namespace kestrin
+catch (const std::exception& e) {
+  return Show(QString::fromUtf8(e.what()), false);
+}
+//: %1: the characters, as "ż (U+017C), ł (U+0142)".
+if (!import.uncoded.empty())
+  return Show((table ? tr("The table has no code for %1.") : tr("Windows-1252 has no code for %1."))
+                  .arg(Listed(import.uncoded)),
+              false);
+if (choices.fitSize && import.missing.empty()) {
+  const QSignalBlocker quiet(SizeSpin);
+  SizeSpin->setValue(import.settings.size);
+}
+if (!import.fits)
+  return Show(WithNotes(face_->Scalable()
                             //: Followed by the letters that do not fit, one a line.
                             ? tr("No size from %1 to %2 px puts every letter inside the cell "
                                  "with no two alike. At %3 px, the closest:")
                                   .arg(kSmallestFitSize)
                                   .arg(kLargestFitSize)
-                                  .arg(fit.size)
+                                  .arg(import.settings.size)
                             //: A font file of bitmaps, which has only the sizes it holds.
                             : tr("No size of the font file puts every letter inside the cell "
                                  "with no two alike. At %1 px, the closest:")
-                                  .arg(fit.size),
-                        fit.problems),
-              false, std::move(fit.import.glyphs));
-        fitSize = fit.size;
-      }
-      import = std::move(fit.import);
-    } else {
-      import = RenderGlyphs(*face_, codes.coded, choices.settings);
-    }
-  } catch (const std::exception& e) {
-    return Show(QString::fromUtf8(e.what()), false);
-  }
-  if (!import.missing.empty())
-    return Show(tr("The font file has no glyph for %1.").arg(Listed(import.missing)), false);
-  std::vector<std::string> notes = CutNotes(import.glyphs);
-  for (std::string& note : AlikeNotes(import.glyphs)) notes.push_back(std::move(note));
-  for (std::string& note : FontAlikeNotes(import.glyphs, font_, table))
-    notes.push_back(std::move(note));
-  // The notes on the letters come from the faces code, as the glyphs command
-  // prints them, in English.
-  const int count = static_cast<int>(import.glyphs.size());
-  //: A "char" is one of the 256 pictures of a font, which a letter is drawn into.
-  const QString coming =
-      fitSize ? tr("%n char(s) to bring in at %1 px, the largest size that fits.", "", count)
-                    .arg(*fitSize)
-              : tr("%n char(s) to bring in.", "", count);
-  Show(WithNotes(coming, notes), true, std::move(import.glyphs));
+                                  .arg(import.settings.size),
+                        import.problems),
+              false, std::move(import.glyphs));
+if (!import.missing.empty())
+  return Show(tr("The font file has no glyph for %1.").arg(Listed(import.missing)), false);
+std::vector<std::string> notes = std::move(import.cutNotes);
+notes.insert(notes.end(), import.alikeNotes.begin(), import.alikeNotes.end());
+// The notes on the letters come from the faces code, as the glyphs command
+// prints them, in English.
+const int count = static_cast<int>(import.glyphs.size());
+//: A "char" is one of the 256 pictures of a font, which a letter is drawn into.
+const QString coming =
+    choices.fitSize ? tr("%n char(s) to bring in at %1 px, the largest size that fits.", "", count)
+                          .arg(import.settings.size)
+                    : tr("%n char(s) to bring in.", "", count);
+Show(WithNotes(coming, notes), true, std::move(import.glyphs));
 }
 
 }  // namespace kestrin

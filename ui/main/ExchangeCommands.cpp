@@ -8,14 +8,16 @@
 #include <QMimeData>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include "bitmap/CharPicture.h"
 #include "bitmap/FontSheet.h"
 #include "bitmap/PictureFile.h"
-#include "faces/BdfWriter.h"
+#include "ops/FontExport.h"
+#include "ops/SheetImport.h"
 #include "palette/PaletteFile.h"
-#include "platform/FileNames.h"
+#include "platform/FileIo.h"
 #include "ui/document/ScriptContext.h"
 
 namespace kestrin {
@@ -168,26 +170,24 @@ void ExchangeCommands::EditSaveAllToBitmapExecute() {
   const Font& font = context_.document.Data().FontData[context_.state.CurFont];
   // A BDF font for bitmap-font editors, its characters through the table in
   // use when there is one; else the sheet.
-  if (EndsWithIgnoringCase(path, ".bdf"))
-    SaveBdfFile(path, font, context_.script.Table());
-  else
-    SavePictureFile(WriteFontSheet(font, context_.document.Palette()), path);
+  WriteFileAtomic(
+      path, ExportFont({font, context_.document.Palette(), context_.script.Table(), path}).bytes);
 }
 
 void ExchangeCommands::EditLoadAllFromBitmapExecute() {
   if (!OpenBmpDialog.Execute(context_.window)) return;
   const std::string path = LocalPath(OpenBmpDialog.FileName);
-  Dib sheet;
-  LoadPictureFile(sheet, path);
-  const PaletteColors& palette = context_.document.Palette();
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+  const int current = context_.state.CurFont;
+  std::unique_ptr<ImportedSheet> imported;
   try {
-    context_.document.EditFont(
-        context_.state.CurFont, [&](Font& font) { ReadFontSheet(sheet, font, palette); },
-        tr("Load All From Bitmap", "undo step"));
+    imported = std::make_unique<ImportedSheet>(ImportSheet(
+        {bytes, path, context_.document.Data().FontData[current], context_.document.Palette()}));
   } catch (const SheetColourError& e) {
     // Which sheet, since the pixel is named in it.
     throw std::runtime_error(path + ": " + e.what());
   }
+  context_.document.EditFont(current, imported->font, tr("Load All From Bitmap", "undo step"));
 }
 
 void ExchangeCommands::PaletteLoadActionExecute() {

@@ -8,10 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "ops/ScriptFileCheck.h"
 #include "platform/FileIo.h"
-#include "script/ScriptReading.h"
-#include "script/TextFileForm.h"
-#include "ui/dialogs/Dialogs.h"
 
 namespace kestrin {
 
@@ -24,6 +22,7 @@ struct ScriptChecker::Job {
   std::shared_ptr<const ScriptEncoding> encoding;
   ControlCodes codes;
   std::optional<ScriptForm> form;
+  bool tableChosen = false;  // the script's own tables are not read
   Font font = {};
   int fontIndex = 0;
   ScriptSettings settings;
@@ -32,8 +31,8 @@ struct ScriptChecker::Job {
 namespace {
 
 // Reads and checks the file as measure does: the form chosen or found, the
-// tables an Atlas script names beside it, the preview's table before its
-// first switch; and finds the line of each finding. Tells report how far it
+// preview's table, or without one the tables an Atlas script names beside it;
+// and finds the line of each finding. Tells report how far it
 // has come, 0 to 99. Null once cancelled says so.
 template <class Cancelled, class Report>
 std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Cancelled cancelled,
@@ -110,10 +109,11 @@ void ScriptChecker::Start() {
   auto job = std::make_unique<Job>();
   job->generation = ++generation_;
   job->path = path_;
-  job->localPath = LocalPath(path_);
+  job->localPath = path_.toStdString();
   job->encoding = context_.Encoding();
   job->codes = context_.Codes();
   job->form = context_.Form();
+  job->tableChosen = context_.Table() != nullptr;
   job->fontIndex = context_.Font();
   job->settings = {context_.BoxWidth(), context_.Spacing(), context_.LinesPerBox()};
   const Font& font = document_.Data().FontData[job->fontIndex];
@@ -169,7 +169,7 @@ void ScriptChecker::Finish(std::shared_ptr<ScriptCheckOutcome> outcome, std::uin
   checking_ = false;
   // The file and the tables it reads are watched, and nothing else.
   QStringList watched{outcome->path};
-  for (const std::string& table : outcome->tableFiles) watched << DisplayPath(table);
+  for (const std::string& table : outcome->tableFiles) watched << QString::fromStdString(table);
   for (const QString& path : watcher_->files())
     if (!watched.contains(path)) watcher_->removePath(path);
   for (const QString& path : watched)
@@ -205,30 +205,27 @@ std::shared_ptr<ScriptCheckOutcome> RunCheck(const ScriptChecker::Job& job, Canc
   outcome->font = job.fontIndex;
   try {
     report(0);
-    // UTF-16 is read as the commands read it: as its text, in UTF-8.
     const std::vector<std::uint8_t> bytes = ReadFileBytes(job.localPath);
-    const DecodedText decoded = DecodeTextFile(
-        {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, job.localPath, "script");
-    outcome->script.assign(decoded.text.begin(), decoded.text.end());
-    if (cancelled()) return nullptr;
-    const std::string_view text(reinterpret_cast<const char*>(outcome->script.data()),
-                                outcome->script.size());
-    const PreparedScript prepared =
-        PrepareScript(text, job.localPath, job.form, *job.encoding, job.codes,
-                      [](const std::string& path) { return ReadFileBytes(path); });
-    outcome->formFound = prepared.formFound;
-    outcome->tableFiles = prepared.tableFiles;
     if (cancelled()) return nullptr;
     // Reading and preparing take a few hundredths of the time; the check
     // takes the most, and finding the findings' lines the rest.
-    const auto size = static_cast<double>(std::max<std::size_t>(text.size(), 1));
-    outcome->check = CheckScript(
-        job.font, outcome->script, prepared.reading, job.settings, [&](std::size_t read) {
-          if (cancelled()) throw CheckCancelled{};
-          report(2 + static_cast<int>(95 * (static_cast<double>(read) / size)));
-        });
-    outcome->utf8 = IsUtf8Script(outcome->check, outcome->script);
+    CheckedScriptFile checked =
+        CheckScriptFile({{bytes, job.localPath, job.form, *job.encoding, job.codes, job.tableChosen,
+                          [](const std::string& path) { return ReadFileBytes(path); }},
+                         job.font,
+                         job.settings,
+                         [&](std::size_t read, std::size_t total) {
+                           if (cancelled()) throw CheckCancelled{};
+                           const auto size = static_cast<double>(std::max<std::size_t>(total, 1));
+                           report(2 + static_cast<int>(95 * (static_cast<double>(read) / size)));
+                         }});
     if (cancelled()) return nullptr;
+    outcome->formFound = checked.file.prepared.formFound;
+    outcome->tableFiles = checked.file.prepared.tableFiles;
+    outcome->check = std::move(checked.check);
+    outcome->utf8 = checked.utf8;
+    const std::string_view text = checked.file.Text();
+    outcome->script.assign(text.begin(), text.end());
     report(97);
     outcome->lines = FindingLines(text, outcome->check.findings);
   } catch (const CheckCancelled&) {

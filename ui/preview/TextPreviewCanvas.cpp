@@ -24,11 +24,12 @@ QRgb Tinted(QRgb colour) {
 
 PreviewLayout Checked(PreviewLayout layout) {
   layout.font = std::clamp(layout.font, 0, kFontCount - 1);
-  layout.spacing = std::max(layout.spacing, 0);
+  const TextBox box = TextBox{layout.boxWidth, layout.spacing, layout.linesPerBox}.Clamped();
+  layout.spacing = box.spacing;
   layout.zoom = std::clamp(layout.zoom, 1, 4);
-  layout.boxWidth = std::clamp(layout.boxWidth, 1, kMaxPreviewTextWidth);
+  layout.boxWidth = box.width;
   layout.lineHeight = std::clamp(layout.lineHeight, 1, 256);
-  layout.linesPerBox = std::max(layout.linesPerBox, 1);
+  layout.linesPerBox = box.lines;
   return layout;
 }
 
@@ -173,8 +174,11 @@ void TextPreviewCanvas::DrawMarks(int top, int bottom) {
     if (pixel == background || pixel == tintedBackground) pixel = kPreviewMarkColour;
   };
   const int zoom = layout_.zoom;
-  const int edge = layout_.boxWidth * zoom;
-  for (int y = top; y < bottom; ++y) mark(reinterpret_cast<QRgb*>(picture_.scanLine(y))[edge]);
+  // A box wider than the drawing has its edge out of the picture.
+  if (layout_.boxWidth <= textWidth_) {
+    const int edge = layout_.boxWidth * zoom;
+    for (int y = top; y < bottom; ++y) mark(reinterpret_cast<QRgb*>(picture_.scanLine(y))[edge]);
+  }
   const int lineRows = layout_.lineHeight * zoom;
   for (std::size_t i = static_cast<std::size_t>(top / lineRows); i < shown_; ++i) {
     const int y = static_cast<int>(i) * lineRows;

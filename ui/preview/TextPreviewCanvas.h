@@ -12,6 +12,7 @@
 #include "font/FontDocument.h"
 #include "script/ScriptEncoding.h"
 #include "script/ScriptLines.h"
+#include "script/TextBox.h"
 
 class QPainter;
 
@@ -19,12 +20,12 @@ namespace kestrin {
 
 // How the preview lays the text out.
 struct PreviewLayout {
-  int font = 0;         // 0..2
-  int spacing = 0;      // pixels between chars, 0..8
-  int zoom = 2;         // 1..4
-  int boxWidth = 240;   // pixels
-  int lineHeight = 12;  // pixels from one line to the next
-  int linesPerBox = 2;  // lines a text box holds
+  int font = 0;                              // 0..2
+  int spacing = TextBox::kDefaultSpacing;    // pixels between chars
+  int zoom = 2;                              // 1..4
+  int boxWidth = TextBox::kDefaultWidth;     // pixels
+  int lineHeight = 12;                       // pixels from one line to the next
+  int linesPerBox = TextBox::kDefaultLines;  // lines a text box holds
 };
 
 // What was measured of one line.

@@ -10,6 +10,7 @@
 
 #include "bitmap/CharPicture.h"
 #include "bitmap/PictureFile.h"
+#include "ops/TextWrap.h"
 #include "script/ScriptCheck.h"
 #include "script/ScriptWrap.h"
 #include "script/TextLayout.h"
@@ -144,22 +145,18 @@ void TextPreviewWindow::SavePreview() {
 
 void TextPreviewWindow::WrapLines() {
   const std::string text = PlainText().toStdString();
-  WrapSettings settings;
-  settings.boxWidth = context_.BoxWidth();
-  settings.spacing = context_.Spacing();
-  settings.language = context_.TextLanguage().toStdString();
-  // With a box token, a message's lines go on in a new box where one is full.
-  const std::vector<ControlCode>& codes = context_.Codes().codes;
-  const auto box = std::find_if(codes.begin(), codes.end(),
-                                [](const ControlCode& c) { return c.action == CodeAction::Box; });
-  if (box != codes.end()) {
-    settings.linesPerBox = context_.LinesPerBox();
-    settings.boxBreak = box->token;
-  }
   const std::shared_ptr<const ScriptEncoding> encoding = context_.Encoding();
-  const WrapResult wrapped =
-      WrapScript(document_.Data().FontData[context_.Font()], text,
-                 ScriptReading{ScriptForm::Plain, encoding.get(), {}}, settings);
+  // With a box token, a message's lines go on in a new box where one is full.
+  const WrapResult wrapped = WrapText({document_.Data().FontData[context_.Font()],
+                                       text,
+                                       ScriptReading{ScriptForm::Plain, encoding.get(), {}},
+                                       context_.Codes(),
+                                       context_.Box(),
+                                       true,
+                                       {},
+                                       std::nullopt,
+                                       context_.TextLanguage().toStdString()})
+                                 .wrapped;
   if (wrapped.breaks > 0 || wrapped.boxBreaks > 0)
     ReplaceText(text_, QString::fromStdString(wrapped.text));
 }

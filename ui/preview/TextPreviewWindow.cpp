@@ -134,15 +134,18 @@ void TextPreviewWindow::BuildLayoutSettings(QFormLayout& form) {
   font_ = new QComboBox(this);
   font_->setObjectName(QStringLiteral("PreviewFont"));
   font_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-  spacing_ = SpinBox("PreviewSpacing", 0, ScriptContext::kMaxSpacing, 0, this);
+  spacing_ = SpinBox("PreviewSpacing", TextBox::kMinSpacing, TextBox::kMaxSpacing,
+                     TextBox::kDefaultSpacing, this);
   zoom_ = new QComboBox(this);
   zoom_->setObjectName(QStringLiteral("PreviewZoom"));
   zoom_->addItems(
       {QStringLiteral("1x"), QStringLiteral("2x"), QStringLiteral("3x"), QStringLiteral("4x")});
   zoom_->setCurrentIndex(1);
-  boxWidth_ = SpinBox("PreviewBoxWidth", 1, ScriptContext::kMaxBoxWidth, 240, this);
+  boxWidth_ = SpinBox("PreviewBoxWidth", TextBox::kMinWidth, TextBox::kMaxWidth,
+                      TextBox::kDefaultWidth, this);
   lineHeight_ = SpinBox("PreviewLineHeight", 1, 64, 12, this);
-  linesPerBox_ = SpinBox("PreviewLinesPerBox", 1, ScriptContext::kMaxLinesPerBox, 2, this);
+  linesPerBox_ = SpinBox("PreviewLinesPerBox", TextBox::kMinLines, TextBox::kMaxLines,
+                         TextBox::kDefaultLines, this);
   unknownChar_ = new QLineEdit(QStringLiteral("?"), this);
   unknownChar_->setObjectName(QStringLiteral("PreviewUnknownChar"));
   unknownChar_->setMaxLength(1);
