@@ -35,44 +35,66 @@ std::vector<const FontLayout*> InstanceShapes(const GameLayout& layout) {
   return shapes;
 }
 
-void PackPixels(const LayoutFont& font, std::vector<std::uint8_t>& out) {
-  const int bpp = font.bpp, perByte = 8 / bpp;
-  const std::uint8_t* p = font.pixels.data();
-  const std::size_t n = font.pixels.size(), whole = n / std::size_t(perByte) * std::size_t(perByte);
-  const std::size_t at = out.size();
-  out.resize(at + (n * std::size_t(bpp) + 7) / 8);
-  std::uint8_t* o = out.data() + at;
+// The pixels packed bpp bits each, the first in a byte's high bits; the
+// bit depth is a constant so that the loops unroll.
+template <int bpp>
+void PackPixelsOf(const std::uint8_t* p, std::size_t n, std::uint8_t* o) {
+  constexpr std::size_t perByte = 8 / bpp;
+  const std::size_t whole = n / perByte * perByte;
   std::size_t i = 0;
-  for (; i < whole; i += std::size_t(perByte)) {
+  for (; i < whole; i += perByte) {
     unsigned byte = 0;
-    for (int k = 0; k < perByte; ++k) byte = byte << bpp | p[i + std::size_t(k)];
+    for (std::size_t k = 0; k < perByte; ++k) byte = byte << bpp | p[i + k];
     *o++ = static_cast<std::uint8_t>(byte);
   }
   if (i < n) {
     unsigned byte = 0;
-    for (int k = 0; k < perByte; ++k)
-      byte = byte << bpp | (i + std::size_t(k) < n ? p[i + std::size_t(k)] : 0u);
+    for (std::size_t k = 0; k < perByte; ++k) byte = byte << bpp | (i + k < n ? p[i + k] : 0u);
     *o = static_cast<std::uint8_t>(byte);
   }
 }
 
-// Unpacks into font.pixels (sized); false when the padding bits are not 0.
-bool UnpackPixels(const std::uint8_t* in, LayoutFont& font) {
-  const int bpp = font.bpp, perByte = 8 / bpp;
-  const unsigned mask = (1u << bpp) - 1;
-  std::uint8_t* p = font.pixels.data();
-  const std::size_t n = font.pixels.size(), whole = n / std::size_t(perByte) * std::size_t(perByte);
-  std::size_t i = 0;
-  for (; i < whole; i += std::size_t(perByte), ++in)
-    for (int k = 0; k < perByte; ++k)
-      p[i + std::size_t(k)] = static_cast<std::uint8_t>(*in >> (8 - bpp * (k + 1)) & mask);
-  if (i < n) {
-    for (int k = 0; i + std::size_t(k) < n; ++k)
-      p[i + std::size_t(k)] = static_cast<std::uint8_t>(*in >> (8 - bpp * (k + 1)) & mask);
-    const int used = static_cast<int>(n - i) * bpp;
-    if ((*in & ((1u << (8 - used)) - 1)) != 0) return false;
+void PackPixels(const LayoutFont& font, std::vector<std::uint8_t>& out) {
+  const std::size_t n = font.pixels.size(), at = out.size();
+  out.resize(at + (n * std::size_t(font.bpp) + 7) / 8);
+  std::uint8_t* o = out.data() + at;
+  switch (font.bpp) {
+    case 1:
+      return PackPixelsOf<1>(font.pixels.data(), n, o);
+    case 2:
+      return PackPixelsOf<2>(font.pixels.data(), n, o);
+    default:
+      return PackPixelsOf<4>(font.pixels.data(), n, o);
   }
-  return true;
+}
+
+// Unpacks n pixels into p; false when the last byte's padding bits are not 0.
+template <int bpp>
+bool UnpackPixelsOf(const std::uint8_t* in, std::size_t n, std::uint8_t* p) {
+  constexpr std::size_t perByte = 8 / bpp;
+  constexpr unsigned mask = (1u << bpp) - 1;
+  const std::size_t whole = n / perByte * perByte;
+  std::size_t i = 0;
+  for (; i < whole; i += perByte, ++in)
+    for (std::size_t k = 0; k < perByte; ++k)
+      p[i + k] = static_cast<std::uint8_t>(*in >> (8 - bpp * (k + 1)) & mask);
+  if (i == n) return true;
+  for (std::size_t k = 0; i + k < n; ++k)
+    p[i + k] = static_cast<std::uint8_t>(*in >> (8 - bpp * (k + 1)) & mask);
+  const std::size_t used = (n - i) * bpp;
+  return (*in & ((1u << (8 - used)) - 1)) == 0;
+}
+
+bool UnpackPixels(const std::uint8_t* in, LayoutFont& font) {
+  const std::size_t n = font.pixels.size();
+  switch (font.bpp) {
+    case 1:
+      return UnpackPixelsOf<1>(in, n, font.pixels.data());
+    case 2:
+      return UnpackPixelsOf<2>(in, n, font.pixels.data());
+    default:
+      return UnpackPixelsOf<4>(in, n, font.pixels.data());
+  }
 }
 
 std::string Shape(int count, int width, int height, int bpp) {
