@@ -8,6 +8,7 @@
 #include "app/CommandOptions.h"
 #include "app/Commands.h"
 #include "app/LayoutCommands.h"
+#include "app/LayoutFontCommands.h"
 #include "faces/GlyphImport.h"
 #include "faces/SizeFit.h"
 #include "font/FontStore.h"
@@ -26,9 +27,11 @@ using Operands = std::vector<std::string>;
 struct NoOptions {};
 struct ImportOptions {
   int font = 0;
+  std::string layout;  // empty: the font file's own
 };
 struct ExportOptions {
   int font = 0;
+  std::string layout;   // empty: the font file's own, or the one that matches the ROM image
   std::string palette;  // empty: the font file's colours
   std::string table;    // for a BDF font; empty: Windows-1252
 };
@@ -45,6 +48,10 @@ struct GlyphLineOptions {
   std::string preview;  // empty: into the font file
 
   static constexpr int kOwnBaseline = -1;  // no --baseline: the font's own
+};
+// insert, extract and patch: the layout the fonts go through.
+struct LayoutLine {
+  std::string layout;  // empty: the font file's own, or the one that matches the ROM image
 };
 struct NewOptions {
   bool force = false;
@@ -74,7 +81,7 @@ constexpr const char* kTableHelp =
     "Turn text into char codes, and char codes into characters, through a table file (.tbl); "
     "without one, Windows-1252 gives the codes.";
 
-std::optional<std::string> PatchFileProblem(const Operands& operands, const NoOptions&) {
+std::optional<std::string> PatchFileProblem(const Operands& operands, const LayoutLine&) {
   if (PatchFormatOf(operands[2])) return std::nullopt;
   return operands[2] + ": a patch file must end in .ips or .bps";
 }
@@ -96,6 +103,39 @@ std::optional<std::string> RenderProblem(const Operands& operands, const ScriptO
   if (OutputFormatOf(operands.back(), kPictureOutputs)) return std::nullopt;
   return OutputExtensionProblem(operands.back(), kPictureOutputs);
 }
+
+// --font of export and import: 1, 2 or 3 of the built-in game, or any font
+// of a layout's, which the command checks once it knows the layout.
+template <class Options>
+OptionRule<Options> AnyFontOption(int Options::*field) {
+  return {{"--font", "N",
+           "The font to use, counted from 1: 1, 2 or 3 of the built-in game, or over the "
+           "fonts of another layout and each one's instances, as `kestrin layouts` numbers "
+           "them; 1 unless given.",
+           Words("1 2 3")},
+          [field](const std::string& text, Options& options) {
+            const auto n = ReadNumber(text, 1, kMostFontNumbers);
+            if (!n)
+              return std::optional<std::string>("--font must be 1, 2 or 3, not '" + text + "'");
+            options.*field = *n - 1;
+            return std::optional<std::string>();
+          }};
+}
+
+// --layout of a command that reads or writes a ROM image's fonts.
+template <class Options>
+OptionRule<Options> LayoutOption(std::string Options::*field, const char* help) {
+  return FileOption("--layout", "NAME|FILE", Files({"toml"}), field, help);
+}
+constexpr const char* kRomLayoutHelp =
+    "The layout the ROM image's fonts are read through: a built-in layout's name, as `kestrin "
+    "layouts` lists it, or a layout description file (TOML); the built-in layout that matches "
+    "the image (its size and game code) unless given.";
+constexpr const char* kFontLayoutHelp =
+    "The layout the fonts are written through: a built-in layout's name, as `kestrin layouts` "
+    "lists it, or a layout description file (TOML), whose fonts must be of the font file's "
+    "chars, cells and bit depths; unless given, the layout the font file carries (the built-in "
+    "game's for a .kft of 74560 bytes), and the ROM image must be one it is for.";
 
 // --format: how a script is read.
 OptionRule<ScriptOptions> FormatOption() {
@@ -264,58 +304,73 @@ std::optional<std::string> ShotProblem(const Operands& operands, const ShotOptio
 
 std::vector<CommandEntry> MakeTable() {
   std::vector<CommandEntry> table;
-  table.push_back(MakeCommand<NoOptions>(
+  table.push_back(MakeCommand<LayoutLine>(
       {.name = "insert",
        .alias = "-i",
        .operands = {kFontFile, kRomFile},
-       .summary = "Write the three fonts of a font file into a ROM image.",
+       .summary = "Write the fonts of a font file into a ROM image, through the layout the file\n"
+                  "carries (the built-in game's three fonts for a .kft) or the one given.",
        .example = "kestrin insert font.kft game.gba"},
-      {}, [](const Operands& a, const NoOptions&, std::ostream&, std::ostream& err) {
-        return RunInsert(a[0], a[1], err);
+      {LayoutOption(&LayoutLine::layout, kFontLayoutHelp)},
+      [](const Operands& a, const LayoutLine& o, std::ostream&, std::ostream& err) {
+        return RunInsertThrough(a[0], a[1], o.layout, err);
       }));
-  table.push_back(MakeCommand<NoOptions>(
+  table.push_back(MakeCommand<LayoutLine>(
       {.name = "extract",
        .operands = {kRomFile, kFontFile},
-       .summary = "Read the three fonts of a ROM image into a new font file.",
-       .example = "kestrin extract game.gba font.kft"},
-      {}, [](const Operands& a, const NoOptions&, std::ostream&, std::ostream& err) {
-        return RunExtract(a[0], a[1], err);
+       .summary = "Read the fonts of a ROM image into a new font file, through the layout given\n"
+                  "or the built-in one that matches the image: a .kft of the built-in game's\n"
+                  "three fonts, or for another layout a font file that carries it.",
+       .example = "kestrin extract game.gba font.kft --layout game.toml"},
+      {LayoutOption(&LayoutLine::layout, kRomLayoutHelp)},
+      [](const Operands& a, const LayoutLine& o, std::ostream&, std::ostream& err) {
+        return RunExtractThrough(a[0], a[1], o.layout, err);
       }));
   table.push_back(MakeCommand<ExportOptions>(
       {.name = "export",
        .operands = {{"<font file|rom file>", Files({"kft", "gba"})},
                     {"<picture>", FilesOf(kSheetOutputs)}},
-       .summary = "Write one font as a 128 x 192 sheet, BMP or PNG by the picture's extension,\n"
-                  "with the colours of a palette file (.act, .rgb, .pal or .gpl) if given; or,\n"
-                  "for a name ending in .bdf, as a BDF font of 2 bits a pixel.",
+       .summary = "Write one font as a sheet of 16 cells a row (128 x 192 for the built-in\n"
+                  "game's), BMP or PNG by the picture's extension, with the colours of a palette\n"
+                  "file (.act, .rgb, .pal or .gpl) if given; or, for a name ending in .bdf, as a\n"
+                  "BDF font of 2 bits a pixel (the built-in game's fonts only).",
        .example = "kestrin export font.kft font1.png --font 1"},
-      {FontOption("1|2|3", &ExportOptions::font),
+      {AnyFontOption(&ExportOptions::font),
+       LayoutOption(&ExportOptions::layout,
+                    "The layout a ROM image's fonts are read through: a built-in layout's name, "
+                    "as `kestrin layouts` lists it, or a layout description file (TOML); the "
+                    "built-in layout that matches the image unless given. A font file carries "
+                    "its own, with which a layout given must agree."),
        FileOption("--palette", "FILE", Files({"act", "rgb", "pal", "gpl"}), &ExportOptions::palette,
                   "The colours of the sheet: a Photoshop colour table (.act), a GBA palette "
                   "(.rgb), a JASC-PAL palette (.pal) or a GIMP palette (.gpl)."),
        FileOption("--table", "FILE", Files({"tbl"}), &ExportOptions::table, kTableHelp)},
       [](const Operands& a, const ExportOptions& o, std::ostream&, std::ostream& err) {
-        return RunExport(a[0], a[1], *OutputFormatOf(a[1], kSheetOutputs), o.font, o.palette,
-                         o.table, err);
+        return RunExportThrough(a[0], a[1], *OutputFormatOf(a[1], kSheetOutputs), o.font, o.palette,
+                                o.table, o.layout, err);
       },
       ExportProblem));
   table.push_back(MakeCommand<ImportOptions>(
       {.name = "import",
        .operands = {{"<picture>", FilesOf(kPictureOutputs)}, kFontFile},
-       .summary = "Read a sheet (BMP or PNG) into one font of a font file; widths are kept.",
+       .summary = "Read a sheet (BMP or PNG, as export writes it) into one font of a font file;\n"
+                  "widths are kept.",
        .example = "kestrin import font1.png font.kft --font 1"},
-      {FontOption("1|2|3", &ImportOptions::font)},
+      {AnyFontOption(&ImportOptions::font),
+       LayoutOption(&ImportOptions::layout,
+                    "A layout the font file's fonts must agree with (a built-in layout's name or "
+                    "a description file); the file keeps its own.")},
       [](const Operands& a, const ImportOptions& o, std::ostream&, std::ostream& err) {
-        return RunImport(a[0], a[1], o.font, err);
+        return RunImportThrough(a[0], a[1], o.font, o.layout, err);
       }));
-  table.push_back(MakeCommand<NoOptions>(
+  table.push_back(MakeCommand<LayoutLine>(
       {.name = "patch",
        .operands = {kFontFile, kRomFile, {"<patch file>", Files({"ips", "bps"})}},
        .summary = "Write an IPS or BPS patch (by the extension) that inserts the fonts.",
        .example = "kestrin patch font.kft game.gba fonts.bps"},
-      {},
-      [](const Operands& a, const NoOptions&, std::ostream&, std::ostream& err) {
-        return RunPatch(a[0], a[1], a[2], *PatchFormatOf(a[2]), err);
+      {LayoutOption(&LayoutLine::layout, kFontLayoutHelp)},
+      [](const Operands& a, const LayoutLine& o, std::ostream&, std::ostream& err) {
+        return RunPatchThrough(a[0], a[1], a[2], *PatchFormatOf(a[2]), o.layout, err);
       },
       PatchFileProblem));
   table.push_back(MakeCommand<ScriptOptions>(

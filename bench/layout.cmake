@@ -1,1 +1,2 @@
 kestrin_bench(bench_layout SOURCES LayoutBench.cpp LIBS kestrin_layout)
+kestrin_bench(bench_layout_font_file SOURCES LayoutFontFileBench.cpp LIBS kestrin_font)
