@@ -17,6 +17,8 @@
 #include "app/BashCompletion.h"
 #include "app/ManualPage.h"
 #include "app/RunKestrin.h"
+#include "layout/BuiltInLayouts.h"
+#include "layout/LayoutDescription.h"
 
 namespace kestrin::test {
 namespace {
@@ -330,6 +332,24 @@ TEST(ReleaseNotes, NameTheVersionBeingPackaged) {
   const std::string changelog = ReadText(kPackaging + "/changelog");
   ASSERT_TRUE(std::regex_search(changelog, m, std::regex(R"(^kestrin \(([^)]*)\))")));
   EXPECT_EQ(m[1], version) << "the newest changelog entry";
+}
+
+// The README's layout examples read as they are written, and the first is the
+// built-in game's own description, word for word.
+TEST(Readme, LayoutExamplesReadAndTheFirstIsTheBuiltInOne) {
+  const std::string readme = ReadText(KESTRIN_README);
+  std::vector<std::string> examples;
+  const std::string open = "```toml\n";
+  for (std::size_t at = readme.find(open); at != std::string::npos; at = readme.find(open, at)) {
+    at += open.size();
+    const std::size_t end = readme.find("```", at);
+    ASSERT_NE(end, std::string::npos);
+    examples.push_back(readme.substr(at, end - at));
+  }
+  ASSERT_GE(examples.size(), 2u);
+  EXPECT_EQ(examples[0], BuiltInLayouts().at(0).description);
+  for (const std::string& example : examples)
+    EXPECT_NO_THROW(ReadLayoutDescription(example, "README.md")) << example;
 }
 
 }  // namespace
