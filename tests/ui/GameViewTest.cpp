@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <cstring>
 
 #include "FormFixture.h"
 #include "game/GameCore.h"
+#include "platform/FileIo.h"
 #include "tests/game/TestRomGame.h"
 #include "ui/game/GameView.h"
 
@@ -54,7 +56,9 @@ class GameViewTest : public FormTest {
   void TearDown() override {
     FormTest::TearDown();
     // The game's file is only ever read.
-    if (!rom.empty()) EXPECT_EQ(ReadFileBytes(rom), TestRom());
+    if (!rom.empty()) {
+      EXPECT_EQ(ReadFileBytes(rom), TestRom());
+    }
   }
 
   // The document in the test's fonts, and the Game View open.
