@@ -81,7 +81,8 @@ void BM_PaintToFrameShown(benchmark::State& state) {
   view->OpenGame(inputs.rom);
   view->OpenMoment(inputs.state);
   const auto waitShown = [view](int before) {
-    while (view->Busy() || view->RunsShown() == before) QApplication::processEvents();
+    while (view->Busy() || view->RunsShown() == before)
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   };
   waitShown(0);
   auto* screen = view->findChild<kestrin::GameScreen*>();
