@@ -47,6 +47,13 @@ void BM_StartUp(benchmark::State& state, const char* mode) {
   state.counters["peak_KiB"] = static_cast<double>(peak);
 }
 BENCHMARK_CAPTURE(BM_StartUp, editor, "editor")->UseManualTime()->Unit(benchmark::kMillisecond);
+// The editor with the Game View open on the test ROM, its frame shown: its
+// peak against the editor's is the view's memory.
+#ifdef KESTRIN_TEST_ROM
+BENCHMARK_CAPTURE(BM_StartUp, editor_with_game_view, "game")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+#endif
 BENCHMARK_CAPTURE(BM_StartUp, bare_QMainWindow, "bare")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

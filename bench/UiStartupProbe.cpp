@@ -1,6 +1,7 @@
 // Started by bench_ui_startup: opens either the editor's window or a bare
 // QMainWindow the same way, and quits as soon as the window has painted for
-// the first time.
+// the first time; or ("game") the editor with its Game View open on the test
+// ROM, and quits once the view has shown the game's frame.
 #include <QApplication>
 #include <QMainWindow>
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "app/editor/EditorApplication.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/game/GameView.h"
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -28,7 +30,8 @@ class FirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool editor = argc > 1 && std::strcmp(argv[1], "editor") == 0;
+  const bool game = argc > 1 && std::strcmp(argv[1], "game") == 0;
+  const bool editor = game || (argc > 1 && std::strcmp(argv[1], "editor") == 0);
   QApplication app(argc, argv);
   std::unique_ptr<QMainWindow> window;
   if (editor) {
@@ -40,7 +43,21 @@ int main(int argc, char** argv) {
     window->resize(kestrin::kClientWidth, kestrin::kClientHeight);
   }
   FirstPaint watcher(window.get());
-  window->installEventFilter(&watcher);
   window->show();
+  if (!game) {
+    window->installEventFilter(&watcher);
+    return app.exec();
+  }
+#ifdef KESTRIN_TEST_ROM
+  auto* form = static_cast<kestrin::TMainForm*>(window.get());
+  form->ViewGameViewActionExecute();
+  auto* view = form->findChild<kestrin::GameView*>();
+  QObject::connect(view, &kestrin::GameView::FrameShown, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  view->OpenGame(KESTRIN_TEST_ROM);
+  if (!view->Problem().isEmpty()) return 1;
   return app.exec();
+#else
+  return 1;
+#endif
 }

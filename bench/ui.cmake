@@ -19,3 +19,13 @@ kestrin_bench(bench_preview SOURCES PreviewBench.cpp LIBS kestrin_editor_applica
 
 # Find Font In ROM's page of 256 glyphs drawn again, as each key press does.
 kestrin_bench(bench_find_font SOURCES FindFontBench.cpp LIBS kestrin_ui)
+
+# The Game View from a painted pixel to the frame shown, against the core alone.
+if(KESTRIN_TEST_ROM)
+  kestrin_bench(bench_game_view SOURCES GameViewBench.cpp LIBS kestrin_editor_application)
+  target_compile_definitions(bench_game_view PRIVATE KESTRIN_TEST_ROM="${KESTRIN_TEST_ROM}")
+  add_dependencies(bench_game_view kestrin_testrom)
+  # The editor's peak memory with the Game View open on the test ROM.
+  target_compile_definitions(kestrin_startup_probe PRIVATE KESTRIN_TEST_ROM="${KESTRIN_TEST_ROM}")
+  target_compile_definitions(bench_ui_startup PRIVATE KESTRIN_TEST_ROM="${KESTRIN_TEST_ROM}")
+endif()

@@ -1,5 +1,6 @@
 #include "game/GameCore.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -253,6 +254,15 @@ std::vector<std::uint8_t> GameCore::ScreenRgb() const {
     rgb[3 * i + 2] = spread(pixel >> 16);
   }
   return rgb;
+}
+
+void GameCore::ScreenRgb555(std::span<std::uint16_t> out) const {
+  const std::size_t count = std::min(out.size(), core_->screen.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t pixel = core_->screen[i];
+    out[i] = static_cast<std::uint16_t>(((pixel >> 3) & 31) << 10 | ((pixel >> 11) & 31) << 5 |
+                                        ((pixel >> 19) & 31));
+  }
 }
 
 }  // namespace kestrin

@@ -55,6 +55,10 @@ class GameCore {
   // The screen after the last frame: 240 x 160 pixels, red, green and blue
   // bytes, top row first; the GBA's 5 bits a channel spread to 8 (31 is 255).
   std::vector<std::uint8_t> ScreenRgb() const;
+  // The same screen in 16 bits a pixel, 0RRRRRGGGGGBBBBB (the GBA's own 5
+  // bits a channel), into out of kWidth * kHeight pixels: the cheap copy
+  // that the Game View keeps of every frame.
+  void ScreenRgb555(std::span<std::uint16_t> out) const;
 
  private:
   struct Core;

@@ -165,6 +165,95 @@
     </message>
 </context>
 <context>
+    <name>kestrin::GameView</name>
+    <message>
+        <source>GBA ROM images (*.gba)</source>
+        <translation>GBA-ROM-Abbilder (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save states (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</source>
+        <translation>Spielstände (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Spielansicht</translation>
+    </message>
+    <message>
+        <source>Open Game...</source>
+        <translation>Spiel öffnen...</translation>
+    </message>
+    <message>
+        <source>Open Moment...</source>
+        <translation>Moment öffnen...</translation>
+    </message>
+    <message>
+        <source>A save state of mGBA beside the ROM image (.ss0 to .ss9).</source>
+        <translation>Ein Spielstand von mGBA neben dem ROM-Abbild (.ss0 bis .ss9).</translation>
+    </message>
+    <message>
+        <source>Keys pressed at frames after the moment, as KEY@FRAME, separated by spaces. The keys: %1.</source>
+        <extracomment>The keys of the game, as written in the key presses.</extracomment>
+        <translation>Tasten, die bei Bildern nach dem Moment gedrückt werden, als TASTE@BILD, durch Leerzeichen getrennt. Die Tasten: %1.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Keep This Moment</source>
+        <translation>Diesen Moment behalten</translation>
+    </message>
+    <message>
+        <source>Saves the state the game has reached beside the ROM image, as &lt;ROM&gt;.kestrin.ss, and shows the fonts from there.</source>
+        <translation>Speichert den erreichten Spielstand neben dem ROM-Abbild als &lt;ROM&gt;.kestrin.ss und zeigt die Schriften von dort aus.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Shows the frames after the moment again, at the game&apos;s speed.</source>
+        <translation>Zeigt die Bilder nach dem Moment noch einmal im Tempo des Spiels.</translation>
+    </message>
+    <message>
+        <source>Keys while playing: arrows, X = A, Z = B, Enter = Start, Backspace = Select, A = L, S = R.</source>
+        <translation>Tasten beim Spielen: Pfeiltasten, X = A, Z = B, Eingabetaste = Start, Rücktaste = Select, A = L, S = R.</translation>
+    </message>
+    <message>
+        <source>Frames after the moment</source>
+        <translation>Bilder nach dem Moment</translation>
+    </message>
+    <message>
+        <source>Key presses</source>
+        <translation>Tastendrücke</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key press: write KEY@FRAME, with a frame from 0 to %2. The keys: %3.</source>
+        <extracomment>%1: what was written; %2: the highest frame; %3: the keys&apos; names.</extracomment>
+        <translation>„%1“ ist kein Tastendruck: Schreiben Sie TASTE@BILD, mit einem Bild von 0 bis %2. Die Tasten: %3.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>No game opened.</source>
+        <translation>Kein Spiel geöffnet.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s start</source>
+        <translation>Der Start des Spiels</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -876,6 +965,14 @@ Die Sprachen: %2.</translation>
     <message>
         <source>Find Font In ROM</source>
         <translation>Schrift im ROM suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Game View</source>
+        <translation>&amp;Spielansicht</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Spielansicht</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,95 @@
     </message>
 </context>
 <context>
+    <name>kestrin::GameView</name>
+    <message>
+        <source>GBA ROM images (*.gba)</source>
+        <translation>Imágenes de ROM de GBA (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save states (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</source>
+        <translation>Estados guardados (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Vista del juego</translation>
+    </message>
+    <message>
+        <source>Open Game...</source>
+        <translation>Abrir juego...</translation>
+    </message>
+    <message>
+        <source>Open Moment...</source>
+        <translation>Abrir momento...</translation>
+    </message>
+    <message>
+        <source>A save state of mGBA beside the ROM image (.ss0 to .ss9).</source>
+        <translation>Un estado guardado de mGBA junto a la imagen de ROM (.ss0 a .ss9).</translation>
+    </message>
+    <message>
+        <source>Keys pressed at frames after the moment, as KEY@FRAME, separated by spaces. The keys: %1.</source>
+        <extracomment>The keys of the game, as written in the key presses.</extracomment>
+        <translation>Teclas pulsadas en fotogramas después del momento, como TECLA@FOTOGRAMA, separadas por espacios. Las teclas: %1.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Keep This Moment</source>
+        <translation>Conservar este momento</translation>
+    </message>
+    <message>
+        <source>Saves the state the game has reached beside the ROM image, as &lt;ROM&gt;.kestrin.ss, and shows the fonts from there.</source>
+        <translation>Guarda el estado al que ha llegado el juego junto a la imagen de ROM, como &lt;ROM&gt;.kestrin.ss, y muestra las fuentes desde ahí.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Shows the frames after the moment again, at the game&apos;s speed.</source>
+        <translation>Muestra de nuevo los fotogramas después del momento, a la velocidad del juego.</translation>
+    </message>
+    <message>
+        <source>Keys while playing: arrows, X = A, Z = B, Enter = Start, Backspace = Select, A = L, S = R.</source>
+        <translation>Teclas al jugar: flechas, X = A, Z = B, Intro = Start, Retroceso = Select, A = L, S = R.</translation>
+    </message>
+    <message>
+        <source>Frames after the moment</source>
+        <translation>Fotogramas después del momento</translation>
+    </message>
+    <message>
+        <source>Key presses</source>
+        <translation>Pulsaciones</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key press: write KEY@FRAME, with a frame from 0 to %2. The keys: %3.</source>
+        <extracomment>%1: what was written; %2: the highest frame; %3: the keys&apos; names.</extracomment>
+        <translation>«%1» no es una pulsación: escriba TECLA@FOTOGRAMA, con un fotograma de 0 a %2. Las teclas: %3.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>No game opened.</source>
+        <translation>No hay ningún juego abierto.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s start</source>
+        <translation>El inicio del juego</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -876,6 +965,14 @@ Los idiomas: %2.</translation>
     <message>
         <source>Find Font In ROM</source>
         <translation>Buscar fuente en la ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Game View</source>
+        <translation>Vista del &amp;juego</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Vista del juego</translation>
     </message>
 </context>
 <context>

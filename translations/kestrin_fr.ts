@@ -165,6 +165,95 @@
     </message>
 </context>
 <context>
+    <name>kestrin::GameView</name>
+    <message>
+        <source>GBA ROM images (*.gba)</source>
+        <translation>Images ROM GBA (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save states (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</source>
+        <translation>Sauvegardes d’état (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Vue du jeu</translation>
+    </message>
+    <message>
+        <source>Open Game...</source>
+        <translation>Ouvrir un jeu...</translation>
+    </message>
+    <message>
+        <source>Open Moment...</source>
+        <translation>Ouvrir un moment...</translation>
+    </message>
+    <message>
+        <source>A save state of mGBA beside the ROM image (.ss0 to .ss9).</source>
+        <translation>Une sauvegarde d’état de mGBA à côté de l’image ROM (.ss0 à .ss9).</translation>
+    </message>
+    <message>
+        <source>Keys pressed at frames after the moment, as KEY@FRAME, separated by spaces. The keys: %1.</source>
+        <extracomment>The keys of the game, as written in the key presses.</extracomment>
+        <translation>Touches appuyées à des images après le moment, sous la forme TOUCHE@IMAGE, séparées par des espaces. Les touches&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Keep This Moment</source>
+        <translation>Garder ce moment</translation>
+    </message>
+    <message>
+        <source>Saves the state the game has reached beside the ROM image, as &lt;ROM&gt;.kestrin.ss, and shows the fonts from there.</source>
+        <translation>Enregistre l’état atteint par le jeu à côté de l’image ROM, sous le nom &lt;ROM&gt;.kestrin.ss, et montre les polices à partir de là.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Shows the frames after the moment again, at the game&apos;s speed.</source>
+        <translation>Montre de nouveau les images après le moment, à la vitesse du jeu.</translation>
+    </message>
+    <message>
+        <source>Keys while playing: arrows, X = A, Z = B, Enter = Start, Backspace = Select, A = L, S = R.</source>
+        <translation>Touches en jeu&#xa0;: flèches, X = A, Z = B, Entrée = Start, Retour arrière = Select, A = L, S = R.</translation>
+    </message>
+    <message>
+        <source>Frames after the moment</source>
+        <translation>Images après le moment</translation>
+    </message>
+    <message>
+        <source>Key presses</source>
+        <translation>Touches appuyées</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key press: write KEY@FRAME, with a frame from 0 to %2. The keys: %3.</source>
+        <extracomment>%1: what was written; %2: the highest frame; %3: the keys&apos; names.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une touche appuyée&#xa0;: écrivez TOUCHE@IMAGE, avec une image de 0 à %2. Les touches&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>No game opened.</source>
+        <translation>Aucun jeu ouvert.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s start</source>
+        <translation>Le début du jeu</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -876,6 +965,14 @@ Les langues&#xa0;: %2.</translation>
     <message>
         <source>Find Font In ROM</source>
         <translation>Chercher une police dans la ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Game View</source>
+        <translation>Vue du &amp;jeu</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Vue du jeu</translation>
     </message>
 </context>
 <context>

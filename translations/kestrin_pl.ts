@@ -165,6 +165,95 @@
     </message>
 </context>
 <context>
+    <name>kestrin::GameView</name>
+    <message>
+        <source>GBA ROM images (*.gba)</source>
+        <translation>Obrazy ROM GBA (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Save states (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</source>
+        <translation>Stany gry (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Podgląd gry</translation>
+    </message>
+    <message>
+        <source>Open Game...</source>
+        <translation>Otwórz grę...</translation>
+    </message>
+    <message>
+        <source>Open Moment...</source>
+        <translation>Otwórz moment...</translation>
+    </message>
+    <message>
+        <source>A save state of mGBA beside the ROM image (.ss0 to .ss9).</source>
+        <translation>Stan gry zapisany przez mGBA obok obrazu ROM (od .ss0 do .ss9).</translation>
+    </message>
+    <message>
+        <source>Keys pressed at frames after the moment, as KEY@FRAME, separated by spaces. The keys: %1.</source>
+        <extracomment>The keys of the game, as written in the key presses.</extracomment>
+        <translation>Klawisze naciskane w klatkach po momencie, jako KLAWISZ@KLATKA, oddzielone spacjami. Klawisze: %1.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Graj</translation>
+    </message>
+    <message>
+        <source>Keep This Moment</source>
+        <translation>Zachowaj ten moment</translation>
+    </message>
+    <message>
+        <source>Saves the state the game has reached beside the ROM image, as &lt;ROM&gt;.kestrin.ss, and shows the fonts from there.</source>
+        <translation>Zapisuje stan, do którego doszła gra, obok obrazu ROM jako &lt;ROM&gt;.kestrin.ss i pokazuje czcionki od tego miejsca.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Powtórz</translation>
+    </message>
+    <message>
+        <source>Shows the frames after the moment again, at the game&apos;s speed.</source>
+        <translation>Pokazuje ponownie klatki po momencie, w tempie gry.</translation>
+    </message>
+    <message>
+        <source>Keys while playing: arrows, X = A, Z = B, Enter = Start, Backspace = Select, A = L, S = R.</source>
+        <translation>Klawisze w grze: strzałki, X = A, Z = B, Enter = Start, Backspace = Select, A = L, S = R.</translation>
+    </message>
+    <message>
+        <source>Frames after the moment</source>
+        <translation>Klatki po momencie</translation>
+    </message>
+    <message>
+        <source>Key presses</source>
+        <translation>Naciśnięcia klawiszy</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key press: write KEY@FRAME, with a frame from 0 to %2. The keys: %3.</source>
+        <extracomment>%1: what was written; %2: the highest frame; %3: the keys&apos; names.</extracomment>
+        <translation>„%1” nie jest naciśnięciem klawisza: wpisz KLAWISZ@KLATKA, z klatką od 0 do %2. Klawisze: %3.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>No game opened.</source>
+        <translation>Nie otwarto żadnej gry.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s start</source>
+        <translation>Początek gry</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -879,6 +968,14 @@ Języki: %2.</translation>
     <message>
         <source>Find Font In ROM</source>
         <translation>Znajdź czcionkę w ROM-ie</translation>
+    </message>
+    <message>
+        <source>&amp;Game View</source>
+        <translation>Podgląd &amp;gry</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Podgląd gry</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,95 @@
     </message>
 </context>
 <context>
+    <name>kestrin::GameView</name>
+    <message>
+        <source>GBA ROM images (*.gba)</source>
+        <translation>Imagens de ROM de GBA (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Save states (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</source>
+        <translation>Estados salvos (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Visualização do jogo</translation>
+    </message>
+    <message>
+        <source>Open Game...</source>
+        <translation>Abrir jogo...</translation>
+    </message>
+    <message>
+        <source>Open Moment...</source>
+        <translation>Abrir momento...</translation>
+    </message>
+    <message>
+        <source>A save state of mGBA beside the ROM image (.ss0 to .ss9).</source>
+        <translation>Um estado salvo do mGBA ao lado da imagem de ROM (.ss0 a .ss9).</translation>
+    </message>
+    <message>
+        <source>Keys pressed at frames after the moment, as KEY@FRAME, separated by spaces. The keys: %1.</source>
+        <extracomment>The keys of the game, as written in the key presses.</extracomment>
+        <translation>Teclas pressionadas em quadros após o momento, como TECLA@QUADRO, separadas por espaços. As teclas: %1.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Keep This Moment</source>
+        <translation>Manter este momento</translation>
+    </message>
+    <message>
+        <source>Saves the state the game has reached beside the ROM image, as &lt;ROM&gt;.kestrin.ss, and shows the fonts from there.</source>
+        <translation>Salva o estado a que o jogo chegou ao lado da imagem de ROM, como &lt;ROM&gt;.kestrin.ss, e mostra as fontes a partir dele.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Shows the frames after the moment again, at the game&apos;s speed.</source>
+        <translation>Mostra de novo os quadros após o momento, na velocidade do jogo.</translation>
+    </message>
+    <message>
+        <source>Keys while playing: arrows, X = A, Z = B, Enter = Start, Backspace = Select, A = L, S = R.</source>
+        <translation>Teclas ao jogar: setas, X = A, Z = B, Enter = Start, Backspace = Select, A = L, S = R.</translation>
+    </message>
+    <message>
+        <source>Frames after the moment</source>
+        <translation>Quadros após o momento</translation>
+    </message>
+    <message>
+        <source>Key presses</source>
+        <translation>Teclas pressionadas</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key press: write KEY@FRAME, with a frame from 0 to %2. The keys: %3.</source>
+        <extracomment>%1: what was written; %2: the highest frame; %3: the keys&apos; names.</extracomment>
+        <translation>“%1” não é uma tecla pressionada: escreva TECLA@QUADRO, com um quadro de 0 a %2. As teclas: %3.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>No game opened.</source>
+        <translation>Nenhum jogo aberto.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s start</source>
+        <translation>O início do jogo</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -876,6 +965,14 @@ Os idiomas: %2.</translation>
     <message>
         <source>Find Font In ROM</source>
         <translation>Procurar fonte na ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Game View</source>
+        <translation>Visualização do &amp;jogo</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Visualização do jogo</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,95 @@
     </message>
 </context>
 <context>
+    <name>kestrin::GameView</name>
+    <message>
+        <source>GBA ROM images (*.gba)</source>
+        <translation>Образы ROM GBA (*.gba)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save states (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</source>
+        <translation>Сохранённые состояния (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.ss)</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Просмотр игры</translation>
+    </message>
+    <message>
+        <source>Open Game...</source>
+        <translation>Открыть игру...</translation>
+    </message>
+    <message>
+        <source>Open Moment...</source>
+        <translation>Открыть момент...</translation>
+    </message>
+    <message>
+        <source>A save state of mGBA beside the ROM image (.ss0 to .ss9).</source>
+        <translation>Сохранённое состояние mGBA рядом с образом ROM (от .ss0 до .ss9).</translation>
+    </message>
+    <message>
+        <source>Keys pressed at frames after the moment, as KEY@FRAME, separated by spaces. The keys: %1.</source>
+        <extracomment>The keys of the game, as written in the key presses.</extracomment>
+        <translation>Клавиши, нажатые в кадрах после момента, в виде КЛАВИША@КАДР, через пробел. Клавиши: %1.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Играть</translation>
+    </message>
+    <message>
+        <source>Keep This Moment</source>
+        <translation>Сохранить этот момент</translation>
+    </message>
+    <message>
+        <source>Saves the state the game has reached beside the ROM image, as &lt;ROM&gt;.kestrin.ss, and shows the fonts from there.</source>
+        <translation>Сохраняет состояние, которого достигла игра, рядом с образом ROM как &lt;ROM&gt;.kestrin.ss и показывает шрифты с этого места.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Shows the frames after the moment again, at the game&apos;s speed.</source>
+        <translation>Показывает кадры после момента снова, со скоростью игры.</translation>
+    </message>
+    <message>
+        <source>Keys while playing: arrows, X = A, Z = B, Enter = Start, Backspace = Select, A = L, S = R.</source>
+        <translation>Клавиши в игре: стрелки, X = A, Z = B, Enter = Start, Backspace = Select, A = L, S = R.</translation>
+    </message>
+    <message>
+        <source>Frames after the moment</source>
+        <translation>Кадров после момента</translation>
+    </message>
+    <message>
+        <source>Key presses</source>
+        <translation>Нажатия клавиш</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key press: write KEY@FRAME, with a frame from 0 to %2. The keys: %3.</source>
+        <extracomment>%1: what was written; %2: the highest frame; %3: the keys&apos; names.</extracomment>
+        <translation>«%1» — не нажатие клавиши: напишите КЛАВИША@КАДР, с кадром от 0 до %2. Клавиши: %3.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>No game opened.</source>
+        <translation>Игра не открыта.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s start</source>
+        <translation>Начало игры</translation>
+    </message>
+</context>
+<context>
     <name>kestrin::ImportGlyphsDialog</name>
     <message>
         <source>Import Glyphs</source>
@@ -879,6 +968,14 @@ kestrin --lang CODE
     <message>
         <source>Find Font In ROM</source>
         <translation>Поиск шрифта в ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Game View</source>
+        <translation>Просмотр &amp;игры</translation>
+    </message>
+    <message>
+        <source>Game View</source>
+        <translation>Просмотр игры</translation>
     </message>
 </context>
 <context>

@@ -163,3 +163,22 @@ TEST(GameKeys, ReadsPresses) {
 
 }  // namespace
 }  // namespace kestrin::test
+
+namespace kestrin::test {
+namespace {
+
+TEST(GameScreen, In16BitsIsTheSameScreenAsInBytes) {
+  KESTRIN_NEED_TEST_ROM();
+  GameCore game(TestRom());
+  game.RunFrames(150);  // the box, in all its colours
+  const std::vector<std::uint8_t> rgb = game.ScreenRgb();
+  std::vector<std::uint16_t> screen(GameCore::kWidth * GameCore::kHeight);
+  game.ScreenRgb555(screen);
+  for (std::size_t i = 0; i < screen.size(); ++i)
+    for (int channel = 0; channel < 3; ++channel)
+      ASSERT_EQ(rgb[3 * i + channel] >> 3, (screen[i] >> (10 - 5 * channel)) & 31)
+          << "pixel " << i << ", channel " << channel;
+}
+
+}  // namespace
+}  // namespace kestrin::test

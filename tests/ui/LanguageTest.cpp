@@ -33,6 +33,7 @@
 #include "bitmap/CharPicture.h"
 #include "tests/translations/TsFile.h"
 #include "ui/dialogs/PicturePreview.h"
+#include "ui/game/GameView.h"
 #include "ui/glyphs/ImportGlyphsDialog.h"
 #include "ui/language/Language.h"
 #include "ui/preview/ScriptChecker.h"
@@ -608,6 +609,17 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceInEveryLanguage) {
       const QRgb edge = drawing.pixel(drawing.width() - 1, y);
       ASSERT_FALSE(qRed(edge) > 150 && qGreen(edge) < 100) << "a label cut in row " << y;
     }
+    // The Game View, as it first opens and with a key press it cannot read.
+    QSettings().remove(QStringLiteral("GameView"));
+    form->Action("ViewGameViewAction")->trigger();
+    auto* game = form->findChild<GameView*>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(game));
+    EXPECT_EQ(CutTexts(game), std::vector<std::string>());
+    game->findChild<QLineEdit*>(QStringLiteral("GamePresses"))->setText(QStringLiteral("Q@1"));
+    QApplication::processEvents();
+    EXPECT_FALSE(game->Problem().isEmpty());
+    EXPECT_EQ(CutTexts(game), std::vector<std::string>());
     PicturePreview picture;
     picture.Show(QString::fromStdString(bmp));
     picture.show();

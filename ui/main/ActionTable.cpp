@@ -110,6 +110,7 @@ const MenuItem kPaletteItems[] = {
 };
 const MenuItem kViewItems[] = {
     {"TextPreview1", "ViewTextPreviewAction"},
+    {"GameView1", "ViewGameViewAction"},
 };
 
 // The tool bar from left to right; an action name of "-" is an 8-pixel gap.
@@ -242,8 +243,11 @@ ActionTable::ActionTable(const ActionTargets& targets, QUndoStack& history, QToo
       // A window of its own, which needs no document: always enabled.
       {"FileFindFontAction", QT_TR_NOOP("&Find Font In ROM..."), QT_TR_NOOP("Find Font In ROM"),
        nullptr, -1, [](const ActionTargets& t) { FindFontWindow::ShowFor(&t.window); }},
+      // A window of its own, which shows whatever the document holds: always enabled.
+      {"ViewGameViewAction", QT_TR_NOOP("&Game View"), QT_TR_NOOP("Game View"), nullptr, -1,
+       [](const ActionTargets& t) { t.window.ViewGameViewActionExecute(); }},
   };
-  static_assert(std::size(kActions) == 31);
+  static_assert(std::size(kActions) == 32);
 
   TMainForm& window = targets_.window;
   for (const auto& entry : kActions) {

@@ -134,11 +134,13 @@ void FileCommands::EditLoadFromRomActionExecute() {
   const std::string path = LocalPath(OpenRomDialog.FileName);
   document_.EditFonts([&](FontSet& fonts) { ReadRomFonts(path, fonts); },
                       tr("Load From ROM", "undo step"));
+  lastRom_ = OpenRomDialog.FileName;
 }
 
 void FileCommands::EditInsertToRomActionExecute() {
   if (!SaveRomDialog.Execute(window_)) return;
   WriteRomFonts(document_.Data().FontData, LocalPath(SaveRomDialog.FileName));
+  lastRom_ = SaveRomDialog.FileName;
 }
 
 }  // namespace kestrin

@@ -37,6 +37,10 @@ class FileCommands {
   void EditLoadFromRomActionExecute();
   void EditInsertToRomActionExecute();
 
+  // The ROM image the document was last loaded from or inserted into, as
+  // the dialogs give paths; empty when none.
+  const QString& LastRom() const { return lastRom_; }
+
   // The file dialog of that name, or null.
   FileDialog* Dialog(const QString& name);
 
@@ -51,6 +55,7 @@ class FileCommands {
   FileDialog SaveDialog;
   FileDialog OpenRomDialog;
   FileDialog SaveRomDialog;
+  QString lastRom_;
 };
 
 }  // namespace kestrin

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "platform/FileIo.h"
+#include "ui/game/GameView.h"
 #include "ui/icons/Icons.h"
 #include "ui/layout/FindFontWindow.h"
 #include "ui/main/ActionTable.h"
@@ -63,6 +64,7 @@ TMainForm::~TMainForm() {
   // The preview and its script check go first, while the document and the
   // settings they read are still there.
   delete TextPreview;
+  delete GameViewWindow;
 }
 
 void TMainForm::CreateControls() {
@@ -182,6 +184,13 @@ void TMainForm::ViewTextPreviewActionExecute() {
   TextPreview->Open(state_.CurFont);
 }
 
+void TMainForm::ViewGameViewActionExecute() {
+  if (!GameViewWindow)
+    GameViewWindow = new GameView(
+        *document_, [this] { return files_->LastRom(); }, this);
+  GameViewWindow->Open();
+}
+
 QAction* TMainForm::Action(const QString& name) const {
   return actions_->Action(name);
 }
@@ -210,6 +219,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   event->setAccepted(CanClose);
   // The preview and Find Font In ROM belong to the window and go with it.
   if (CanClose && TextPreview) TextPreview->close();
+  if (CanClose && GameViewWindow) GameViewWindow->close();
   if (auto* findFont = findChild<FindFontWindow*>(QString(), Qt::FindDirectChildrenOnly);
       CanClose && findFont)
     findFont->close();

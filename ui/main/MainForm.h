@@ -31,6 +31,7 @@ class FontSquare;
 class PaletteStripView;
 class RecoveryKeeper;
 class TextPreviewWindow;
+class GameView;
 
 // The client area under the menu bar.
 constexpr int kClientWidth = 544;
@@ -52,6 +53,9 @@ class TMainForm : public QMainWindow {
   // View > Text Preview: the preview of the current font, made when first
   // opened.
   void ViewTextPreviewActionExecute();
+  // View > Game View: the game with the document's fonts, made when first
+  // opened.
+  void ViewGameViewActionExecute();
 
   // What the window holds, for the tests and the benchmarks; its controls
   // are found by their object names ("CharImage", "StatusPanel4").
@@ -103,6 +107,7 @@ class TMainForm : public QMainWindow {
   CharEditorView* CharImage = nullptr;
   EditorStatusBar* StatusBar = nullptr;
   TextPreviewWindow* TextPreview = nullptr;  // made when first opened
+  GameView* GameViewWindow = nullptr;        // made when first opened
 
   // --- What the mouse and the actions do ---
   CharEditorController* CharEditor = nullptr;
