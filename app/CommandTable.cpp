@@ -12,7 +12,7 @@
 #include "faces/GlyphImport.h"
 #include "faces/SizeFit.h"
 #include "font/FontStore.h"
-#include "game/Shot.h"
+#include "ops/Shot.h"
 #include "rom/FontPatch.h"
 #include "script/LineBreaks.h"
 #include "script/TextBox.h"

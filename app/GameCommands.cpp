@@ -4,7 +4,7 @@
 #include "app/CommandInputs.h"
 #include "app/Commands.h"
 #include "bitmap/Png.h"
-#include "game/Shot.h"
+#include "ops/Shot.h"
 #include "platform/FileIo.h"
 
 namespace kestrin {

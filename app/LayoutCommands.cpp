@@ -87,8 +87,10 @@ std::string DescribeLayout(const GameLayout& layout) {
 int RunLayouts(std::ostream& out, std::ostream& err) {
   return RunChecked(err, [&] {
     std::string text;
-    for (const GameLayout& layout : BuiltInLayouts())
-      text += (text.empty() ? "" : "\n") + DescribeLayout(layout);
+    for (const GameLayout& layout : BuiltInLayouts()) {
+      if (!text.empty()) text += '\n';
+      text += DescribeLayout(layout);
+    }
     out << text;
   });
 }

@@ -8,7 +8,7 @@
 
 #include "font/FontDocument.h"
 #include "game/GameCore.h"
-#include "game/Shot.h"
+#include "ops/Shot.h"
 #include "platform/FileIo.h"
 #include "rom/RomFonts.h"
 

@@ -5,7 +5,7 @@
 #include "TestRomGame.h"
 #include "game/GameCore.h"
 #include "game/GameError.h"
-#include "game/Shot.h"
+#include "ops/Shot.h"
 #include "rom/RomFonts.h"
 
 namespace kestrin::test {

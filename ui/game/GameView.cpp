@@ -18,7 +18,7 @@
 #include <cmath>
 
 #include "game/GameError.h"
-#include "game/Shot.h"
+#include "ops/Shot.h"
 #include "platform/FileIo.h"
 #include "rom/RomFonts.h"
 #include "ui/dialogs/FormFields.h"

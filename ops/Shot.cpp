@@ -1,4 +1,4 @@
-#include "game/Shot.h"
+#include "ops/Shot.h"
 
 #include <cstring>
 #include <optional>
