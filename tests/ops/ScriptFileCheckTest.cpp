@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ops/ScriptFileCheck.h"
+#include "platform/Utf8Path.h"
 #include "tests/ops/FontHolder.h"
 
 namespace kestrin {
@@ -60,11 +61,13 @@ class ScriptFileCheckTest : public ::testing::Test {
 
 TEST_F(ScriptFileCheckTest, TheTablesTheScriptNamesAreReadBesideIt) {
   const CheckedScriptFile checked = CheckScriptFile(Request(kAtlas, false));
-  EXPECT_EQ(asked_, std::vector<std::string>{"dir/game.tbl"});
+  // Beside the script, joined the system's way.
+  const std::string table = Utf8Name(Utf8Path("dir") / "game.tbl");
+  EXPECT_EQ(asked_, std::vector<std::string>{table});
   EXPECT_TRUE(checked.file.prepared.formFound);
   EXPECT_EQ(checked.file.prepared.tableFiles, asked_);
   ASSERT_EQ(checked.file.tableNotes.size(), 1u);
-  EXPECT_EQ(checked.file.tableNotes[0].rfind("dir/game.tbl: line 4", 0), 0u)
+  EXPECT_EQ(checked.file.tableNotes[0].rfind(table + ": line 4", 0), 0u)
       << checked.file.tableNotes[0];
   // A line end is no break in an Atlas script: lines 4 and 5 are one game
   // line of 14 chars of 4 pixels, in a box of 40.

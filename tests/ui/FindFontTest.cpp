@@ -2,6 +2,7 @@
 // at an offset it chooses, seen on the page pixel for pixel, scrolled by the
 // keys, saved as a description that reads back, and its width table found.
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -186,7 +187,8 @@ TEST_F(FindFontTest, UseThisOffsetSavesADescriptionThatReadsThePlantedFont) {
   Click("FindFontUseOffset");
   ASSERT_TRUE(script.AllAnswered());
   EXPECT_EQ(script.asked.back().name, "SaveLayoutDialog");
-  EXPECT_EQ(script.asked.back().initial, QString::fromStdString(dir.file("found.toml")));
+  EXPECT_EQ(QDir::fromNativeSeparators(script.asked.back().initial),
+            QDir::fromNativeSeparators(QString::fromStdString(dir.file("found.toml"))));
 
   const std::vector<std::uint8_t> bytes = ReadBytes(saved);
   const GameLayout layout =
