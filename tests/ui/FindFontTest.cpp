@@ -27,7 +27,7 @@ int Ink(int g) {
   return g % 9 == 0 ? 0 : 1 + g % 8;
 }
 std::uint8_t PlantedPixel(int g, int x, int y) {
-  return x < Ink(g) ? static_cast<std::uint8_t>(1 + (g * 3 + x * 5 + y * 7) % 15) : 0;
+  return static_cast<std::uint8_t>(x < Ink(g) ? 1 + (g * 3 + x * 5 + y * 7) % 15 : 0);
 }
 
 class FindFontTest : public FormTest {
