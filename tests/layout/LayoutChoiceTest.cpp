@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "layout/BuiltInLayouts.h"
@@ -23,7 +24,9 @@ GameLayout Layout(const std::string& name, const std::string& match) {
 
 std::vector<std::uint8_t> Image(std::size_t size, const char* code = nullptr) {
   std::vector<std::uint8_t> image(size, 0x11);
-  if (code) std::memcpy(image.data() + 0xAC, code, 4);
+  // As much of the code as the image holds: a short one has no whole header.
+  if (code && size > 0xAC)
+    std::memcpy(image.data() + 0xAC, code, std::min<std::size_t>(4, size - 0xAC));
   return image;
 }
 

@@ -158,8 +158,10 @@ ScriptChecker* Checker(const TextPreviewWindow& p) {
   return Part<ScriptChecker>(p, "ScriptChecker");
 }
 // Waits until the newest check of the script has ended.
+// A ceiling, not a speed goal: a long check under the sanitizers on a busy
+// machine takes many times its usual time.
 bool Checked(const TextPreviewWindow& p) {
-  return QTest::qWaitFor([&p] { return !Checker(p)->Checking(); }, 10000);
+  return QTest::qWaitFor([&p] { return !Checker(p)->Checking(); }, 120000);
 }
 
 class TextPreviewTest : public FormTest {
