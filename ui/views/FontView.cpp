@@ -1,7 +1,6 @@
 #include "ui/views/FontView.h"
 
 #include <QPainter>
-#include <cstring>
 
 #include "bitmap/CharPicture.h"
 
@@ -12,6 +11,7 @@ FontView::FontView(EditorDocument& document, const QString& name, QSize picture,
     : QWidget(parent),
       document_(document),
       picture_(picture, QImage::Format_Indexed8),
+      colours_(picture, QImage::Format_RGB32),
       scale_(scale) {
   setObjectName(name);
   setFixedSize(picture * scale);
@@ -40,6 +40,12 @@ void FontView::TakeColours() {
   for (const RgbQuad& c : DisplayColors(document_.Palette()))
     table.append(qRgb(c.Red, c.Green, c.Blue));
   picture_.setColorTable(table);
+  const QRgb* colour = table.constData();
+  for (int y = 0; y < picture_.height(); ++y) {
+    const uchar* indices = picture_.constScanLine(y);
+    auto* line = reinterpret_cast<QRgb*>(colours_.scanLine(y));
+    for (int x = 0; x < picture_.width(); ++x) line[x] = colour[indices[x]];
+  }
 }
 
 void FontView::Show(int font, std::uint8_t code) {
@@ -58,12 +64,18 @@ void FontView::Show(int font, std::uint8_t code) {
 
 QRect FontView::CopyChar(const CharRecord& record, int left, int top) {
   QRect changed;
+  const QList<QRgb> table = picture_.colorTable();
+  const QRgb* colour = table.constData();
   for (int y = 0; y < kCellHeight; ++y) {
     uchar* line = picture_.scanLine(top + y) + left;
+    auto* colours = reinterpret_cast<QRgb*>(colours_.scanLine(top + y)) + left;
     const std::uint8_t* row = &record.Pixels[kRecordColumns * y];
-    for (int x = 0; x < kCellWidth; ++x)
-      if (line[x] != row[x]) changed |= QRect(left + x, top + y, 1, 1);
-    std::memcpy(line, row, kCellWidth);
+    for (int x = 0; x < kCellWidth; ++x) {
+      if (line[x] == row[x]) continue;
+      changed |= QRect(left + x, top + y, 1, 1);
+      line[x] = row[x];
+      colours[x] = colour[row[x]];
+    }
   }
   return changed;
 }
@@ -80,7 +92,7 @@ void FontView::PaintPicture(QPainter& painter, const QRect& exposed) const {
                      (exposed.right() / scale_) - exposed.x() / scale_ + 1,
                      (exposed.bottom() / scale_) - exposed.y() / scale_ + 1);
   const QRect target(source.topLeft() * scale_, source.size() * scale_);
-  painter.drawImage(target, picture_, source);
+  painter.drawImage(target, colours_, source);
 }
 
 }  // namespace kestrin
