@@ -1,6 +1,7 @@
 #include "ui/views/FontView.h"
 
 #include <QPainter>
+#include <cstring>
 
 #include "bitmap/CharPicture.h"
 
@@ -66,15 +67,19 @@ QRect FontView::CopyChar(const CharRecord& record, int left, int top) {
   QRect changed;
   const QList<QRgb> table = picture_.colorTable();
   const QRgb* colour = table.constData();
+  // Each picture taken for writing once, not a row at a time.
+  uchar* const indices = picture_.bits();
+  uchar* const colours = colours_.bits();
   for (int y = 0; y < kCellHeight; ++y) {
-    uchar* line = picture_.scanLine(top + y) + left;
-    auto* colours = reinterpret_cast<QRgb*>(colours_.scanLine(top + y)) + left;
+    uchar* line = indices + picture_.bytesPerLine() * (top + y) + left;
     const std::uint8_t* row = &record.Pixels[kRecordColumns * y];
+    if (std::memcmp(line, row, kCellWidth) == 0) continue;
+    auto* shown = reinterpret_cast<QRgb*>(colours + colours_.bytesPerLine() * (top + y)) + left;
     for (int x = 0; x < kCellWidth; ++x) {
       if (line[x] == row[x]) continue;
       changed |= QRect(left + x, top + y, 1, 1);
       line[x] = row[x];
-      colours[x] = colour[row[x]];
+      shown[x] = colour[row[x]];
     }
   }
   return changed;
