@@ -7,6 +7,13 @@
 
 namespace kestrin {
 
+namespace {
+
+// From this scale up a view fills its blocks rather than scaling its picture.
+constexpr int kFilledScale = 8;
+
+}  // namespace
+
 FontView::FontView(EditorDocument& document, const QString& name, QSize picture, int scale,
                    QWidget* parent)
     : QWidget(parent),
@@ -96,8 +103,23 @@ void FontView::PaintPicture(QPainter& painter, const QRect& exposed) const {
   const QRect source(exposed.x() / scale_, exposed.y() / scale_,
                      (exposed.right() / scale_) - exposed.x() / scale_ + 1,
                      (exposed.bottom() / scale_) - exposed.y() / scale_ + 1);
-  const QRect target(source.topLeft() * scale_, source.size() * scale_);
-  painter.drawImage(target, colours_, source);
+  if (scale_ < kFilledScale) {
+    const QRect target(source.topLeft() * scale_, source.size() * scale_);
+    painter.drawImage(target, colours_, source);
+    return;
+  }
+  // Large blocks are filled, a run of one colour along a row at a time,
+  // which costs far less than scaling the picture up.
+  for (int y = source.top(); y <= source.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(colours_.constScanLine(y));
+    for (int x = source.left(); x <= source.right();) {
+      int end = x + 1;
+      while (end <= source.right() && line[end] == line[x]) ++end;
+      painter.fillRect(x * scale_, y * scale_, (end - x) * scale_, scale_,
+                       QColor::fromRgb(line[x]));
+      x = end;
+    }
+  }
 }
 
 }  // namespace kestrin
