@@ -2,6 +2,8 @@
 // lines as the game lays them out, following every change to the document,
 // saving the drawing and checking a script file.
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -1021,7 +1023,11 @@ TEST_F(TextPreviewTest, TheSavedTableServesTheWindowFromItsStart) {
     saved.LoadTable(QString::fromStdString(table));
     saved.SetBoxWidth(200);
   }
+  const QString settingsFile = QSettings().fileName();
+  const qint64 written = QFileInfo(settingsFile).lastModified().toMSecsSinceEpoch();
   Open();
+  // Restored, not saved again: the start writes nothing.
+  EXPECT_EQ(QFileInfo(settingsFile).lastModified().toMSecsSinceEpoch(), written);
   form->SelectChar('A');
   EXPECT_EQ(PanelText(0), "Z");
   ASSERT_NE(form->Script().Table(), nullptr);

@@ -61,7 +61,7 @@ void ScriptContext::Restore() {
   const QString table = settings.value(Key("table")).toString();
   if (!table.isEmpty()) {
     try {
-      LoadTable(table);
+      ReadTable(table);
     } catch (const std::exception& e) {
       startProblem_ = tr("The table %1 was left out: %2")
                           .arg(QFileInfo(table).fileName(), QString::fromStdString(e.what()));
@@ -86,6 +86,11 @@ void ScriptContext::ForgetEncoding() {
 }
 
 void ScriptContext::LoadTable(const QString& path) {
+  ReadTable(path);
+  Store("table", tablePath_);
+}
+
+void ScriptContext::ReadTable(const QString& path) {
   // The file layer takes paths in UTF-8, as the toolkit gives them.
   const std::string local = path.toStdString();
   const std::vector<std::uint8_t> bytes = ReadFileBytes(local);
@@ -95,7 +100,6 @@ void ScriptContext::LoadTable(const QString& path) {
   table_ = std::move(table);
   tablePath_ = path;
   ForgetEncoding();
-  Store("table", tablePath_);
 }
 
 void ScriptContext::ClearTable() {

@@ -97,6 +97,8 @@ class ScriptContext : public QObject {
 
  private:
   void Restore();
+  // LoadTable without saving the choice: restoring it writes nothing.
+  void ReadTable(const QString& path);
   // The encoding follows the table, the codes and the stand-in: it is made
   // again when next asked for.
   void ForgetEncoding();

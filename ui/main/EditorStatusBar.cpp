@@ -1,5 +1,6 @@
 #include "ui/main/EditorStatusBar.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 #include "script/CharTable.h"
@@ -13,46 +14,54 @@ namespace {
 // The panels' widths where their texts need no more.
 constexpr int kPanelWidths[5] = {20, 35, 35, 120, 50};
 
-// What each panel may show whose width matters: the char in Windows-1252
-// (code 0 shows nothing), its code in hex and in decimal, its width, and the
-// editor's column and row under the mouse. A number is as wide as
-// its widest digit repeated, so each digit is tried that way rather than
-// every number one by one, which keeps the start quick.
-QStringList WidestPanelTexts(int panel) {
-  QStringList texts;
+// Of chars, the one of the largest advance in metrics (the first of them).
+// An advance is read from the font without laying text out, which is what
+// costs at start-up.
+QChar Widest(QStringView chars, const QFontMetricsF& metrics) {
+  QChar widest = chars.front();
+  qreal advance = metrics.horizontalAdvance(widest);
+  for (QChar c : chars.mid(1))
+    if (const qreal a = metrics.horizontalAdvance(c); a > advance) {
+      widest = c;
+      advance = a;
+    }
+  return widest;
+}
+
+// What each panel may show whose width matters, in the font of metrics: the
+// char in Windows-1252 (code 0 shows nothing), its code in hex and in
+// decimal, its width, and the editor's column and row under the mouse. A
+// number is as wide as its widest digit repeated (digits are not kerned
+// against each other), and a single char is as wide as its advance, so only
+// the widest of each is laid out.
+QStringList WidestPanelTexts(int panel, const QFontMetricsF& metrics) {
   const QString hex = QStringLiteral("0123456789ABCDEF");
+  const QChar digit = Widest(QStringView(hex).left(10), metrics);
   switch (panel) {
     case 0:
       // The code page's widest letters and signs in the usual fonts;
-      // measuring all 256 would load and lay out every glyph at start-up.
-      for (QChar c : QStringLiteral("WMmw@%\u2014\u2026\u2030\u0152\u0153\u00C6\u00E6\u2122"
-                                    "\u00BC\u00BD\u00BE\u00A9\u00AE"))
-        texts << QString(c);
-      break;
+      // measuring all 256 would load every glyph at start-up.
+      return {
+          QString(Widest(u"WMmw@%\u2014\u2026\u2030\u0152\u0153\u00C6\u00E6\u2122"
+                         u"\u00BC\u00BD\u00BE\u00A9\u00AE",
+                         metrics))};
     case 1:
-      for (QChar digit : hex) texts << QStringLiteral("$") + QString(2, digit);
-      break;
+      return {QStringLiteral("$") + QString(2, Widest(hex, metrics))};
     case 2:
-      for (QChar digit : hex.left(10)) texts << QStringLiteral("#") + QString(3, digit);
-      break;
+      return {QStringLiteral("#") + QString(3, digit)};
     case 3:
-      for (QChar digit : hex.left(10))
-        texts << EditorStatusBar::tr("Width: %1").arg(QString(3, digit));
-      break;
-    case 4:
+      return {EditorStatusBar::tr("Width: %1").arg(QString(3, digit))};
+    case 4: {
       // With a button held the editor reports the mouse anywhere on the
       // desktop. Window systems give positions in 16 bits, so relative to the
       // editor they lie above -65536 pixels: column and row above -2048, a
       // minus and at most four digits.
-      for (QChar digit : hex.left(10)) {
-        const QString number = QString(4, digit).prepend(u'-');
-        texts << EditorStatusBar::tr("X: %1; Y: %2").arg(number, number);
-      }
-      break;
+      const QString number = QString(4, digit).prepend(u'-');
+      return {EditorStatusBar::tr("X: %1; Y: %2").arg(number, number)};
+    }
     default:
-      break;
+      return {};
   }
-  return texts;
 }
 
 // Status panel 0 shows the char through the table in use when there is one,
@@ -74,7 +83,9 @@ EditorStatusBar::EditorStatusBar(QWidget* parent) : QStatusBar(parent) {
   for (int i = 0; i < 5; ++i) {
     // A fixed size that holds every text of the panel whole in the window's
     // font, whatever size it has.
-    auto* panel = new StatusPanel(WidestPanelTexts(i), kPanelWidths[i], 17, this);
+    auto* panel =
+        new StatusPanel([i](const QFontMetricsF& metrics) { return WidestPanelTexts(i, metrics); },
+                        kPanelWidths[i], 17, this);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     addWidget(panel);
     panels_[static_cast<std::size_t>(i)] = panel;

@@ -6,7 +6,7 @@
 
 namespace kestrin {
 
-StatusPanel::StatusPanel(QStringList widest, int minimumWidth, int height, QWidget* parent)
+StatusPanel::StatusPanel(WidestTexts widest, int minimumWidth, int height, QWidget* parent)
     : QLabel(parent), widest_(std::move(widest)), minimumWidth_(minimumWidth), height_(height) {
   setTextFormat(Qt::PlainText);
   Fit();
@@ -15,7 +15,8 @@ StatusPanel::StatusPanel(QStringList widest, int minimumWidth, int height, QWidg
 int StatusPanel::WidthFor(const QFont& font) const {
   const QFontMetrics metrics(font);
   int text = 0;
-  for (const QString& s : widest_) text = std::max(text, metrics.horizontalAdvance(s));
+  for (const QString& s : widest_(QFontMetricsF(font)))
+    text = std::max(text, metrics.horizontalAdvance(s));
   // The label draws its text inside the contents rect, less the margin on
   // both sides and the indent; an indent left unset is none without a frame
   // and half an "x" with one.

@@ -6,6 +6,9 @@
 
 #include <QLabel>
 #include <QStringList>
+#include <functional>
+
+class QFontMetricsF;
 
 namespace kestrin {
 
@@ -13,9 +16,12 @@ class StatusPanel : public QLabel {
   Q_OBJECT
 
  public:
-  // widest: the texts to measure (those that may be widest among all the
-  // panel shows); minimumWidth: the panel's width when they are narrower.
-  StatusPanel(QStringList widest, int minimumWidth, int height, QWidget* parent);
+  // The texts to measure in a font: those that may be widest among all the
+  // panel shows in it.
+  using WidestTexts = std::function<QStringList(const QFontMetricsF&)>;
+
+  // minimumWidth: the panel's width when the widest texts are narrower.
+  StatusPanel(WidestTexts widest, int minimumWidth, int height, QWidget* parent);
 
   // The width that holds each of the texts whole in font, with this label's
   // frame, margins and indent.
@@ -27,7 +33,7 @@ class StatusPanel : public QLabel {
  private:
   void Fit();
 
-  QStringList widest_;
+  WidestTexts widest_;
   int minimumWidth_;
   int height_;
 };

@@ -7,11 +7,19 @@
 
 namespace kestrin {
 
+namespace {
+
+// From this scale up a view fills its blocks rather than scaling its picture.
+constexpr int kFilledScale = 8;
+
+}  // namespace
+
 FontView::FontView(EditorDocument& document, const QString& name, QSize picture, int scale,
                    QWidget* parent)
     : QWidget(parent),
       document_(document),
       picture_(picture, QImage::Format_Indexed8),
+      colours_(picture, QImage::Format_RGB32),
       scale_(scale) {
   setObjectName(name);
   setFixedSize(picture * scale);
@@ -40,6 +48,12 @@ void FontView::TakeColours() {
   for (const RgbQuad& c : DisplayColors(document_.Palette()))
     table.append(qRgb(c.Red, c.Green, c.Blue));
   picture_.setColorTable(table);
+  const QRgb* colour = table.constData();
+  for (int y = 0; y < picture_.height(); ++y) {
+    const uchar* indices = picture_.constScanLine(y);
+    auto* line = reinterpret_cast<QRgb*>(colours_.scanLine(y));
+    for (int x = 0; x < picture_.width(); ++x) line[x] = colour[indices[x]];
+  }
 }
 
 void FontView::Show(int font, std::uint8_t code) {
@@ -58,12 +72,22 @@ void FontView::Show(int font, std::uint8_t code) {
 
 QRect FontView::CopyChar(const CharRecord& record, int left, int top) {
   QRect changed;
+  const QList<QRgb> table = picture_.colorTable();
+  const QRgb* colour = table.constData();
+  // Each picture taken for writing once, not a row at a time.
+  uchar* const indices = picture_.bits();
+  uchar* const colours = colours_.bits();
   for (int y = 0; y < kCellHeight; ++y) {
-    uchar* line = picture_.scanLine(top + y) + left;
+    uchar* line = indices + picture_.bytesPerLine() * (top + y) + left;
     const std::uint8_t* row = &record.Pixels[kRecordColumns * y];
-    for (int x = 0; x < kCellWidth; ++x)
-      if (line[x] != row[x]) changed |= QRect(left + x, top + y, 1, 1);
-    std::memcpy(line, row, kCellWidth);
+    if (std::memcmp(line, row, kCellWidth) == 0) continue;
+    auto* shown = reinterpret_cast<QRgb*>(colours + colours_.bytesPerLine() * (top + y)) + left;
+    for (int x = 0; x < kCellWidth; ++x) {
+      if (line[x] == row[x]) continue;
+      changed |= QRect(left + x, top + y, 1, 1);
+      line[x] = row[x];
+      shown[x] = colour[row[x]];
+    }
   }
   return changed;
 }
@@ -79,8 +103,23 @@ void FontView::PaintPicture(QPainter& painter, const QRect& exposed) const {
   const QRect source(exposed.x() / scale_, exposed.y() / scale_,
                      (exposed.right() / scale_) - exposed.x() / scale_ + 1,
                      (exposed.bottom() / scale_) - exposed.y() / scale_ + 1);
-  const QRect target(source.topLeft() * scale_, source.size() * scale_);
-  painter.drawImage(target, picture_, source);
+  if (scale_ < kFilledScale) {
+    const QRect target(source.topLeft() * scale_, source.size() * scale_);
+    painter.drawImage(target, colours_, source);
+    return;
+  }
+  // Large blocks are filled, a run of one colour along a row at a time,
+  // which costs far less than scaling the picture up.
+  for (int y = source.top(); y <= source.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(colours_.constScanLine(y));
+    for (int x = source.left(); x <= source.right();) {
+      int end = x + 1;
+      while (end <= source.right() && line[end] == line[x]) ++end;
+      painter.fillRect(x * scale_, y * scale_, (end - x) * scale_, scale_,
+                       QColor::fromRgb(line[x]));
+      x = end;
+    }
+  }
 }
 
 }  // namespace kestrin

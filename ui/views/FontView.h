@@ -33,6 +33,8 @@ class FontView : public QWidget {
   // The picture behind the view: one byte per pixel value, with the
   // document's display colours as its colour table, before it is enlarged.
   const QImage& Picture() const { return picture_; }
+  // The same picture in its colours, which is what is painted.
+  const QImage& Colours() const { return colours_; }
 
  protected:
   // The view is picture enlarged scale times in each direction.
@@ -49,9 +51,9 @@ class FontView : public QWidget {
   // The current char is another of the same font; it was before.
   virtual void CurrentMoved(std::uint8_t /*before*/) { Redraw(); }
 
-  // Copies the char's pixel values into the picture with its top left at
-  // (left, top); returns the rectangle of picture pixels that changed (empty
-  // when none did).
+  // Copies the char's pixel values into the picture, and their colours into
+  // the painted one, with its top left at (left, top); returns the rectangle
+  // of picture pixels that changed (empty when none did).
   QRect CopyChar(const CharRecord& record, int left, int top);
   // Asks for the picture pixels in rect to be painted again, enlarged.
   void UpdatePicture(const QRect& rect);
@@ -66,6 +68,10 @@ class FontView : public QWidget {
   void TakeColours();
 
   QImage picture_;
+  // picture_ through its colour table, kept in step with it where it
+  // changes: the painter would otherwise convert the whole indexed picture
+  // on every paint.
+  QImage colours_;
   int scale_;
   bool shown_ = false;  // Show has been called
   int redraws_ = 0;
