@@ -13,22 +13,17 @@
 #include "layout/LayoutDescription.h"
 #include "layout/LayoutFont.h"
 #include "platform/FileIo.h"
+#include "platform/HexNumber.h"
 #include "platform/Utf8Path.h"
 
 namespace kestrin {
 
 namespace {
 
-std::string Hex(std::uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
-  return text;
-}
-
 std::string Glyphs(const FontLayout& font) {
   const GlyphPlacement& glyphs = font.glyphs;
   std::string text =
-      "glyphs at " + Hex(glyphs.at) + ", " + std::to_string(glyphs.stride) + " bytes apart, ";
+      "glyphs at " + HexNumber(glyphs.at) + ", " + std::to_string(glyphs.stride) + " bytes apart, ";
   if (glyphs.codec.empty()) return text + "by bit offsets";
   text += "codec " + glyphs.codec;
   if (!glyphs.tiles.empty()) text += ", tiles in " + glyphs.tiles;
@@ -41,8 +36,8 @@ std::string Widths(const FontLayout& font) {
     case WidthForm::None:
       return "widths: none, every char " + std::to_string(widths.advance) + " pixels";
     case WidthForm::Table:
-      if (widths.bits == 8) return "widths: a table of 8 bits at " + Hex(widths.at);
-      return "widths: a table of 4 bits at " + Hex(widths.at) +
+      if (widths.bits == 8) return "widths: a table of 8 bits at " + HexNumber(widths.at);
+      return "widths: a table of 4 bits at " + HexNumber(widths.at) +
              (widths.order == NibbleOrder::LowFirst ? ", low nibble first" : ", high nibble first");
     case WidthForm::Record:
       return "widths: byte " + std::to_string(widths.offset) + " of each glyph's record";
@@ -74,7 +69,7 @@ std::string DescribeLayout(const GameLayout& layout) {
             ", cell " + std::to_string(font.cellWidth) + " x " + std::to_string(font.cellHeight) +
             ", " + std::to_string(font.bpp) + " bpp";
     if (font.instances > 1)
-      text += ", " + std::to_string(font.instances) + " instances " + Hex(font.instanceStep) +
+      text += ", " + std::to_string(font.instances) + " instances " + HexNumber(font.instanceStep) +
               " bytes apart";
     text += "\n    " + Glyphs(font) + "\n    " + Widths(font) + "\n";
     number += font.instances;

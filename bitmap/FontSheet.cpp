@@ -31,6 +31,26 @@ void CheckSheet(const Dib& sheet) {
   CheckSize(sheet);
 }
 
+}  // namespace
+
+std::uint8_t SheetPixelIndex(const Dib& sheet, const PaletteColors& palette, int x, int y) {
+  const RgbQuad c = sheet.PixelColor(x, y);
+  const TColor colour = MakeColor(c.Red, c.Green, c.Blue);
+  int index = 0;
+  while (index < kPaletteSize && (palette[std::size_t(index)] & 0xFFFFFF) != colour) ++index;
+  if (index == kPaletteSize) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", c.Red, c.Green, c.Blue);
+    throw SheetColourError(
+        "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") has colour " + hex +
+        ", which is none of the font's " + std::to_string(kPaletteSize) +
+        " colours; save the sheet with indexed colours or with the font's palette");
+  }
+  return static_cast<std::uint8_t>(index);
+}
+
+namespace {
+
 // The font's part of a colour sheet as an 8-bit sheet of palette indices,
 // each pixel the first entry of exactly its colour.
 Dib IndexSheetByColour(const Dib& sheet, const PaletteColors& palette) {
@@ -41,19 +61,7 @@ Dib IndexSheetByColour(const Dib& sheet, const PaletteColors& palette) {
   for (int y = 0; y < kFontSheetHeight; ++y) {
     std::uint8_t* row = indexed.ScanLine(y);
     for (int x = 0; x < kFontSheetWidth; ++x) {
-      const RgbQuad c = sheet.PixelColor(x, y);
-      const TColor colour = MakeColor(c.Red, c.Green, c.Blue);
-      int index = 0;
-      while (index < kPaletteSize && (palette[index] & 0xFFFFFF) != colour) ++index;
-      if (index == kPaletteSize) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "#%02X%02X%02X", c.Red, c.Green, c.Blue);
-        throw SheetColourError(
-            "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") has colour " + hex +
-            ", which is none of the font's " + std::to_string(kPaletteSize) +
-            " colours; save the sheet with indexed colours or with the font's palette");
-      }
-      row[x] = static_cast<std::uint8_t>(index);
+      row[x] = SheetPixelIndex(sheet, palette, x, y);
     }
   }
   return indexed;

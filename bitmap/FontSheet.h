@@ -5,6 +5,8 @@
 // pixel, as grey and RGB pictures are read) is taken by exact palette colour.
 #pragma once
 
+#include <cstdint>
+
 #include "bitmap/Dib.h"
 #include "font/FontStore.h"
 #include "palette/Palette.h"
@@ -36,5 +38,9 @@ Dib WriteFontSheet(const Font& font, const PaletteColors& palette);
 // the lower index; the top byte of the palette's colours and any alpha of
 // the picture are ignored.
 void ReadFontSheet(const Dib& sheet, Font& font, const PaletteColors& palette);
+
+// The palette index of a colour sheet's pixel (x, y): the first entry of
+// exactly its colour, or SheetColourError naming the pixel as above.
+std::uint8_t SheetPixelIndex(const Dib& sheet, const PaletteColors& palette, int x, int y);
 
 }  // namespace kestrin

@@ -23,19 +23,7 @@ std::vector<std::uint8_t> IndicesByColour(const Dib& sheet, const PaletteColors&
   std::size_t at = 0;
   for (int y = 0; y < sheet.Height(); ++y)
     for (int x = 0; x < sheet.Width(); ++x) {
-      const RgbQuad c = sheet.PixelColor(x, y);
-      const TColor colour = MakeColor(c.Red, c.Green, c.Blue);
-      int index = 0;
-      while (index < kPaletteSize && (palette[std::size_t(index)] & 0xFFFFFF) != colour) ++index;
-      if (index == kPaletteSize) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "#%02X%02X%02X", c.Red, c.Green, c.Blue);
-        throw SheetColourError(
-            "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") has colour " + hex +
-            ", which is none of the font's " + std::to_string(kPaletteSize) +
-            " colours; save the sheet with indexed colours or with the font's palette");
-      }
-      indices[at++] = static_cast<std::uint8_t>(index);
+      indices[at++] = SheetPixelIndex(sheet, palette, x, y);
     }
   return indices;
 }

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "platform/HexNumber.h"
+
 namespace kestrin {
 
 namespace {
@@ -75,12 +77,6 @@ bool Better(const WidthsCandidate& a, const WidthsCandidate& b) {
   if (a.bits != b.bits) return a.bits > b.bits;
   if (a.order != b.order) return a.order == NibbleOrder::LowFirst;
   return a.at < b.at;
-}
-
-std::string Hex(std::uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
-  return text;
 }
 
 }  // namespace
@@ -258,7 +254,7 @@ std::vector<WidthsCandidate> FindWidths(std::span<const std::uint8_t> rom, const
 }
 
 std::string DescribeWidthsCandidate(const WidthsCandidate& candidate) {
-  std::string text = Hex(candidate.at) + ": ";
+  std::string text = HexNumber(candidate.at) + ": ";
   text += candidate.bits == 8                        ? "8 bits"
           : candidate.order == NibbleOrder::LowFirst ? "4 bits, low nibble first"
                                                      : "4 bits, high nibble first";
@@ -270,7 +266,7 @@ std::string DescribeWidthsCandidate(const WidthsCandidate& candidate) {
 }
 
 std::string WidthsCandidateKey(const WidthsCandidate& candidate) {
-  std::string key = "widths = { form = \"table\", at = " + Hex(candidate.at) +
+  std::string key = "widths = { form = \"table\", at = " + HexNumber(candidate.at) +
                     ", bits = " + std::to_string(candidate.bits);
   if (candidate.bits == 4)
     key += candidate.order == NibbleOrder::LowFirst ? ", nibble_order = \"low-first\""

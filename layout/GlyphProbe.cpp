@@ -2,15 +2,11 @@
 
 #include <cstdio>
 
+#include "platform/HexNumber.h"
+
 namespace kestrin {
 
 namespace {
-
-std::string Hex(std::uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
-  return text;
-}
 
 // A TOML basic string.
 std::string Quoted(std::string_view text) {
@@ -84,11 +80,13 @@ FontLayout ProbeFontLayout(const GlyphProbe& probe) {
 std::string ProbeDescription(const GlyphProbe& probe, std::string_view name, std::uint64_t romSize,
                              std::string_view gameCode, const WidthsCandidate* widths) {
   const FontLayout font = ProbeFontLayout(probe);
-  std::string text = "name = " + Quoted(name) + "\n\n[match]\nmin_size = " + Hex(romSize) + "\n";
+  std::string text =
+      "name = " + Quoted(name) + "\n\n[match]\nmin_size = " + HexNumber(romSize) + "\n";
   if (!gameCode.empty()) text += "game_code = " + Quoted(gameCode) + "\n";
   text += "\n[[font]]\nname = \"Font\"\ncount = " + std::to_string(font.count) + "\ncell = [" +
           std::to_string(font.cellWidth) + ", " + std::to_string(font.cellHeight) +
-          "]\nbpp = " + std::to_string(font.bpp) + "\nglyphs = { at = " + Hex(font.glyphs.at) +
+          "]\nbpp = " + std::to_string(font.bpp) +
+          "\nglyphs = { at = " + HexNumber(font.glyphs.at) +
           ", stride = " + std::to_string(font.glyphs.stride);
   if (font.glyphs.codec.empty()) {
     const GlyphBits& bits = font.glyphs.bits;

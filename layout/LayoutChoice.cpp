@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "layout/BuiltInLayouts.h"
+#include "platform/HexNumber.h"
 
 namespace kestrin {
 
@@ -18,12 +19,6 @@ char Lower(char c) {
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                             [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-std::string Hex(std::uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
-  return text;
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ std::string GameCodeOf(std::span<const std::uint8_t> rom) {
 
 std::string DescribeMatch(const GameLayout& layout) {
   std::string text =
-      "at least " + std::to_string(layout.minSize) + " bytes (" + Hex(layout.minSize) + "), ";
+      "at least " + std::to_string(layout.minSize) + " bytes (" + HexNumber(layout.minSize) + "), ";
   return text + (layout.gameCode.empty() ? "any game" : "game code " + layout.gameCode);
 }
 

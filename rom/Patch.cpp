@@ -6,6 +6,7 @@
 
 #include "platform/ByteOrder.h"
 #include "platform/Crc32.h"
+#include "platform/HexNumber.h"
 
 namespace kestrin {
 
@@ -26,21 +27,16 @@ struct Span {
   std::uint8_t At(std::uint64_t offset) const { return In->New[offset - In->Offset]; }
 };
 
-std::string Hex(std::uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
-  return text;
-}
-
 std::vector<Segment> JoinRanges(std::span<const ChangedRange> ranges) {
   std::vector<const ChangedRange*> sorted;
   for (const ChangedRange& r : ranges) {
     if (r.Old.size() != r.New.size())
-      throw PatchError("Changed range at " + Hex(r.Offset) + " has " +
+      throw PatchError("Changed range at " + HexNumber(r.Offset) + " has " +
                        std::to_string(r.Old.size()) + " old bytes but " +
                        std::to_string(r.New.size()) + " new ones.");
     if (r.Offset + r.New.size() < r.Offset)
-      throw PatchError("Changed range at " + Hex(r.Offset) + " runs past the largest offset.");
+      throw PatchError("Changed range at " + HexNumber(r.Offset) +
+                       " runs past the largest offset.");
     if (!r.New.empty()) sorted.push_back(&r);
   }
   std::ranges::sort(sorted, {}, &ChangedRange::Offset);
@@ -48,7 +44,7 @@ std::vector<Segment> JoinRanges(std::span<const ChangedRange> ranges) {
   std::vector<Segment> segments;
   for (const ChangedRange* r : sorted) {
     if (!segments.empty() && r->Offset < segments.back().End())
-      throw PatchError("Changed ranges overlap at " + Hex(r->Offset) + ".");
+      throw PatchError("Changed ranges overlap at " + HexNumber(r->Offset) + ".");
     if (segments.empty() || r->Offset != segments.back().End())
       segments.push_back({r->Offset, {}, {}});
     Segment& s = segments.back();
@@ -103,14 +99,14 @@ void PutIpsSpan(std::vector<std::uint8_t>& out, const Span& span) {
   while (pos < span.End) {
     if (pos == kIpsEofOffset) {
       if (pos == span.In->Offset)
-        throw PatchError("An IPS record cannot start at " + Hex(kIpsEofOffset) +
+        throw PatchError("An IPS record cannot start at " + HexNumber(kIpsEofOffset) +
                          " (it would read as the end marker), and the byte before it is not "
                          "among the changed ranges.");
       // One byte earlier; the new value of that byte is known.
       --pos;
     }
     if (pos >= kIpsOffsetLimit)
-      throw PatchError("IPS patches reach only the first 16 MiB; the change at " + Hex(pos) +
+      throw PatchError("IPS patches reach only the first 16 MiB; the change at " + HexNumber(pos) +
                        " lies beyond. Make a BPS patch instead.");
     AppendBigEndian(out, pos, 3);
     const std::size_t run = EqualRun(span, pos, kIpsMostRecordBytes);
@@ -169,7 +165,7 @@ std::vector<std::uint8_t> MakeBpsPatch(std::uint64_t sourceSize, std::uint32_t s
                                        std::span<const ChangedRange> ranges) {
   const std::vector<Segment> segments = JoinRanges(ranges);
   if (!segments.empty() && segments.back().End() > sourceSize)
-    throw PatchError("Changed range ends at " + Hex(segments.back().End()) +
+    throw PatchError("Changed range ends at " + HexNumber(segments.back().End()) +
                      ", past the end of the " + std::to_string(sourceSize) + "-byte source.");
 
   std::vector<std::uint8_t> out = {'B', 'P', 'S', '1'};

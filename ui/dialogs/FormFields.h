@@ -2,6 +2,8 @@
 // name tests and settings find it by.
 #pragma once
 
+#include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QString>
 
@@ -13,6 +15,20 @@ inline QSpinBox* SpinBox(const char* name, int lowest, int highest, int value, Q
   box->setRange(lowest, highest);
   box->setValue(value);
   return box;
+}
+
+inline QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+// A label of plain text: a file's name never turns into markup.
+inline QLabel* Label(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  return label;
 }
 
 }  // namespace kestrin

@@ -32,19 +32,6 @@ constexpr int kMostFrames = 3600;  // a minute of the game
 constexpr int kTickMs = 4;         // how often play and replay look at the clock
 const QString kSettings = QStringLiteral("GameView");
 
-QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
-
-QLabel* Label(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 QString FileNameOf(const std::string& path) {
   return QFileInfo(DisplayPath(path)).fileName();
 }

@@ -36,19 +36,6 @@ namespace kestrin {
 
 namespace {
 
-QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
-
-QLabel* Label(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 // outer moved by as little as it takes to lie wholly within area, and made
 // no larger than area.
 QRect KeptWithin(QRect outer, const QRect& area) {
